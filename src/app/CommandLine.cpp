@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace qv {
+
+namespace {
+
+std::optional<int> ParseCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && stop == end && value >= 0 ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size() && line.Error.empty(); ++i) {
+        const std::string& option = arguments[i];
+        const auto value = [&] {
+            if (++i < arguments.size())
+                return arguments[i];
+            line.Error = option + " needs a value";
+            return std::string();
+        };
+
+        if (option == "--help" || option == "-h") {
+            line.Help = true;
+        } else if (option == "--version") {
+            line.Version = true;
+        } else if (option == "--headless") {
+            line.Headless = true;
+        } else if (option == "--frames") {
+            line.Frames = ParseCount(value());
+            if (!line.Frames)
+                line.Error = "--frames needs a whole number, 0 or more";
+        } else {
+            line.Error = "unknown option '" + option + "'";
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "Usage: quorvane [OPTION...]\n"
+           "  --headless         run without a window, on a stepped clock\n"
+           "  --frames N         stop after N frames (without a window: 1 unless given)\n"
+           "  --version          print the version\n"
+           "  --help             print this text\n";
+}
+
+} // namespace qv

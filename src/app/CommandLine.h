@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct CommandLine {
+    bool Help = false;
+    bool Version = false;
+    bool Headless = false;
+    std::optional<int> Frames;
+
+    // What is wrong with the arguments; empty when they are fine.
+    std::string Error;
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+} // namespace qv

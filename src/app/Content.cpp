@@ -1,0 +1,7 @@
+#include "app/Content.h"
+
+namespace qv {
+
+void RegisterContent() {}
+
+} // namespace qv

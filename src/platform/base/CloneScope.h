@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/base/Object.h"
+
+#include <unordered_map>
+
+namespace qv::platform {
+
+// While it lives, copying an added object gives the copy its own identity, and copying a `Ref` to an added object
+// gives a handle to that copy, whichever of the two is copied first.
+class CloneScope {
+public:
+    CloneScope();
+    CloneScope(const CloneScope&) = delete;
+    ~CloneScope();
+
+    void Add(const Object& source);
+
+private:
+    friend const detail::Cell& detail::CopyCell(const detail::Cell& cell);
+
+    std::unordered_map<Object**, detail::Cell> _copies;
+    CloneScope* _outer;
+};
+
+} // namespace qv::platform

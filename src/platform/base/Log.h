@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv::platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The always-on engine log: standard error unless a sink is set. Every line passes through `Redact`.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+    static void Write(LogLevel level, std::string_view line);
+
+    // Returns the sink it replaces. An empty sink means standard error.
+    static Sink SetSink(Sink sink);
+
+    // Masks bearer tokens and the values of keys that end in "token", "passcode", "password" or "secret", in URLs,
+    // forms and JSON (also JSON nested in a JSON string).
+    static std::string Redact(std::string_view text);
+};
+
+} // namespace qv::platform

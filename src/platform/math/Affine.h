@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+
+namespace qv::platform {
+
+// A 3D affine map, given by where it takes the three axes and the origin.
+struct Affine {
+    Vector3 X{1, 0, 0};
+    Vector3 Y{0, 1, 0};
+    Vector3 Z{0, 0, 1};
+    Vector3 Origin;
+
+    // Scales, turns about z, then x, then y (degrees), then moves.
+    static Affine FromPose(Vector3 position, Vector3 eulerAngles, Vector3 scale);
+
+    constexpr Vector3 MapVector(Vector3 v) const { return X * v.x + Y * v.y + Z * v.z; }
+    constexpr Vector3 MapPoint(Vector3 p) const { return MapVector(p) + Origin; }
+
+    // `inner` first, then this map.
+    constexpr Affine operator*(const Affine& inner) const {
+        return {MapVector(inner.X), MapVector(inner.Y), MapVector(inner.Z), MapPoint(inner.Origin)};
+    }
+};
+
+} // namespace qv::platform

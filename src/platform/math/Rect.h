@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+
+namespace qv::platform {
+
+// (x, y) is the bottom-left corner: y grows upwards on the screen, in the world and in textures.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    static constexpr Rect From(Vector2 min, Vector2 size) { return {min.x, min.y, size.x, size.y}; }
+
+    bool operator==(const Rect&) const = default;
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr Vector2 Center() const { return Min() + Size() / 2; }
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
+// Widths of the four edges of a rectangle: a sprite's border, a layout's padding, the screen's unsafe area.
+struct Insets {
+    float Left = 0;
+    float Bottom = 0;
+    float Right = 0;
+    float Top = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+
+} // namespace qv::platform

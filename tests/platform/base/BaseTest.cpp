@@ -1,0 +1,98 @@
+#include "platform/base/Event.h"
+#include "platform/base/Random.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <set>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+
+TEST(EventTest, ListenersMayChangeTheEventWhileItIsRaised) {
+    auto event = std::make_unique<Event<>>();
+    std::string trace;
+    SubscriptionId first = 0;
+    SubscriptionId second = 0;
+    first = event->Subscribe([&] {
+        event->Unsubscribe(first);
+        event->Unsubscribe(second);
+        event->Subscribe([&] {
+            event.reset();
+            trace += "n";
+        });
+        trace += "1";
+    });
+    second = event->Subscribe([&] { trace += "2"; });
+    event->Subscribe([&] { trace += "3"; });
+
+    event->Raise();
+    EXPECT_EQ(trace, "13");
+    event->Raise();
+    EXPECT_EQ(trace, "133n");
+}
+
+struct Counter : Object {
+    int Sum = 0;
+    void Add(int value) { Sum += value; }
+    void AddTens(int value) { Sum += 10 * value; }
+};
+
+TEST(EventTest, OwnedSubscriptionsEndByMethodOrWithTheOwner) {
+    Event<int> event;
+    auto counter = std::make_unique<Counter>();
+    event.Subscribe(counter.get(), &Counter::Add);
+    event.Subscribe(counter.get(), &Counter::AddTens);
+    event.Unsubscribe(counter.get(), &Counter::Add);
+    event.Raise(2);
+    EXPECT_EQ(counter->Sum, 20);
+
+    counter.reset();
+    event.Raise(1);
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(LogTest, SecretsAreMasked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/socket/websocket?user_id=7&access_token=abc.DEF&v=2", "/socket/websocket?user_id=7&access_token=***&v=2"},
+        {"Authorization: Bearer abc", "Authorization: Bearer ***"},
+        {"token: Bearer abc", "token: Bearer ***"},
+        {R"({"access_token":"a b\"c\\", "id":"7"})", R"({"access_token":"***", "id":"7"})"},
+        {R"({"passcode" : 1234})", R"({"passcode" : ***})"},
+        {R"({"session":"{\"AccessToken\":\"a\\\"b\",\"id\":\"7\"}"})",
+         R"({"session":"{\"AccessToken\":\"***\",\"id\":\"7\"}"})"},
+        {"user[password]=p%26w&name=Al", "user[password]=***&name=Al"},
+        {R"(cut off: "token":"abc)", R"(cut off: "token":"***)"},
+        {"The token check failed", "The token check failed"},
+    };
+    for (const auto& [line, logged] : cases) {
+        const LogCapture logs;
+        Log::Warning(line);
+        EXPECT_THAT(logs.Lines(LogLevel::Warning), testing::ElementsAre(logged));
+    }
+}
+
+TEST(RandomTest, RangesAndSeeding) {
+    const auto draw = [](std::uint64_t seed) {
+        Random::Seed(seed);
+        std::vector<int> values(200);
+        for (int& value : values)
+            value = Random::Range(-1, 2);
+        return values;
+    };
+    const auto values = draw(5);
+    EXPECT_EQ(std::set(values.begin(), values.end()), (std::set{-1, 0, 1}));
+    EXPECT_EQ(draw(5), values);
+    EXPECT_NE(draw(6), values);
+
+    EXPECT_EQ(Random::Range(3, 3), 3);
+    EXPECT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_THAT(Random::Range(0.8f, 2.4f), testing::AllOf(testing::Ge(0.8f), testing::Le(2.4f)));
+}
+
+} // namespace
+} // namespace qv::test
