@@ -1,0 +1,170 @@
+#include "platform/graphics/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace qv::platform {
+
+namespace {
+
+constexpr std::size_t PixelBytes = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+
+std::int64_t BigEndian(ByteView bytes) {
+    std::int64_t value = 0;
+    for (const std::uint8_t byte : bytes)
+        value = value << 8 | byte;
+    return value;
+}
+
+bool StartsWith(ByteView file, std::string_view prefix) {
+    return file.size() >= prefix.size() && std::memcmp(file.data(), prefix.data(), prefix.size()) == 0;
+}
+
+std::optional<ImageHeader> ReadPngHeader(ByteView file) {
+    using namespace std::string_view_literals;
+    constexpr auto start = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    if (!StartsWith(file, start) || file.size() < start.size() + 8)
+        return std::nullopt;
+    return ImageHeader{ImageFormat::Png, BigEndian(file.subspan(start.size(), 4)),
+                       BigEndian(file.subspan(start.size() + 4, 4))};
+}
+
+bool IsFrameMarker(std::uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Refuses whatever stands between segments, so that the decoder cannot find a frame other than the one measured here.
+std::optional<ImageHeader> ReadJpegHeader(ByteView file) {
+    constexpr std::size_t frameHeaderBytes = 9;
+    if (!StartsWith(file, "\xFF\xD8"))
+        return std::nullopt;
+    for (std::size_t at = 2; at + frameHeaderBytes <= file.size() && file[at] == 0xFF;) {
+        const std::uint8_t marker = file[at + 1];
+        if (IsFrameMarker(marker))
+            return ImageHeader{ImageFormat::Jpeg, BigEndian(file.subspan(at + 7, 2)),
+                               BigEndian(file.subspan(at + 5, 2))};
+        const bool hasNoLengthOrEndsHeader = marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA);
+        if (hasNoLengthOrEndsHeader)
+            break;
+        at += marker == 0xFF ? 1 : 2 + BigEndian(file.subspan(at + 2, 2));
+    }
+    return std::nullopt;
+}
+
+Surface Load(ByteView file, ImageFormat format) {
+    [[maybe_unused]] static const int initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_FreeRW);
+    const Surface loaded(format == ImageFormat::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
+                         SDL_FreeSurface);
+    return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+}
+
+TexturePtr ToTexture(const SDL_Surface& surface, std::string name) {
+    Texture texture{.Name = std::move(name), .Width = surface.w, .Height = surface.h};
+    const std::size_t rowBytes = surface.w * PixelBytes;
+    texture.Pixels.resize(rowBytes * surface.h);
+    for (std::ptrdiff_t y = 0; y < surface.h; ++y)
+        std::memcpy(&texture.Pixels[y * rowBytes], static_cast<const char*>(surface.pixels) + y * surface.pitch,
+                    rowBytes);
+    return std::make_shared<Texture>(std::move(texture));
+}
+
+std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    auto& file = *static_cast<Bytes*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    file.insert(file.end(), first, first + size * count);
+    return count;
+}
+
+Bytes Encode(const Texture& texture, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    if (texture.Width <= 0 || texture.Height <= 0 ||
+        texture.Pixels.size() != PixelBytes * texture.Width * texture.Height)
+        return {};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels.data()),
+                                                             texture.Width, texture.Height, 32,
+                                                             texture.Width * PixelBytes, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    const Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!surface || !stream)
+        return {};
+    Bytes file;
+    *stream = {.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; }, .write = Append};
+    stream->hidden.unknown.data1 = &file;
+    if (save(surface.get(), stream.get()) != 0)
+        file.clear();
+    return file;
+}
+
+// The mean of a block of pixels. Colours are weighted by alpha, so that transparent pixels do not tint an edge.
+void AppendMean(Bytes& pixels, const Texture& source, std::size_t left, std::size_t right, std::size_t top,
+                std::size_t bottom) {
+    std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
+    for (std::size_t y = top; y < bottom; ++y) {
+        const std::uint8_t* pixel = &source.Pixels[(y * source.Width + left) * PixelBytes];
+        for (std::size_t x = left; x < right; ++x, pixel += PixelBytes) {
+            red += pixel[0] * pixel[3];
+            green += pixel[1] * pixel[3];
+            blue += pixel[2] * pixel[3];
+            alpha += pixel[3];
+        }
+    }
+    for (const std::uint64_t colour : {red, green, blue})
+        pixels.push_back(static_cast<std::uint8_t>(alpha ? colour / alpha : 0));
+    pixels.push_back(static_cast<std::uint8_t>(alpha / ((right - left) * (bottom - top))));
+}
+
+} // namespace
+
+std::optional<ImageHeader> ReadImageHeader(ByteView file) {
+    const auto png = ReadPngHeader(file);
+    return png ? png : ReadJpegHeader(file);
+}
+
+DecodedImage DecodeImage(ByteView file, const ImageLimits& limits, std::string name) {
+    if (file.size() > limits.MaxBytes)
+        return {.Error = "the file is larger than " + std::to_string(limits.MaxBytes) + " bytes"};
+    const auto header = ReadImageHeader(file);
+    if (!header)
+        return {.Error = "not a PNG or JPEG file"};
+    if (std::max(header->Width, header->Height) > limits.MaxSide)
+        return {.Error = "the picture is larger than " + std::to_string(limits.MaxSide) + " pixels a side"};
+    const Surface surface = Load(file, header->Format);
+    if (!surface)
+        return {.Error = std::string("the file is damaged: ") + IMG_GetError()};
+    return {.Image = ToTexture(*surface, std::move(name))};
+}
+
+Bytes EncodePng(const Texture& texture) {
+    return Encode(texture, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+}
+
+Bytes EncodeJpeg(const Texture& texture, int quality) {
+    return Encode(texture,
+                  [quality](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, quality); });
+}
+
+TexturePtr ShrinkToFit(const TexturePtr& texture, int maxSide) {
+    if (!texture || maxSide <= 0 || std::max(texture->Width, texture->Height) <= maxSide)
+        return texture;
+    const std::size_t fullWidth = texture->Width, fullHeight = texture->Height;
+    const std::size_t longer = std::max(fullWidth, fullHeight);
+    const std::size_t width = std::max<std::size_t>(1, fullWidth * maxSide / longer);
+    const std::size_t height = std::max<std::size_t>(1, fullHeight * maxSide / longer);
+
+    Texture small{.Name = texture->Name, .Width = static_cast<int>(width), .Height = static_cast<int>(height)};
+    small.Pixels.reserve(width * height * PixelBytes);
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            AppendMean(small.Pixels, *texture, x * fullWidth / width, (x + 1) * fullWidth / width,
+                       y * fullHeight / height, (y + 1) * fullHeight / height);
+    return std::make_shared<Texture>(std::move(small));
+}
+
+} // namespace qv::platform

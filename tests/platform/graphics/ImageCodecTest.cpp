@@ -1,0 +1,76 @@
+#include "platform/graphics/ImageCodec.h"
+#include "support/Pictures.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+using testing::HasSubstr;
+
+Bytes Patched(Bytes file, std::size_t at, const Bytes& patch) {
+    std::ranges::copy(patch, file.begin() + at);
+    return file;
+}
+
+TEST(ImageCodecTest, PngKeepsEveryPixelAndJpegComesClose) {
+    Texture original{.Width = 3, .Height = 2};
+    for (int i = 0; i < 24; ++i)
+        original.Pixels.push_back(static_cast<std::uint8_t>(i * 11));
+    const TexturePtr png = DecodeImage(EncodePng(original), {}, "avatar").Image;
+    ASSERT_TRUE(png);
+    EXPECT_EQ(std::tuple(png->Name, png->Width, png->Height, png->Pixels), std::tuple("avatar", 3, 2, original.Pixels));
+
+    const Texture solid = SolidTexture(17, 9);
+    const Bytes file = EncodeJpeg(solid);
+    EXPECT_EQ(file, EncodeJpeg(solid, 75));
+    EXPECT_NE(file, EncodeJpeg(solid, 30));
+    const TexturePtr jpeg = DecodeImage(file).Image;
+    ASSERT_TRUE(jpeg);
+    ASSERT_EQ(std::pair(jpeg->Width, jpeg->Height), std::pair(17, 9));
+    for (std::size_t i = 0; i < solid.Pixels.size(); ++i)
+        ASSERT_NEAR(jpeg->Pixels[i], solid.Pixels[i], 3) << i;
+
+    EXPECT_TRUE(EncodePng({}).empty());
+    EXPECT_TRUE(EncodeJpeg({.Width = 8, .Height = 8}).empty());
+}
+
+TEST(ImageCodecTest, RefusesBadAndOversizedFilesByTheirHeader) {
+    const Bytes png = SolidPng(8, 8);
+    const Bytes jpeg = EncodeJpeg(SolidTexture(8, 8));
+    const std::size_t frame = std::ranges::search(jpeg, Bytes{0xFF, 0xC0}).begin() - jpeg.begin();
+
+    // The patched files hold pixels for 8 by 8 only: a decoder that ran would call them damaged, or fill them up.
+    const std::tuple<Bytes, ImageLimits, const char*> cases[] = {
+        {png, {.MaxBytes = png.size() - 1}, "bytes"},
+        {png, {.MaxSide = 7}, "pixels a side"},
+        {Patched(png, 20, {0xFF, 0xFF, 0xFF, 0xFF}), {}, "pixels a side"},
+        {Patched(jpeg, frame + 7, {0xEA, 0x60}), {}, "pixels a side"},
+        {Patched(jpeg, 3, {0x00}), {}, "not a PNG or JPEG"},
+        {Bytes(jpeg.begin(), jpeg.begin() + frame + 6), {}, "not a PNG or JPEG"},
+        {Bytes(png.begin(), png.begin() + 45), {}, "damaged"},
+        {ToBytes("GIF89a, and then some more bytes"), {}, "not a PNG or JPEG"},
+        {{}, {}, "not a PNG or JPEG"},
+    };
+    for (const auto& [file, limits, reason] : cases) {
+        const DecodedImage decoded = DecodeImage(file, limits);
+        EXPECT_FALSE(decoded.Image) << reason;
+        EXPECT_THAT(decoded.Error, HasSubstr(reason));
+    }
+    EXPECT_TRUE(DecodeImage(png, {.MaxBytes = png.size(), .MaxSide = 8}).Image);
+}
+
+TEST(ImageCodecTest, ShrinkingKeepsProportionsAndIgnoresTheColourOfClearPixels) {
+    const auto photo = std::make_shared<const Texture>(SolidTexture(30, 40));
+    EXPECT_EQ(ShrinkToFit(photo, 40), photo);
+    EXPECT_EQ(ShrinkToFit(photo, 12)->Pixels, SolidTexture(9, 12).Pixels);
+
+    const auto edge = std::make_shared<const Texture>(Texture{"", 2, 1, {200, 0, 0, 254, 0, 255, 0, 0}});
+    EXPECT_EQ(ShrinkToFit(edge, 1)->Pixels, (Bytes{200, 0, 0, 127}));
+}
+
+} // namespace
+} // namespace qv::test
