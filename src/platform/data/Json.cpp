@@ -5,6 +5,12 @@ namespace qv::platform {
 namespace {
 
 constexpr int MaxDepth = 128;
+constexpr int NoIndent = -1;
+constexpr int IndentWidth = 2;
+
+std::string Write(const Json& tree, int indent) {
+    return tree.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
 
 bool IsTooDeep(std::string_view text) {
     int depth = 0;
@@ -32,6 +38,14 @@ std::optional<Json> ParseJson(std::string_view text) {
     if (tree.is_discarded())
         return std::nullopt;
     return tree;
+}
+
+std::string WriteJson(const Json& tree) {
+    return Write(tree, NoIndent);
+}
+
+std::string WriteIndentedJson(const Json& tree) {
+    return Write(tree, IndentWidth);
 }
 
 } // namespace qv::platform

@@ -14,4 +14,8 @@ using Json = nlohmann::ordered_json;
 // None for malformed text and for nesting deep enough to overflow the stack of whoever walks the tree.
 std::optional<Json> ParseJson(std::string_view text);
 
+// Standard JSON text, on one line or one member to a line. Bytes that are not UTF-8 become U+FFFD.
+std::string WriteJson(const Json& tree);
+std::string WriteIndentedJson(const Json& tree);
+
 } // namespace qv::platform

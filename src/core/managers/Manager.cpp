@@ -1,0 +1,16 @@
+#include "core/managers/Manager.h"
+
+#include "platform/base/Log.h"
+
+#include <utility>
+
+namespace qv {
+
+void Manager::Init(const ManagerArgs& args) {
+    if (std::exchange(_initialized, true))
+        return;
+    platform::Log::Info(_startLine);
+    OnInit(args);
+}
+
+} // namespace qv

@@ -1,0 +1,49 @@
+#include "platform/data/Resources.h"
+
+#include "platform/base/Log.h"
+#include "platform/data/Files.h"
+
+#include <algorithm>
+
+namespace qv::platform {
+
+namespace fs = std::filesystem;
+
+Resources::Resources() {
+    std::error_code error;
+    _root = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view file) const {
+    if (const auto found = _overrides.find(file); found != _overrides.end())
+        return found->second;
+    const auto location = PathInside(_root, file);
+    return location ? ReadFile(*location) : std::nullopt;
+}
+
+std::optional<Json> Resources::LoadJson(std::string_view path) const {
+    const auto text = LoadText(std::string(path) + ".json");
+    if (!text)
+        return std::nullopt;
+    auto tree = ParseJson(*text);
+    if (!tree)
+        Log::Error("The resource '" + std::string(path) + "' is not valid JSON");
+    return tree;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> paths;
+    std::error_code error;
+    if (const auto location = PathInside(_root, folder))
+        for (fs::directory_iterator entry(*location, error), end; entry != end; entry.increment(error))
+            if (entry->path().extension() == extension)
+                paths.push_back(folder / entry->path().stem());
+    std::ranges::sort(paths);
+    return paths;
+}
+
+void Resources::Override(std::string file, std::optional<std::string> bytes) {
+    _overrides.insert_or_assign(std::move(file), std::move(bytes));
+}
+
+} // namespace qv::platform

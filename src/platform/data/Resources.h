@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/data/Json.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::platform {
+
+// The read-only files that ship with the client. A path that is absent, or that leads outside, gives none.
+class Resources {
+public:
+    // The folder "assets" beside the program.
+    Resources();
+    explicit Resources(std::filesystem::path root) : _root(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return _root; }
+
+    // By file name, with the extension: "Sounds/click.wav".
+    std::optional<std::string> LoadText(std::string_view file) const;
+
+    // By path, without the extension: "Quorvane/Settings". Malformed JSON is logged and gives none.
+    std::optional<Json> LoadJson(std::string_view path) const;
+
+    // The paths, sorted and without the extension, of the files directly in `folder` that have it (".json").
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+    // From now on `file` reads as `bytes`, or as absent.
+    void Override(std::string file, std::optional<std::string> bytes);
+
+private:
+    std::filesystem::path _root;
+    std::map<std::string, std::optional<std::string>, std::less<>> _overrides;
+};
+
+} // namespace qv::platform
