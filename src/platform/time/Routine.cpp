@@ -37,10 +37,6 @@ Wait WaitForEndOfFrame() {
     return {.IsOver = [] { return true; }, .AtEndOfFrame = true};
 }
 
-Wait WaitUntil(std::function<bool()> condition) {
-    return {.IsOver = std::move(condition), .MayPassAtOnce = true};
-}
-
 void Routine::Advance(bool endOfFrame, const std::function<bool()>& mayGoOn) {
     while (!IsDone() && mayGoOn()) {
         promise_type& promise = _handle.promise();

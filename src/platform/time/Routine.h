@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace qv::platform {
@@ -23,7 +24,13 @@ Wait WaitForFrames(int frames = 1);
 Wait WaitForEndOfFrame();
 
 // Tests `condition` now, then once a frame.
-Wait WaitUntil(std::function<bool()> condition);
+template <class Condition>
+Wait WaitUntil(Condition&& condition) {
+    // g++ 12 destroys the captures of a lambda written inside a `co_await` twice.
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "Capture by reference, or put the lambda in a variable first");
+    return {.IsOver = std::forward<Condition>(condition), .MayPassAtOnce = true};
+}
 
 // A stepwise routine, run by `Component::StartRoutine` or awaited by another routine. Write it as a method or a
 // free function that takes its arguments by value: a lambda's captures do not live as long as its routine.
