@@ -7,7 +7,7 @@
 namespace qv::platform {
 
 // A calendar time, in UTC or in local time: whoever holds one knows which.
-using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
 
 // All time in the client. It moves only when the engine steps, unless it follows the system's calendar.
 class Clock {

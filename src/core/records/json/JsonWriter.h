@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/data/Json.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Writes the compact JSON form of the back end straight to text, with no tree in between:
+// {"a":"1", "b":[ "true", "x" ]}. Every leaf is a string. Keys given to `Key` must need no escaping.
+// The hot members are inline because an offline game writes thousands of values per save.
+class JsonWriter {
+public:
+    JsonWriter& Key(std::string_view key) {
+        char* out = BeginItem(key.size() + 3);
+        *out++ = '"';
+        _size = Append(Append(out, key), "\":") - _text.data();
+        _needsComma = false;
+        return *this;
+    }
+
+    void Int(int value) {
+        char* out = BeginItem(MaxIntLength + 2);
+        *out++ = '"';
+        EndLeaf(std::to_chars(out, out + MaxIntLength, value).ptr);
+    }
+
+    void Flag(bool value) { Name(value ? "true" : "false"); }
+
+    // A text known to need no escaping.
+    void Name(std::string_view name) {
+        char* out = BeginItem(name.size() + 2);
+        *out++ = '"';
+        EndLeaf(Append(out, name));
+    }
+
+    // Any text; bytes that are not UTF-8 become U+FFFD, so the result can always be read back.
+    void Text(std::string_view text);
+    void Tree(const platform::Json& tree);
+
+    void BeginObject() { Open("{"); }
+    void EndObject() { Close("}"); }
+    void BeginArray() { Open("[ "); }
+    void EndArray() { Close(" ]"); }
+
+    // An array with one element per item, each written by `write(item)`.
+    template <class Range, class Write>
+    void Array(const Range& items, Write write) {
+        BeginArray();
+        for (const auto& item : items)
+            write(item);
+        EndArray();
+    }
+
+    // Makes room for about `size` characters at once.
+    void Reserve(std::size_t size) { Room(size); }
+
+    std::string Take() &&;
+
+private:
+    static constexpr std::size_t MaxIntLength = 11;
+    static constexpr std::string_view Comma = ", ";
+
+    static char* Append(char* out, std::string_view text) { return out + text.copy(out, text.size()); }
+
+    char* Room(std::size_t size) {
+        if (_size + size > _text.size())
+            _text.resize(2 * _size + size);
+        return _text.data() + _size;
+    }
+
+    char* BeginItem(std::size_t size) {
+        char* out = Room(size + Comma.size());
+        return _needsComma ? Append(out, Comma) : out;
+    }
+
+    void EndLeaf(char* out) {
+        *out++ = '"';
+        _size = out - _text.data();
+        _needsComma = true;
+    }
+
+    void Open(std::string_view bracket) {
+        const char* end = Append(BeginItem(bracket.size()), bracket);
+        _size = end - _text.data();
+        _needsComma = false;
+    }
+
+    void Close(std::string_view bracket) {
+        const char* end = Append(Room(bracket.size()), bracket);
+        _size = end - _text.data();
+        _needsComma = true;
+    }
+
+    std::string _text; // Longer than what is written.
+    std::size_t _size = 0;
+    bool _needsComma = false;
+};
+
+// The two text forms of a tree, every leaf as a string. The indented one puts each member and element on its own
+// line, behind `prefix` and three spaces per level.
+std::string CompactJson(const platform::Json& tree);
+std::string IndentedJson(const platform::Json& tree, std::string_view prefix = {});
+
+// The compact text and the tree of a record that has `Write(JsonWriter&)`.
+template <class Record>
+std::string RecordText(const Record& record) {
+    JsonWriter writer;
+    record.Write(writer);
+    return std::move(writer).Take();
+}
+
+template <class Record>
+platform::Json RecordTree(const Record& record) {
+    return platform::Json::parse(RecordText(record));
+}
+
+} // namespace qv
