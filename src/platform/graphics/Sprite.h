@@ -16,6 +16,15 @@ struct Sprite {
     Vector2 Pivot{0.5f, 0.5f};
     Insets Border; // The edges that a sliced image does not stretch.
 
+    // Texture coordinates of `Region`, or of what `inset` leaves of it.
+    Rect Uv(Insets inset = {}) const {
+        if (!Source || Source->Width <= 0 || Source->Height <= 0)
+            return {0, 0, 1, 1};
+        const Vector2 texel{1.0f / Source->Width, 1.0f / Source->Height};
+        const Rect pixels = inset.Shrink(Region);
+        return Rect::From(pixels.Min() * texel, pixels.Size() * texel);
+    }
+
     // The whole of `texture`, under its name; none for none.
     static SpritePtr FromTexture(const TexturePtr& texture, Insets border = {}) {
         if (!texture)

@@ -31,4 +31,18 @@ Affine Affine::FromPose(Vector3 position, Vector3 eulerAngles, Vector3 scale) {
     return {turn.X * scale.x, turn.Y * scale.y, turn.Z * scale.z, position};
 }
 
+Rect Affine::MapBounds(const Rect& rect) const {
+    const Vector2 size{std::abs(X.x * rect.width) + std::abs(Y.x * rect.height),
+                       std::abs(X.y * rect.width) + std::abs(Y.y * rect.height)};
+    return Rect::From(MapPoint(Vector3::From(rect.Center())).XY() - size / 2, size);
+}
+
+std::optional<Vector2> Affine::UnmapPoint(Vector2 point) const {
+    const float determinant = X.x * Y.y - X.y * Y.x;
+    if (std::abs(determinant) < 1e-12f)
+        return std::nullopt;
+    const Vector2 offset = point - Origin.XY();
+    return Vector2{offset.x * Y.y - offset.y * Y.x, offset.y * X.x - offset.x * X.y} / determinant;
+}
+
 } // namespace qv::platform

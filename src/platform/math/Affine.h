@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/math/Vector.h"
+#include "platform/math/Rect.h"
+
+#include <optional>
 
 namespace qv::platform {
 
@@ -16,6 +18,11 @@ struct Affine {
 
     constexpr Vector3 MapVector(Vector3 v) const { return X * v.x + Y * v.y + Z * v.z; }
     constexpr Vector3 MapPoint(Vector3 p) const { return MapVector(p) + Origin; }
+
+    // Seen along z: the upright box around the image of `rect`, and the point of the xy plane that lands on `point`
+    // (none when the plane is seen edge-on or scaled to nothing).
+    Rect MapBounds(const Rect& rect) const;
+    std::optional<Vector2> UnmapPoint(Vector2 point) const;
 
     // `inner` first, then this map.
     constexpr Affine operator*(const Affine& inner) const {

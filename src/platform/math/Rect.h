@@ -19,6 +19,16 @@ struct Rect {
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return Min() + Size() / 2; }
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+
+    // The point at a fraction of the way from the bottom-left corner to the top-right one.
+    constexpr Vector2 At(Vector2 fraction) const { return Min() + Size() * fraction; }
+
+    // Of no size when the two do not meet.
+    constexpr Rect Intersection(const Rect& other) const {
+        const Vector2 min{std::max(x, other.x), std::max(y, other.y)};
+        const Vector2 max{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+        return {min.x, min.y, std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)};
+    }
 };
 
 // Widths of the four edges of a rectangle: a sprite's border, a layout's padding, the screen's unsafe area.
@@ -28,7 +38,13 @@ struct Insets {
     float Right = 0;
     float Top = 0;
 
+    static constexpr Insets All(float width) { return {width, width, width, width}; }
+
     bool operator==(const Insets&) const = default;
+    constexpr Vector2 Total() const { return {Left + Right, Bottom + Top}; }
+    constexpr Rect Shrink(const Rect& rect) const {
+        return Rect::From(rect.Min() + Vector2{Left, Bottom}, rect.Size() - Total());
+    }
 };
 
 } // namespace qv::platform

@@ -5,9 +5,14 @@
 
 namespace qv::platform {
 
+enum class Axis { Horizontal, Vertical };
+
 struct Vector2 {
     float x = 0;
     float y = 0;
+
+    constexpr float& operator[](Axis axis) { return axis == Axis::Horizontal ? x : y; }
+    constexpr float operator[](Axis axis) const { return axis == Axis::Horizontal ? x : y; }
 
     bool operator==(const Vector2&) const = default;
     constexpr Vector2 operator-() const { return {-x, -y}; }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ui/Align.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/layout/LayoutSource.h"
+#include "platform/ui/text/TextLayout.h"
+
+#include <limits>
+
+namespace qv::platform {
+
+// A label. It is drawn from `Layout()`, not from a mesh, and may overflow its rectangle.
+class Text : public Graphic, public LayoutSource {
+public:
+    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+    std::string FontName;
+    float FontSize = 28;
+    float MinFontSize = 0; // Above 0: the text shrinks, no further than this, until it fits its rectangle.
+    Vector2 Alignment = Align::Center;
+    bool Wrap = true;
+    bool RichText = true;
+    std::vector<SpritePtr> Pictures; // What <sprite=N> shows.
+
+    Text() { RaycastTarget = false; }
+
+    // With its tags.
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    // At the full font size. The width is that of the unwrapped text, the height that at the rectangle's width.
+    float PreferredWidth() const { return PreferredSize().x; }
+    float PreferredHeight() const { return PreferredSize(LocalRect().width).y; }
+    Vector2 PreferredSize(float maxWidth = Unlimited) const;
+
+    // The runs in the object's own space. Good until the text is asked again after a change.
+    const TextLayout& Layout() const;
+
+    // A colour tag replaces the label's colour but fades with it; pictures only fade.
+    Color ColorOf(const TextRun& run) const;
+
+    // The id of the link at a screen point.
+    std::optional<std::string> LinkAt(Vector2 screenPoint) const;
+
+    void PopulateMesh(Mesh&) const override {}
+    LayoutRequest Measure(Axis axis) const override;
+    std::string Describe() const override;
+
+private:
+    struct CachedLayout {
+        TextLayout::Request Request;
+        const FontMetrics* Metrics = nullptr;
+        TextLayout Result;
+
+        const TextLayout& Get(TextLayout::Request request);
+    };
+
+    TextLayout::Request RequestFor(const Rect& area) const;
+
+    std::string _text;
+    mutable Transient<CachedLayout> _shown;
+    mutable Transient<CachedLayout> _unwrapped;
+    mutable Transient<CachedLayout> _wrapped;
+};
+
+} // namespace qv::platform

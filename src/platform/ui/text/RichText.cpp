@@ -1,0 +1,111 @@
+#include "platform/ui/text/RichText.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace qv::platform {
+
+namespace {
+
+// Names and chat messages are shown as rich text too, so a size must not be able to swamp the renderer.
+constexpr float LargestTagSize = 512;
+
+template <class T, class... Base>
+std::optional<T> ParseNumber(std::string_view text, Base... base) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+        return std::nullopt;
+    const auto bits = ParseNumber<std::uint32_t>(text.substr(1), 16);
+    if (!bits)
+        return std::nullopt;
+    return text.size() == 7 ? Color::FromRgb(*bits) : Color::FromRgb(*bits >> 8, (*bits & 255) / 255.0f);
+}
+
+std::optional<float> ParseSize(std::string_view text) {
+    const auto size = ParseNumber<float>(text);
+    return size && *size > 0 && *size <= LargestTagSize ? size : std::nullopt;
+}
+
+template <class T>
+class TagStack {
+public:
+    bool Push(std::optional<T> value) {
+        if (value)
+            _values.push_back(*value);
+        return value.has_value();
+    }
+    bool Pop() {
+        if (!_values.empty())
+            _values.pop_back();
+        return true;
+    }
+    std::optional<T> Top() const { return _values.empty() ? std::nullopt : std::optional(_values.back()); }
+
+private:
+    std::vector<T> _values;
+};
+
+class Parser {
+public:
+    std::vector<TextSpan> Parse(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t end = text[i] == '<' ? text.find_first_of("<>", i + 1) : text.npos;
+            if (end != text.npos && text[end] == '>' && Apply(text.substr(i + 1, end - i - 1))) {
+                i = end;
+                _styleChanged = true;
+            } else {
+                (_styleChanged ? StartSpan() : _spans.back()).Content += text[i];
+            }
+        }
+        return std::move(_spans);
+    }
+
+private:
+    TextSpan& StartSpan() {
+        _styleChanged = false;
+        return _spans.emplace_back(TextSpan{.TagColor = _colors.Top(), .TagSize = _sizes.Top(), .Link = _links.Top()});
+    }
+
+    // False when `tag` is none that is known, or its value cannot be read.
+    bool Apply(std::string_view tag) {
+        const std::size_t equals = tag.find('=');
+        if (equals == tag.npos)
+            return (tag == "/color" && _colors.Pop()) || (tag == "/size" && _sizes.Pop()) ||
+                   (tag == "/link" && _links.Pop());
+
+        const std::string_view name = tag.substr(0, equals);
+        std::string_view value = tag.substr(equals + 1);
+        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
+
+        if (name == "color")
+            return _colors.Push(ParseColor(value));
+        if (name == "size")
+            return _sizes.Push(ParseSize(value));
+        if (name == "link")
+            return _links.Push(std::string(value));
+        const auto index = name == "sprite" ? ParseNumber<int>(value) : std::nullopt;
+        if (index)
+            StartSpan().SpriteIndex = index;
+        return index.has_value();
+    }
+
+    std::vector<TextSpan> _spans;
+    TagStack<Color> _colors;
+    TagStack<float> _sizes;
+    TagStack<std::string> _links;
+    bool _styleChanged = true;
+};
+
+} // namespace
+
+std::vector<TextSpan> ParseRichText(std::string_view text) {
+    return Parser().Parse(text);
+}
+
+} // namespace qv::platform
