@@ -133,7 +133,7 @@ DecodedImage DecodeImage(ByteView file, const ImageLimits& limits, std::string n
     const auto header = ReadImageHeader(file);
     if (!header)
         return {.Error = "not a PNG or JPEG file"};
-    if (std::max(header->Width, header->Height) > limits.MaxSide)
+    if (!limits.Allows(*header))
         return {.Error = "the picture is larger than " + std::to_string(limits.MaxSide) + " pixels a side"};
     const Surface surface = Load(file, header->Format);
     if (!surface)

@@ -20,6 +20,8 @@ struct ImageHeader {
 struct ImageLimits {
     std::size_t MaxBytes = 16 << 20;
     int MaxSide = 4096;
+
+    bool Allows(const ImageHeader& header) const { return header.Width <= MaxSide && header.Height <= MaxSide; }
 };
 
 // A texture, or why there is none.

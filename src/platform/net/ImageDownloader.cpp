@@ -1,0 +1,39 @@
+#include "platform/net/ImageDownloader.h"
+
+#include <chrono>
+
+namespace qv::platform {
+
+void ImageDownloader::Download(HttpRequest request, Callback callback, ImageLimits limits) {
+    request.MaxResponseBytes = limits.MaxBytes;
+    Service<HttpClient>().Send(std::move(request), [this, callback, limits](const HttpResponse& response) {
+        if (response.IsSuccess())
+            Decode(response.Body, limits, callback);
+        else if (response.State == HttpRequestState::Finished)
+            callback({.Error = "the server answered with status " + std::to_string(response.StatusCode)});
+        else
+            callback({.Error = response.Error});
+    });
+}
+
+void ImageDownloader::Decode(const Bytes& file, ImageLimits limits, Callback callback) {
+    const auto header = ReadImageHeader(file);
+    if (!header || !limits.Allows(*header) || header->Width * header->Height <= InlinePixels)
+        callback(DecodeImage(file, limits));
+    else
+        _decodings.push_back({std::async(std::launch::async, [file, limits] { return DecodeImage(file, limits); }),
+                              std::move(callback)});
+}
+
+void ImageDownloader::OnFrame(FramePhase phase) {
+    if (phase != FramePhase::Poll)
+        return;
+    _decodings.remove_if([](Decoding& decoding) {
+        if (decoding.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        decoding.Done(decoding.Result.get());
+        return true;
+    });
+}
+
+} // namespace qv::platform

@@ -1,0 +1,62 @@
+#include "platform/net/ImageDownloader.h"
+#include "platform/net/FakeHttpClient.h"
+#include "support/Fake.h"
+#include "support/Harness.h"
+#include "support/Pictures.h"
+
+#include <thread>
+
+namespace qv::test {
+
+namespace {
+
+using namespace platform;
+
+class ImageDownloaderTest : public Harness {
+protected:
+    void Download(HttpResponse response, ImageLimits limits = {}) {
+        result.reset();
+        Fake<FakeHttpClient>().Route("", std::move(response));
+        const auto keep = [this, caller = std::this_thread::get_id()](const DecodedImage& image) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            result = image;
+        };
+        Service<ImageDownloader>().Download({.Url = "https://pictures.test/a"}, keep, limits);
+        Step();
+    }
+
+    std::optional<DecodedImage> result;
+};
+
+TEST_F(ImageDownloaderTest, SmallPicturesComeWithTheResponseAndLargeOnesWhenDecoded) {
+    Download(HttpResponse::Finished(304, SolidPng(4, 3)));
+    ASSERT_TRUE(result && result->Image);
+    EXPECT_EQ(result->Image->Height, 3);
+
+    Download(HttpResponse::Finished(200, SolidPng(600, 500)));
+    while (!result)
+        Step();
+    ASSERT_TRUE(result->Image);
+    EXPECT_EQ(result->Image->Width, 600);
+}
+
+TEST_F(ImageDownloaderTest, SaysWhyThereIsNoPicture) {
+    const Bytes png = SolidPng(8, 8);
+    const std::tuple<HttpResponse, ImageLimits, const char*> cases[] = {
+        {HttpResponse::Finished(404, png), {}, "404"},
+        {HttpResponse::Failed("refused"), {}, "refused"},
+        {HttpResponse::Finished(200, "<html>"), {}, "not a PNG"},
+        {HttpResponse::Finished(200, png), {.MaxBytes = 20}, "response is too large"},
+        {HttpResponse::Finished(200, png), {.MaxSide = 7}, "pixels a side"},
+    };
+    for (const auto& [response, limits, reason] : cases) {
+        Download(response, limits);
+        ASSERT_TRUE(result) << reason;
+        EXPECT_FALSE(result->Image);
+        EXPECT_THAT(result->Error, testing::HasSubstr(reason));
+    }
+}
+
+} // namespace
+
+} // namespace qv::test
