@@ -16,6 +16,9 @@ public:
 
     void Add(const Object& source);
 
+    // True while components are being copied.
+    static bool IsActive();
+
 private:
     friend const detail::Cell& detail::CopyCell(const detail::Cell& cell);
 

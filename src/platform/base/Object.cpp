@@ -21,6 +21,10 @@ void CloneScope::Add(const Object& source) {
     _copies.emplace(source._cell.get(), std::make_shared<Object*>());
 }
 
+bool CloneScope::IsActive() {
+    return currentScope != nullptr;
+}
+
 const detail::Cell& detail::CopyCell(const Cell& cell) {
     if (!currentScope)
         return cell;
