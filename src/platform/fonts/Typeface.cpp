@@ -1,0 +1,175 @@
+#include "platform/fonts/Typeface.h"
+
+#include "platform/base/Log.h"
+#include "platform/text/Utf8.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+namespace qv::platform {
+
+namespace {
+
+// The library reports whole pixels, so lengths are read at a size where that is precise enough.
+constexpr int MeasuringSize = 1024;
+
+// Clear pixels around a glyph, so that its edges are filtered like the rest.
+constexpr int Padding = 2;
+
+std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] >> 24;
+}
+
+SDL_Rect InkedArea(const SDL_Surface& surface) {
+    SDL_Point min{surface.w, surface.h};
+    SDL_Point end{0, 0};
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (AlphaAt(surface, x, y)) {
+                min = {std::min(min.x, x), std::min(min.y, y)};
+                end = {std::max(end.x, x + 1), y + 1};
+            }
+        }
+    }
+    return {min.x, min.y, end.x - min.x, end.y - min.y};
+}
+
+TexturePtr CutOut(const SDL_Surface& surface, SDL_Rect area) {
+    Texture glyph{"glyph", area.w + 2 * Padding, area.h + 2 * Padding};
+    glyph.Pixels.assign(glyph.Width * glyph.Height * 4, 255);
+    for (int y = 0; y < glyph.Height; ++y) {
+        for (int x = 0; x < glyph.Width; ++x) {
+            const SDL_Point source{area.x + x - Padding, area.y + y - Padding};
+            glyph.Pixels[(y * glyph.Width + x) * 4 + 3] =
+                SDL_PointInRect(&source, &area) ? AlphaAt(surface, source.x, source.y) : 0;
+        }
+    }
+    return std::make_shared<Texture>(std::move(glyph));
+}
+
+} // namespace
+
+class Typeface::Backend {
+public:
+    explicit Backend(const std::filesystem::path& file) {
+        TTF_Init();
+        _font = TTF_OpenFont(file.c_str(), MeasuringSize);
+        if (!_font) {
+            Log::Error("Cannot open the font " + file.string() + ": " + TTF_GetError());
+            return;
+        }
+        TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+        Ascent = static_cast<float>(TTF_FontAscent(_font)) / MeasuringSize;
+        Descent = static_cast<float>(-TTF_FontDescent(_font)) / MeasuringSize;
+    }
+    Backend(const Backend&) = delete;
+
+    ~Backend() {
+        TTF_CloseFont(_font);
+        TTF_Quit();
+    }
+
+    // Calls `visit` with each character and its distance from the start; returns the width.
+    template <class Visit>
+    float Walk(std::string_view text, Visit visit) {
+        if (!_font)
+            return 0;
+        float pen = 0;
+        char32_t previous = 0;
+        for (const char32_t character : utf8::Decode(text)) {
+            const Spacing spacing = SpacingOf(previous, character);
+            visit(character, pen + spacing.Kerning);
+            pen += spacing.Kerning + spacing.Advance;
+            previous = character;
+        }
+        return pen;
+    }
+
+    const PlacedGlyph& GlyphOf(char32_t character, int pixelsPerEm) {
+        const auto [entry, isNew] = _glyphs.try_emplace({character, pixelsPerEm});
+        if (isNew)
+            entry->second = Draw(character, pixelsPerEm);
+        return entry->second;
+    }
+
+    float Ascent = 0;
+    float Descent = 0;
+
+private:
+    struct Spacing {
+        float Kerning = 0;
+        float Advance = 0;
+    };
+
+    Spacing SpacingOf(char32_t previous, char32_t character) {
+        const auto [entry, isNew] = _spacings.try_emplace({previous, character});
+        if (isNew) {
+            UseSize(MeasuringSize);
+            int advance = 0;
+            TTF_GlyphMetrics32(_font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+            const int kerning = previous ? TTF_GetFontKerningSizeGlyphs32(_font, previous, character) : 0;
+            entry->second = {static_cast<float>(kerning) / MeasuringSize, static_cast<float>(advance) / MeasuringSize};
+        }
+        return entry->second;
+    }
+
+    PlacedGlyph Draw(char32_t character, int pixelsPerEm) {
+        UseSize(pixelsPerEm);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            TTF_RenderGlyph32_Blended(_font, character, {255, 255, 255, 255}), SDL_FreeSurface);
+        const SDL_Rect ink = surface ? InkedArea(*surface) : SDL_Rect{};
+        if (SDL_RectEmpty(&ink))
+            return {};
+
+        // The surface starts at the pen and the ascent, unless the glyph reaches beyond them.
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(_font, character, &left, nullptr, nullptr, &top, nullptr);
+        const Vector2 corner{static_cast<float>(std::min(left, 0) + ink.x - Padding),
+                             static_cast<float>(std::max(top, TTF_FontAscent(_font)) - ink.y - ink.h - Padding)};
+        const Vector2 size{static_cast<float>(ink.w + 2 * Padding), static_cast<float>(ink.h + 2 * Padding)};
+        return {CutOut(*surface, ink), Rect::From(corner / pixelsPerEm, size / pixelsPerEm)};
+    }
+
+    void UseSize(int pixelsPerEm) {
+        if (std::exchange(_size, pixelsPerEm) != pixelsPerEm)
+            TTF_SetFontSize(_font, pixelsPerEm);
+    }
+
+    TTF_Font* _font = nullptr;
+    int _size = MeasuringSize;
+    std::map<std::pair<char32_t, char32_t>, Spacing> _spacings;
+    std::map<std::pair<char32_t, int>, PlacedGlyph> _glyphs;
+};
+
+Typeface::Typeface(const std::filesystem::path& file) : _backend(std::make_unique<Backend>(file)) {}
+
+Typeface::~Typeface() = default;
+
+float Typeface::Ascent() const {
+    return _backend->Ascent;
+}
+
+float Typeface::Descent() const {
+    return _backend->Descent;
+}
+
+float Typeface::Width(std::string_view text) {
+    return _backend->Walk(text, [](char32_t, float) {});
+}
+
+std::vector<PlacedGlyph> Typeface::Set(std::string_view text, int pixelsPerEm) {
+    std::vector<PlacedGlyph> glyphs;
+    _backend->Walk(text, [&](char32_t character, float pen) {
+        PlacedGlyph glyph = _backend->GlyphOf(character, std::max(pixelsPerEm, 1));
+        glyph.Box.x += pen;
+        if (glyph.Picture)
+            glyphs.push_back(std::move(glyph));
+    });
+    return glyphs;
+}
+
+} // namespace qv::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/graphics/Texture.h"
+#include "platform/math/Rect.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace qv::platform {
+
+struct PlacedGlyph {
+    TexturePtr Picture; // White, with the glyph in its alpha.
+    Rect Box;           // From the start of the text's baseline.
+};
+
+// One font file. Lengths are in ems (multiply by the font size) and unhinted, so they hold at every size.
+// A file that cannot be opened is logged; its glyphs are blank and take no room.
+class Typeface {
+public:
+    explicit Typeface(const std::filesystem::path& file);
+    ~Typeface();
+
+    // Above and below the baseline; both are positive.
+    float Ascent() const;
+    float Descent() const;
+
+    // Of one line of UTF-8, kerning included.
+    float Width(std::string_view text);
+
+    // The visible glyphs of one line, drawn with `pixelsPerEm`. Pictures are kept, so ask for few different sizes.
+    std::vector<PlacedGlyph> Set(std::string_view text, int pixelsPerEm);
+
+private:
+    class Backend;
+    std::unique_ptr<Backend> _backend;
+};
+
+} // namespace qv::platform
