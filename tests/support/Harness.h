@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Engine.h"
+#include "platform/input/Key.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
 
@@ -35,6 +36,30 @@ public:
 
     // The object at a path from the scene's roots. Throws, showing the tree, when there is none.
     platform::GameObject& Find(std::string_view path);
+
+    // Input through the real path, a frame per event. Points and offsets are screen pixels, y upwards; an object
+    // stands for the middle of its rectangle, or for its position.
+    void PointerDown(platform::Vector2 point);
+    void PointerMove(platform::Vector2 point);
+    void PointerUp(platform::Vector2 point);
+    void ClickAt(platform::Vector2 point);
+    static platform::Vector2 ScreenPointOf(const platform::GameObject& object);
+
+    // Clicks where the object is, whatever is on top there.
+    void Click(const platform::GameObject& object);
+    void Click(std::string_view path) { Click(Find(path)); }
+
+    // As `Click`, but throws, saying why, when the click would not reach the object or its control is locked.
+    void Press(const platform::GameObject& object);
+    void Press(const platform::Component& control) { Press(control.GetGameObject()); }
+    void Press(std::string_view path) { Press(Find(path)); }
+
+    // Moves in `frames` even steps and lets go at once, so a scroll view with inertia runs on.
+    void Drag(const platform::GameObject& object, platform::Vector2 offset, int frames = 5);
+
+    // To the focused text field; a key otherwise counts as pressed for one frame.
+    void Type(const std::string& text);
+    void PressKey(platform::Key key);
 
     // A component on a new root object.
     template <class T>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Engine.h"
-#include "platform/math/Vector.h"
+#include "platform/input/PointerRouter.h"
 
 #include <deque>
 #include <functional>
@@ -9,13 +9,6 @@
 #include <vector>
 
 namespace qv::platform {
-
-// clang-format off
-enum class Key {
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Backspace, Delete, Enter, Escape, Left, Right, Home, End,
-};
-// clang-format on
 
 // The one pointer, mouse or first finger, as it stands in this frame. Positions are pixels from the bottom left.
 struct PointerState {
@@ -45,14 +38,22 @@ public:
     // Keys typed into a text field do not count.
     bool WasPressed(Key key) const;
 
+    // The `TypingHandler` that gets the keyboard, or null. A press outside its object takes the focus away.
+    Component* Focus() const { return _focus; }
+    void SetFocus(Component* handler);
+
     void OnFrame(FramePhase phase) override;
 
 private:
     void SetPressed(bool pressed, Vector2 position);
+    void RoutePointer();
+    TypingHandler* Typist() const { return dynamic_cast<TypingHandler*>(_focus.Get()); }
 
     std::deque<std::function<void()>> _pending;
     PointerState _pointer;
     std::vector<Key> _keys;
+    Ref<Component> _focus;
+    PointerRouter _router;
 };
 
 } // namespace qv::platform
