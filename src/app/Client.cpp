@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Content.h"
+#include "app/UserData.h"
+#include "core/managers/Managers.h"
 #include "platform/Engine.h"
 
 #include <iostream>
@@ -14,7 +16,12 @@ constexpr double FrameSeconds = 1.0 / 60;
 
 int Run(const CommandLine& line) {
     platform::Engine engine;
+    if (!InstallUserData())
+        return 1;
     RegisterContent();
+    Managers::Instance()->Init();
+    if (engine.IsQuitRequested()) // The start-up has failed and said why.
+        return 1;
     for (int frame = 0; frame < line.Frames.value_or(1) && !engine.IsQuitRequested(); ++frame)
         engine.Step(FrameSeconds);
     return 0;

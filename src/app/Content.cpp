@@ -1,7 +1,11 @@
 #include "app/Content.h"
 
+#include "app/RegisterManagers.h"
+
 namespace qv {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterManagers();
+}
 
 } // namespace qv

@@ -1,11 +1,14 @@
 #include "core/debug/QDebug.h"
 
+#include "core/managers/Managers.h"
+#include "core/settings/GameSettingsLoader.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/text/Culture.h"
 #include "platform/text/Format.h"
 
 #include <deque>
+#include <utility>
 
 namespace qv {
 
@@ -14,6 +17,7 @@ using namespace platform;
 namespace {
 
 struct DebugState {
+    bool IsInitiated = false;
     bool IsLogEnabled = false;
     bool IsWritelogEnabled = false;
     std::deque<std::string> GameLog;
@@ -22,6 +26,15 @@ struct DebugState {
 
 const DebugState* FindState() {
     return Engine::Exists() ? Engine::Current().Find<DebugState>() : nullptr;
+}
+
+bool IsDebugLogInSettings() {
+    if (Managers* managers = Managers::Existing()) {
+        const GameSettings* settings = managers->Settings();
+        return settings && settings->DebugLog;
+    }
+    const auto settings = LoadGameSettings().Settings;
+    return settings && settings->DebugLog;
 }
 
 } // namespace
@@ -33,8 +46,15 @@ void QDebug::OnInit(const ManagerArgs& args) {
 
 void QDebug::SetSwitches(bool isLogEnabled, bool isWritelogEnabled) {
     auto& state = Service<DebugState>();
+    state.IsInitiated = true;
     state.IsLogEnabled = isLogEnabled;
     state.IsWritelogEnabled = isWritelogEnabled;
+}
+
+void QDebug::Initialize() {
+    if (!Engine::Exists() || std::exchange(Service<DebugState>().IsInitiated, true))
+        return;
+    Service<DebugState>().IsLogEnabled = IsDebugLogInSettings();
 }
 
 bool QDebug::IsLogEnabled() {
@@ -53,6 +73,7 @@ void QDebug::Log(std::string_view text) {
 }
 
 void QDebug::LogError(std::string_view text) {
+    Initialize();
     if (IsLogEnabled())
         platform::Log::Error(text);
 }

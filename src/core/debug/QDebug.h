@@ -23,11 +23,16 @@ public:
     // What `Init` does with its record, for a program without the registry.
     static void SetSwitches(bool isLogEnabled, bool isWritelogEnabled = false);
 
+    // Takes the log's switch from the build settings, unless the switches have been set. Never creates the registry.
+    static void Initialize();
+
     // Ask before building a text that is costly.
     static bool IsLogEnabled();
     static bool IsWritelogEnabled();
 
     static void Log(std::string_view text);
+
+    // Runs `Initialize` first, so that an error before the start-up is not lost.
     static void LogError(std::string_view text);
 
     // `type` is the direction, "IN" or "OUT". Secrets in the message are masked as in the engine log.

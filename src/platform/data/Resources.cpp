@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/data/Files.h"
+#include "platform/graphics/ImageCodec.h"
 
 #include <algorithm>
 
@@ -31,6 +32,20 @@ std::optional<Json> Resources::LoadJson(std::string_view path) const {
     return tree;
 }
 
+TexturePtr Resources::LoadTexture(std::string_view path) {
+    const std::string file = std::string(path) + ".png";
+    if (TexturePtr held = _textures[file].lock())
+        return held;
+    const auto bytes = LoadText(file);
+    if (!bytes)
+        return nullptr;
+    const DecodedImage decoded = DecodeImage(ToBytes(*bytes), {}, fs::path(file).stem());
+    if (!decoded.Image)
+        Log::Error("The resource '" + std::string(path) + "' is not a picture: " + decoded.Error);
+    _textures[file] = decoded.Image;
+    return decoded.Image;
+}
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> paths;
     std::error_code error;
@@ -43,6 +58,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 }
 
 void Resources::Override(std::string file, std::optional<std::string> bytes) {
+    _textures.erase(file);
     _overrides.insert_or_assign(std::move(file), std::move(bytes));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Json.h"
+#include "platform/graphics/Texture.h"
 
 #include <filesystem>
 #include <map>
@@ -26,6 +27,9 @@ public:
     // By path, without the extension: "Quorvane/Settings". Malformed JSON is logged and gives none.
     std::optional<Json> LoadJson(std::string_view path) const;
 
+    // A PNG picture by path, without the extension. It is decoded once for as long as anyone holds it.
+    TexturePtr LoadTexture(std::string_view path);
+
     // The paths, sorted and without the extension, of the files directly in `folder` that have it (".json").
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
@@ -35,6 +39,7 @@ public:
 private:
     std::filesystem::path _root;
     std::map<std::string, std::optional<std::string>, std::less<>> _overrides;
+    std::map<std::string, std::weak_ptr<const Texture>> _textures;
 };
 
 } // namespace qv::platform

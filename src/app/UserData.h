@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+
+// Gives the engine the user's real data folder, store and system language. False, with an error in the log, when the
+// environment names no place for the folder.
+[[nodiscard]] bool InstallUserData();
+
+} // namespace qv

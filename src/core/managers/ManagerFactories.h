@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/managers/Manager.h"
+#include "core/managers/ManagerId.h"
+#include "platform/scene/GameObject.h"
+
+#include <array>
+
+namespace qv {
+
+// Which class the registry creates for each manager. The core's own are known from the start; the application adds
+// those of the layers above, and a test may put a fake in the place of any before the registry starts.
+class ManagerFactories {
+public:
+    ManagerFactories();
+
+    template <class T>
+    void Register(ManagerId id) {
+        _factories[static_cast<std::size_t>(id)] = [](platform::GameObject& registry) -> Manager& {
+            return registry.GetOrAddComponent<T>();
+        };
+    }
+
+    // Null when no class is registered for `id`.
+    Manager* AddTo(platform::GameObject& registry, ManagerId id) const;
+
+private:
+    std::array<Manager& (*)(platform::GameObject&), ManagerCount> _factories{};
+};
+
+} // namespace qv
