@@ -22,6 +22,7 @@ struct HttpRequest {
     HttpFields Headers;
 
     // The body of a POST is the first of these that is present; with none it has no body and no content type.
+    // The content type follows from the body: a multipart request must not name one among its headers.
     std::optional<HttpFilePart> File; // Multipart, together with the fields of `Form`.
     std::optional<HttpFields> Form;   // URL-encoded. An empty form still sets its content type.
     std::optional<std::string> JsonBody;

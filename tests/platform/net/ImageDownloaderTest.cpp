@@ -3,6 +3,7 @@
 #include "support/Fake.h"
 #include "support/Harness.h"
 #include "support/Pictures.h"
+#include "support/net/PumpUntil.h"
 
 #include <thread>
 
@@ -34,8 +35,7 @@ TEST_F(ImageDownloaderTest, SmallPicturesComeWithTheResponseAndLargeOnesWhenDeco
     EXPECT_EQ(result->Image->Height, 3);
 
     Download(HttpResponse::Finished(200, SolidPng(600, 500)));
-    while (!result)
-        Step();
+    ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(result->Image);
     EXPECT_EQ(result->Image->Width, 600);
 }
