@@ -2,6 +2,7 @@
 #include "platform/native/fake/FakeAdTracking.h"
 #include "platform/native/fake/FakeDeviceIdentity.h"
 #include "platform/native/fake/FakeGallery.h"
+#include "platform/native/fake/FakeHaptics.h"
 #include "platform/native/fake/FakeKeychain.h"
 #include "platform/native/fake/FakeSharing.h"
 #include "platform/native/fake/FakeSignIn.h"
@@ -45,6 +46,10 @@ std::unique_ptr<GameServices> GameServices::CreateDefault() {
 
 std::unique_ptr<GoogleSignIn> GoogleSignIn::CreateDefault() {
     return std::make_unique<FakeGoogleSignIn>();
+}
+
+std::unique_ptr<Haptics> Haptics::CreateDefault() {
+    return std::make_unique<FakeHaptics>();
 }
 
 std::unique_ptr<Keychain> Keychain::CreateDefault() {
