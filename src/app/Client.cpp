@@ -1,29 +1,57 @@
 #include "app/Client.h"
 
-#include "app/CommandLine.h"
+#include "app/Backends.h"
 #include "app/Content.h"
-#include "app/UserData.h"
+#include "app/RunLoop.h"
+#include "app/StopSignals.h"
 #include "core/managers/Managers.h"
 #include "platform/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/scene/SceneManager.h"
 
 #include <iostream>
 
 namespace qv {
 
+using namespace platform;
+
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60;
+int Fail(const std::string& reason) {
+    Log::Error(reason);
+    return 1;
+}
+
+std::string ListScenes() {
+    std::string list;
+    for (const std::string& name : Service<SceneManager>().Names())
+        list += "\n  " + name;
+    return list;
+}
 
 int Run(const CommandLine& line) {
-    platform::Engine engine;
-    if (!InstallUserData())
+    const StopSignals stopSignals;
+    Engine engine;
+    if (!InstallBackends(line))
         return 1;
     RegisterContent();
+
+    const std::string scene = line.Scene.value_or(FirstScene());
+    if (!Service<SceneManager>().Has(scene))
+        return Fail("There is no scene '" + scene + "'; the scenes are:" + ListScenes());
     Managers::Instance()->Init();
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
         return 1;
-    for (int frame = 0; frame < line.Frames.value_or(1) && !engine.IsQuitRequested(); ++frame)
-        engine.Step(FrameSeconds);
+    Service<SceneManager>().LoadImmediate(scene);
+
+    if (line.IsWindowed())
+        RunInRealTime(line.Frames);
+    else
+        RunStepped(line.Frames.value_or(1));
+
+    if (line.Screenshot && !Service<ScreenCapture>().SaveScreenshot(*line.Screenshot))
+        return Fail("Cannot write " + *line.Screenshot);
     return 0;
 }
 

@@ -32,6 +32,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.Version = true;
         } else if (option == "--headless") {
             line.Headless = true;
+        } else if (option == "--scene") {
+            line.Scene = value();
+        } else if (option == "--screenshot") {
+            line.Screenshot = value();
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -46,6 +50,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 const char* CommandLine::Usage() {
     return "Usage: quorvane [OPTION...]\n"
            "  --headless         run without a window, on a stepped clock\n"
+           "  --screenshot FILE  run without a window, then write the screen to a PNG file\n"
+           "  --scene NAME       start in this scene\n"
            "  --frames N         stop after N frames (without a window: 1 unless given)\n"
            "  --version          print the version\n"
            "  --help             print this text\n";

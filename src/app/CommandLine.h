@@ -11,9 +11,13 @@ struct CommandLine {
     bool Version = false;
     bool Headless = false;
     std::optional<int> Frames;
+    std::optional<std::string> Scene;
+    std::optional<std::string> Screenshot;
 
     // What is wrong with the arguments; empty when they are fine.
     std::string Error;
+
+    bool IsWindowed() const { return !Headless && !Screenshot; }
 
     static CommandLine Parse(const std::vector<std::string>& arguments);
     static const char* Usage();

@@ -1,11 +1,19 @@
 #include "app/Content.h"
 
 #include "app/RegisterManagers.h"
+#include "app/demo/PlatformDemo.h"
+#include "core/art/GameArt.h"
 
 namespace qv {
 
 void RegisterContent() {
     RegisterManagers();
+    GameArt::Register();
+    PlatformDemo::Register();
+}
+
+const char* FirstScene() {
+    return PlatformDemo::SceneName;
 }
 
 } // namespace qv

@@ -6,4 +6,7 @@ namespace qv {
 // object and chooses no backend, so tests and tools call it too.
 void RegisterContent();
 
+// The scene that the client starts in.
+const char* FirstScene();
+
 } // namespace qv

@@ -72,25 +72,20 @@ public:
         TTF_Quit();
     }
 
-    // Calls `visit` with each character and its distance from the start; returns the width.
-    template <class Visit>
-    float Walk(std::string_view text, Visit visit) {
-        if (!_font)
-            return 0;
-        float pen = 0;
-        char32_t previous = 0;
-        for (const char32_t character : utf8::Decode(text)) {
-            const Spacing spacing = SpacingOf(previous, character);
-            visit(character, pen + spacing.Kerning);
-            pen += spacing.Kerning + spacing.Advance;
-            previous = character;
+    float Advance(char32_t character) {
+        const auto [entry, isNew] = _advances.try_emplace(character);
+        if (isNew && _font) {
+            UseSize(MeasuringSize);
+            int advance = 0;
+            TTF_GlyphMetrics32(_font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+            entry->second = static_cast<float>(advance) / MeasuringSize;
         }
-        return pen;
+        return entry->second;
     }
 
     const PlacedGlyph& GlyphOf(char32_t character, int pixelsPerEm) {
         const auto [entry, isNew] = _glyphs.try_emplace({character, pixelsPerEm});
-        if (isNew)
+        if (isNew && _font)
             entry->second = Draw(character, pixelsPerEm);
         return entry->second;
     }
@@ -99,23 +94,6 @@ public:
     float Descent = 0;
 
 private:
-    struct Spacing {
-        float Kerning = 0;
-        float Advance = 0;
-    };
-
-    Spacing SpacingOf(char32_t previous, char32_t character) {
-        const auto [entry, isNew] = _spacings.try_emplace({previous, character});
-        if (isNew) {
-            UseSize(MeasuringSize);
-            int advance = 0;
-            TTF_GlyphMetrics32(_font, character, nullptr, nullptr, nullptr, nullptr, &advance);
-            const int kerning = previous ? TTF_GetFontKerningSizeGlyphs32(_font, previous, character) : 0;
-            entry->second = {static_cast<float>(kerning) / MeasuringSize, static_cast<float>(advance) / MeasuringSize};
-        }
-        return entry->second;
-    }
-
     PlacedGlyph Draw(char32_t character, int pixelsPerEm) {
         UseSize(pixelsPerEm);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -141,7 +119,7 @@ private:
 
     TTF_Font* _font = nullptr;
     int _size = MeasuringSize;
-    std::map<std::pair<char32_t, char32_t>, Spacing> _spacings;
+    std::map<char32_t, float> _advances;
     std::map<std::pair<char32_t, int>, PlacedGlyph> _glyphs;
 };
 
@@ -157,18 +135,27 @@ float Typeface::Descent() const {
     return _backend->Descent;
 }
 
+float Typeface::Advance(char32_t character) {
+    return _backend->Advance(character);
+}
+
 float Typeface::Width(std::string_view text) {
-    return _backend->Walk(text, [](char32_t, float) {});
+    float width = 0;
+    for (const char32_t character : utf8::Decode(text))
+        width += Advance(character);
+    return width;
 }
 
 std::vector<PlacedGlyph> Typeface::Set(std::string_view text, int pixelsPerEm) {
     std::vector<PlacedGlyph> glyphs;
-    _backend->Walk(text, [&](char32_t character, float pen) {
+    float pen = 0;
+    for (const char32_t character : utf8::Decode(text)) {
         PlacedGlyph glyph = _backend->GlyphOf(character, std::max(pixelsPerEm, 1));
         glyph.Box.x += pen;
+        pen += Advance(character);
         if (glyph.Picture)
             glyphs.push_back(std::move(glyph));
-    });
+    }
     return glyphs;
 }
 

@@ -26,7 +26,8 @@ public:
     float Ascent() const;
     float Descent() const;
 
-    // Of one line of UTF-8, kerning included.
+    // There is no kerning: a line (UTF-8) is as wide as the sum of its advances.
+    float Advance(char32_t character);
     float Width(std::string_view text);
 
     // The visible glyphs of one line, drawn with `pixelsPerEm`. Pictures are kept, so ask for few different sizes.

@@ -56,9 +56,9 @@ SpritePtr SpriteAtlas::Make(const std::string& name) const {
 std::optional<Drawing> SpriteAtlas::DrawingOf(std::string_view name) const {
     if (const auto listed = _drawings.find(name); listed != _drawings.end())
         return listed->second;
-    for (const Family& family : _families)
-        if (std::optional<Drawing> drawing = family(name))
-            return drawing;
+    for (const auto& [prefix, design] : _families)
+        if (name.starts_with(prefix))
+            return design(name);
     return std::nullopt;
 }
 

@@ -13,8 +13,7 @@ namespace qv::platform {
 // A named set of sprites. Files are read, and drawings drawn, when their sprite is first asked for.
 class SpriteAtlas {
 public:
-    // The drawing for a name, or none when the name is not of this family.
-    using Family = std::function<std::optional<Drawing>(std::string_view name)>;
+    using Designer = std::function<Drawing(std::string_view name)>;
 
     explicit SpriteAtlas(std::string name) : _name(std::move(name)) {}
 
@@ -27,8 +26,8 @@ public:
     // Every PNG resource in `folder`, under its file name. A file stands before a drawing and takes its border.
     void AddFiles(std::string_view folder);
 
-    // For names that cannot be listed, such as the codenames of skins.
-    void AddFamily(Family family) { _families.push_back(std::move(family)); }
+    // For names that cannot be listed, such as the codenames of skins: every name that begins with `prefix`.
+    void AddFamily(std::string prefix, Designer design) { _families[std::move(prefix)] = std::move(design); }
 
     // None for an unknown name.
     SpritePtr GetSprite(std::string_view name) const;
@@ -46,7 +45,7 @@ private:
     Sprites _sprites;
     std::map<std::string, std::string> _files;
     std::map<std::string, Drawing, std::less<>> _drawings;
-    std::vector<Family> _families;
+    std::map<std::string, Designer> _families;
     mutable Sprites _made;
 };
 

@@ -39,7 +39,7 @@ Drawing Placeholder(std::string_view name) {
 
 SpriteLibrary::SpriteLibrary() {
     WidgetSprites::AddTo(EditAtlas(WidgetSprites::Atlas));
-    _placeholders.AddFamily(Placeholder);
+    _placeholders.AddFamily("", Placeholder);
 }
 
 SpritePtr SpriteLibrary::Get(std::string_view name) {

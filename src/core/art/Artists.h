@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/sprites/SpriteAtlas.h"
+
+// What fills each atlas of `GameArt`.
+namespace qv::art {
+
+void AddDeck(platform::SpriteAtlas& atlas);
+void AddCardBacks(platform::SpriteAtlas& atlas);
+void AddTables(platform::SpriteAtlas& atlas);
+void AddSuits(platform::SpriteAtlas& atlas);
+void AddLeagues(platform::SpriteAtlas& atlas);
+void AddFlags(platform::SpriteAtlas& atlas);
+void AddCurrency(platform::SpriteAtlas& atlas);
+void AddScoreMarks(platform::SpriteAtlas& atlas);
+void AddBoosters(platform::SpriteAtlas& atlas);
+void AddPictures(platform::SpriteAtlas& atlas);
+
+} // namespace qv::art

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace qv {
+
+// The game's pictures, drawn at run time. Each constant names an atlas of the `SpriteLibrary`.
+struct GameArt {
+    // The 24 faces by card code ("rank_A suit_H"), and the deck's own back as "rank_I suit_I".
+    static constexpr const char* Deck = "deck_standard";
+
+    // Any codename that begins with "card_back_", or with "table_".
+    static constexpr const char* CardBacks = "card backs";
+    static constexpr const char* Tables = "tables";
+
+    // "suit_S", "suit_C", "suit_D", "suit_H", "suit_A" (the ace marriage) and "suit_I" (no trump).
+    static constexpr const char* Suits = "suits";
+
+    // "league mark " or "league frame ", then the league's name.
+    static constexpr const char* Leagues = "leagues";
+
+    // By three-letter country code.
+    static constexpr const char* Flags = "flags";
+
+    // "coins", "chips", "gems".
+    static constexpr const char* Currency = "currency";
+
+    // "barrel", "barrel fall", "bolt", "third bolt", "surrender bolt", "third surrender bolt".
+    static constexpr const char* ScoreMarks = "score marks";
+
+    // "booster_none".
+    static constexpr const char* Boosters = "boosters";
+
+    // "card shadow", and by resource path: the bots, the default avatars and the victory and defeat banners.
+    static constexpr const char* Pictures = "pictures";
+
+    static void Register();
+};
+
+} // namespace qv

@@ -1,0 +1,101 @@
+#include "core/art/Artists.h"
+#include "core/art/Palette.h"
+
+namespace qv::art {
+
+using namespace platform;
+
+namespace {
+
+constexpr Vector2 IconSize{64, 64};
+
+void DrawCoin(Painter& painter) {
+    const Vector2 center = painter.Center();
+    painter.Fill(Shape::Circle(center, 30), Sheen(painter, Gold));
+    painter.Fill(Shape::Circle(center, 23), Darker(Gold, 0.2f));
+    painter.Fill(Shape::Star(center, 17, 7.5f), Lighter(Gold, 0.55f));
+}
+
+void DrawChip(Painter& painter) {
+    const Vector2 center = painter.Center();
+    const Shape chip = Shape::Circle(center, 30);
+    painter.Fill(chip, Sheen(painter, Red));
+    painter.Inside(chip, [&] {
+        for (float angle = 0; angle < 360; angle += 60)
+            painter.Fill(Shape::Box({-5.5f, 22, 11, 10}).Placed(center, 1, angle), Paper);
+    });
+    painter.Fill(Shape::Ring(center, 17, 2.5f), Paper);
+}
+
+void DrawGem(Painter& painter) {
+    constexpr auto Stone = Color::FromRgb(0x3fb6f0);
+    const auto facet = [&](const Shape& shape, Color color) { painter.Fill(shape.Placed(painter.Center()), color); };
+    facet(Path({0, -28}).LineTo({30, 8}).LineTo({17, 24}).Mirror(), Darker(Stone, 0.2f));
+    facet(Path({30, 8}).LineTo({17, 24}).Mirror(), Lighter(Stone, 0.3f));
+    facet(Path({0, -28}).LineTo({13, 8}).Mirror(), Stone);
+    facet(Path({13, 8}).LineTo({0, 24}).Mirror(), Lighter(Stone, 0.7f));
+}
+
+void DrawBarrel(Painter& painter) {
+    const Shape barrel =
+        Shape(Path({17, -28}).CurveTo({28, -12}, {28, 12}, {17, 28}).Mirror()).Placed(painter.Center());
+    painter.Fill(barrel, Sheen(painter, Color::FromRgb(0xb5763a)));
+    painter.Inside(barrel, [&] {
+        painter.Fill(Shape::Box({23, 0, 1.5f, 64}) + Shape::Box({39.5f, 0, 1.5f, 64}), Ink.WithAlpha(0.3f));
+        painter.Fill(Shape::Box({0, 14, 64, 5}) + Shape::Box({0, 45, 64, 5}), Color::FromRgb(0x4b4038));
+    });
+}
+
+void DrawBarrelFall(Painter& painter) {
+    DrawBarrel(painter);
+    painter.Fill(Shape::Line({{9, 9}, {55, 55}}, 7) + Shape::Line({{9, 55}, {55, 9}}, 7), Red);
+}
+
+Drawing Bolt(Color color) {
+    return {IconSize, [color](Painter& painter) {
+                const Shape head = Path({15, 14}).LineTo({19, 21}).LineTo({15, 28}).Mirror();
+                const Shape shank = Path({4, -29}).LineTo({8, -24}).LineTo({8, 15}).Mirror();
+                painter.Fill((head + shank).Placed(painter.Center()), Sheen(painter, color));
+                for (float y = 10; y < 38; y += 8)
+                    painter.Fill(Shape::Line({{22, y}, {42, y + 4}}, 3), Darker(color, 0.35f));
+            }};
+}
+
+Drawing SurrenderFlag(Color color) {
+    return {IconSize, [color](Painter& painter) {
+                const Path cloth = Path({15, 57})
+                                       .CurveTo({30, 64}, {40, 48}, {56, 55})
+                                       .LineTo({56, 29})
+                                       .CurveTo({40, 22}, {30, 38}, {15, 31});
+                painter.Fill(cloth, Sheen(painter, color));
+                painter.Fill(Shape::Line({{13, 6}, {13, 58}}, 5), Darker(color, 0.35f));
+            }};
+}
+
+void DrawEmptyBooster(Painter& painter) {
+    painter.Fill(Shape::Circle(painter.Center(), 30), Sheen(painter, Darker(Slate, 0.2f)));
+    painter.Fill(Shape::Polygon({{37, 54}, {19, 28}, {30, 28}, {27, 10}, {45, 36}, {34, 36}}), Paper);
+}
+
+} // namespace
+
+void AddCurrency(SpriteAtlas& atlas) {
+    atlas.Add("coins", {IconSize, DrawCoin});
+    atlas.Add("chips", {IconSize, DrawChip});
+    atlas.Add("gems", {IconSize, DrawGem});
+}
+
+void AddScoreMarks(SpriteAtlas& atlas) {
+    atlas.Add("barrel", {IconSize, DrawBarrel});
+    atlas.Add("barrel fall", {IconSize, DrawBarrelFall});
+    atlas.Add("bolt", Bolt(Slate));
+    atlas.Add("third bolt", Bolt(Red));
+    atlas.Add("surrender bolt", SurrenderFlag(Slate));
+    atlas.Add("third surrender bolt", SurrenderFlag(Red));
+}
+
+void AddBoosters(SpriteAtlas& atlas) {
+    atlas.Add("booster_none", {IconSize, DrawEmptyBooster});
+}
+
+} // namespace qv::art

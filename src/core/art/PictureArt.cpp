@@ -1,0 +1,70 @@
+#include "core/art/Artists.h"
+#include "core/art/Palette.h"
+
+namespace qv::art {
+
+using namespace platform;
+
+namespace {
+
+constexpr Vector2 AvatarSize{128, 128};
+constexpr float ShadowSpread = 15;
+
+struct Outcome {
+    const char* Language;
+    const char* Victory;
+    const char* Defeat;
+};
+
+constexpr Outcome Outcomes[] = {{"Russian", "ПОБЕДА", "ПОРАЖЕНИЕ"},
+                                {"English", "VICTORY", "DEFEAT"},
+                                {"Georgian", "გამარჯვება", "დამარცხება"},
+                                {"None", "VICTORY", "DEFEAT"}};
+
+void DrawCardShadow(Painter& painter) {
+    painter.Fill(Shape::Box(painter.Bounds().Inset(ShadowSpread), CardCornerRadius), Color::Black());
+    painter.Blur(ShadowSpread);
+}
+
+void DrawDefaultAvatar(Painter& painter) {
+    painter.Fill(Shape::Box(painter.Bounds()), Sheen(painter, Darker(Slate, 0.3f)));
+    painter.Fill(Shape::Circle({64, 78}, 24) + Shape::Ellipse({64, 6}, {46, 42}), Lighter(Slate, 0.65f));
+}
+
+Drawing Bot(std::string_view path) {
+    return {AvatarSize, [color = ColorOfName(path)](Painter& painter) {
+                painter.Fill(Shape::Box(painter.Bounds()), Sheen(painter, color));
+                painter.Fill(Shape::Box({30, 40, 68, 54}, 16) + Shape::Box({22, 57, 84, 20}, 5) +
+                                 Shape::Box({24, -20, 80, 54}, 20) + Shape::Line({{64, 92}, {64, 106}}, 4) +
+                                 Shape::Circle({64, 108}, 6),
+                             Lighter(color, 0.82f));
+                painter.Fill(Shape::Circle({50, 71}, 7) + Shape::Circle({78, 71}, 7) +
+                                 Shape::Line({{53, 54}, {64, 51}, {75, 54}}, 4),
+                             Darker(color, 0.4f));
+            }};
+}
+
+Drawing Banner(const char* text, Color color) {
+    return {{480, 110}, [=](Painter& painter) {
+                Lettering lettering{.Size = 72, .Ink = Color::Black().WithAlpha(0.6f), .MaxWidth = 450};
+                painter.Write(text, painter.Center() - Vector2{0, 3}, lettering);
+                painter.Blur(6);
+                lettering.Ink = color;
+                painter.Write(text, painter.Center(), lettering);
+            }};
+}
+
+} // namespace
+
+void AddPictures(SpriteAtlas& atlas) {
+    atlas.Add("card shadow", {CardSize + Vector2{2, 2} * ShadowSpread, DrawCardShadow});
+    atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
+    atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});
+    atlas.AddFamily("Quorvane/Bots/", Bot);
+    for (const auto& [language, victory, defeat] : Outcomes) {
+        atlas.Add(std::string("Quorvane/Localized Sprites/win_") + language, Banner(victory, Gold));
+        atlas.Add(std::string("Quorvane/Localized Sprites/def_") + language, Banner(defeat, Lighter(Slate, 0.5f)));
+    }
+}
+
+} // namespace qv::art

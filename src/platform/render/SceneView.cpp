@@ -1,0 +1,140 @@
+#include "platform/render/SceneView.h"
+
+#include "platform/fonts/FontLibrary.h"
+#include "platform/graphics/Screen.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvases.h"
+#include "platform/ui/Text.h"
+
+namespace qv::platform {
+
+namespace {
+
+constexpr float GlyphSizesPerDoubling = 4;
+constexpr float LargestGlyphSize = 256;
+
+// Glyphs come in a few sizes of nearly twice what is shown: filtered down, they can stand between pixels.
+int GlyphSizeFor(float pixelsPerEm) {
+    const float wanted = std::min(std::max(1.0f, 2 * pixelsPerEm), LargestGlyphSize);
+    return static_cast<int>(std::exp2(std::floor(std::log2(wanted) * GlyphSizesPerDoubling) / GlyphSizesPerDoubling));
+}
+
+struct WorldItem {
+    int SortingOrder = 0;
+    Affine ToScreen;
+    const SpriteRenderer* Flat = nullptr;
+    const MeshRenderer* Sheet = nullptr;
+};
+
+class ViewBuilder {
+public:
+    explicit ViewBuilder(DrawList& frame) : _frame(frame) {}
+
+    void AddWorld(const Camera& camera) {
+        std::vector<WorldItem> items;
+        const Affine worldToScreen = camera.WorldToViewport(_frame.Size());
+        const auto consider = [&](const auto& renderer, WorldItem item) {
+            const Affine toWorld = renderer.GetTransform().LocalToWorld();
+            item.SortingOrder = renderer.SortingOrder;
+            item.ToScreen = worldToScreen * toWorld;
+            if (IsWithinDepthRange(camera, toWorld.Origin))
+                items.push_back(item);
+        };
+        for (const SpriteRenderer* sprite : Service<LiveSet<SpriteRenderer>>().All())
+            consider(*sprite, {.Flat = sprite});
+        for (const MeshRenderer* sheet : Service<LiveSet<MeshRenderer>>().All())
+            consider(*sheet, {.Sheet = sheet});
+
+        std::ranges::stable_sort(
+            items, {}, [](const WorldItem& item) { return std::pair(item.SortingOrder, -item.ToScreen.Origin.z); });
+        for (const WorldItem& item : items) {
+            if (item.Flat)
+                AddVisual(*item.Flat, {item.ToScreen});
+            else
+                item.Sheet->Draw(_frame, item.ToScreen);
+        }
+    }
+
+    // `screenToFrame` is for a frame of another size than the screen.
+    void AddGraphic(const PlacedGraphic& graphic, const Affine& screenToFrame = {}) {
+        if (graphic.Alpha <= 0)
+            return;
+        Placement placement{screenToFrame * graphic.ToScreen, graphic.Alpha};
+        if (graphic.Clip)
+            placement.Clip = screenToFrame.MapBounds(*graphic.Clip);
+        if (const auto* text = dynamic_cast<const Text*>(graphic.Source))
+            AddText(*text, placement);
+        else
+            AddVisual(*graphic.Source, placement);
+    }
+
+private:
+    // What lies beside the view is left to the frame, which may be wider than the screen.
+    static bool IsWithinDepthRange(const Camera& camera, Vector3 point) {
+        return std::abs(camera.CullingMatrix().MapPoint(point).z) <= 1;
+    }
+
+    void AddVisual(const Visual& visual, const Placement& placement) {
+        _mesh.Clear();
+        visual.PopulateMesh(_mesh);
+        _frame.Add(_mesh, visual.MainTexture(), placement);
+    }
+
+    void AddText(const Text& text, const Placement& placement) {
+        const float pixelsPerUnit = placement.ToScreen.Y.XY().Magnitude();
+        for (const TextRun& run : text.Layout().Runs) {
+            const Color color = text.ColorOf(run);
+            if (run.Picture) {
+                AddQuad(run.Box, color, run.Picture->Source, run.Picture->Uv(), placement);
+                continue;
+            }
+            const float size = run.Font.Size;
+            Typeface& face = Service<FontLibrary>().Get(run.Font.Name);
+            for (const auto& [picture, box] : face.Set(run.Content, GlyphSizeFor(size * pixelsPerUnit))) {
+                const Rect area = Rect::From(Vector2{run.Box.x, run.Baseline} + box.Min() * size, box.Size() * size);
+                AddQuad(area, color, picture, {0, 0, 1, 1}, placement);
+            }
+        }
+    }
+
+    void AddQuad(const Rect& area, Color color, const TexturePtr& texture, const Rect& uv, const Placement& placement) {
+        _mesh.Clear();
+        _mesh.AddQuad(area, color, uv);
+        _frame.Add(_mesh, texture, placement);
+    }
+
+    DrawList& _frame;
+    Mesh _mesh;
+};
+
+} // namespace
+
+DrawList ViewOfScreen() {
+    const Screen& screen = Service<Screen>();
+    DrawList frame(screen.Width(), screen.Height());
+    ViewBuilder view(frame);
+    if (const Camera* camera = Camera::Main())
+        view.AddWorld(*camera);
+    for (const PlacedGraphic& graphic : Service<Canvases>().DrawOrder())
+        view.AddGraphic(graphic);
+    return frame;
+}
+
+DrawList ViewOfCamera(const Camera& camera, int width, int height) {
+    DrawList frame(width, height);
+    ViewBuilder view(frame);
+    view.AddWorld(camera);
+
+    const Vector2 screen = Service<Screen>().Size();
+    const float scale = frame.Size().y / screen.y;
+    const Affine screenToFrame =
+        Affine::FromPose(Vector3::From((frame.Size() - screen * scale) / 2), {}, Vector3::All(scale));
+    for (const PlacedGraphic& graphic : Service<Canvases>().DrawOrder())
+        if (graphic.Layer->ViewCamera() == &camera)
+            view.AddGraphic(graphic, screenToFrame);
+    return frame;
+}
+
+} // namespace qv::platform

@@ -1,0 +1,71 @@
+#include "core/art/GameArt.h"
+
+#include "platform/sprites/SpriteLibrary.h"
+#include "support/Harness.h"
+#include "support/Pixels.h"
+
+#include <set>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+
+class GameArtTest : public Harness {
+protected:
+    GameArtTest() { GameArt::Register(); }
+
+    static SpritePtr SpriteOf(const char* atlas, const std::string& name) {
+        return Service<SpriteLibrary>().GetAtlas(atlas)->GetSprite(name);
+    }
+};
+
+TEST_F(GameArtTest, EveryCardHasAFaceOfItsOwnInTheColourOfItsSuit) {
+    std::set<std::vector<std::uint8_t>> faces;
+    for (const std::string suit : {"S", "C", "D", "H"}) {
+        for (const std::string rank : {"9", "10", "J", "Q", "K", "A"}) {
+            const SpritePtr face = SpriteOf(GameArt::Deck, "rank_" + rank + " suit_" + suit);
+            ASSERT_TRUE(face) << rank << suit;
+            EXPECT_EQ(face->Region.Size(), (Vector2{180, 265}));
+            const Color cornerSymbol = PixelAt(*face->Source, 27, 201);
+            EXPECT_LT(cornerSymbol.g, 0.3f) << rank << suit;
+            EXPECT_EQ(cornerSymbol.r > 0.5f, suit == "D" || suit == "H") << rank << suit;
+            faces.insert(face->Source->Pixels);
+        }
+    }
+    EXPECT_EQ(faces.size(), 24);
+}
+
+TEST_F(GameArtTest, NoPictureIsBlankOrLikeAnotherOfItsAtlas) {
+    for (const char* atlas :
+         {GameArt::Suits, GameArt::Leagues, GameArt::Flags, GameArt::Currency, GameArt::ScoreMarks}) {
+        std::set<std::vector<std::uint8_t>> seen;
+        for (const std::string& name : Service<SpriteLibrary>().GetAtlas(atlas)->Names()) {
+            const std::vector<std::uint8_t>& pixels = SpriteOf(atlas, name)->Source->Pixels;
+            EXPECT_THAT(pixels, testing::Contains(255)) << name;
+            EXPECT_TRUE(seen.insert(pixels).second) << name;
+        }
+        EXPECT_GE(seen.size(), 3) << atlas;
+    }
+}
+
+TEST_F(GameArtTest, AnswersTheNamesThatScreensBuildAndLeavesThemTheirFallbacks) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {GameArt::Deck, "rank_I suit_I", true},
+        {GameArt::CardBacks, "card_back_from_the_store", true},
+        {GameArt::CardBacks, "table_standard", false},
+        {GameArt::Leagues, "league frame dovra", true},
+        {GameArt::Flags, "BRA", true},
+        {GameArt::Flags, "XXX", false},
+        {GameArt::Flags, "", false},
+        {GameArt::Boosters, "booster_none", true},
+        {GameArt::Boosters, "booster_new", false},
+        {GameArt::Pictures, "Quorvane/Bots/bot_7", true},
+        {GameArt::Pictures, "Quorvane/Localized Sprites/def_Georgian", true},
+    };
+    for (const auto& [atlas, name, known] : cases)
+        EXPECT_EQ(SpriteOf(atlas, name) != nullptr, known) << atlas << ": " << name;
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,205 @@
+#include "platform/fonts/TypefaceMetrics.h"
+#include "platform/graphics/Screen.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/render/BendDeformer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/sprites/Drawing.h"
+#include "platform/ui/Builders.h"
+#include "support/Harness.h"
+#include "support/Pixels.h"
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+bool IsLit(Color color) {
+    return color != Color::Black();
+}
+
+// A screen of 200 x 100 pixels, one for each unit of the world and of the canvases.
+class RenderTest : public Harness {
+protected:
+    RenderTest() {
+        Service<Screen>().SetSize(200, 100);
+        TypefaceMetrics::Install();
+        MainCamera.OrthographicSize = 50;
+    }
+
+    static Canvas& AddCanvas(RenderMode mode = RenderMode::Overlay) {
+        return ui::AddCanvas("Canvas", 0, {200, 100}, mode);
+    }
+
+    // 40 x 40, with `mark` in its top-left quarter.
+    static SpritePtr Tile(Color color, Color mark) {
+        const auto draw = [=](Painter& painter) {
+            painter.Fill(Shape::Box(painter.Bounds()), color);
+            painter.Fill(Shape::Box({0, 20, 20, 20}), mark);
+        };
+        return Drawing{{40, 40}, draw}.ToSprite("tile");
+    }
+
+    SpriteRenderer& AddSprite(Color color, Vector3 position) {
+        auto& sprite = Spawn<SpriteRenderer>();
+        sprite.SetSprite(Tile(color, color));
+        sprite.GetTransform().SetPosition(position);
+        return sprite;
+    }
+
+    MeshRenderer& AddSheet() {
+        auto& sheet = Spawn<MeshRenderer>();
+        sheet.Size = {80, 80};
+        sheet.Materials[0].Show(Tile(Blue, Color::White()));
+        sheet.Materials[1].Show(Tile(Red, Green));
+        return sheet;
+    }
+
+    Texture Capture() {
+        Step();
+        return *Service<ScreenCapture>().CaptureScreen();
+    }
+    Color Center() { return PixelAt(Capture(), 100, 50); }
+
+    Camera& MainCamera = ui::AddCamera();
+};
+
+TEST_F(RenderTest, DrawsTheWorldBySortingOrderAndDepthAndCanvasesOverIt) {
+    SpriteRenderer& near = AddSprite(Green, {0, 0, -5});
+    MeshRenderer& middle = AddSheet();
+    middle.Materials[0] = {.Tint = Blue};
+    SpriteRenderer& far = AddSprite(Red, {0, 0, 5});
+    EXPECT_THAT(Center(), IsColor(Green));
+    near.GetTransform().SetPosition({0, 0, -2000}); // Behind the camera.
+    EXPECT_THAT(Center(), IsColor(Blue));
+    middle.SetEnabled(false);
+    EXPECT_THAT(Center(), IsColor(Red));
+    middle.SetEnabled(true);
+    far.SortingOrder = 1;
+    EXPECT_THAT(Center(), IsColor(Red));
+    ui::AddBackdrop(AddCanvas(), "Cover", Color::White());
+    EXPECT_THAT(Center(), IsColor(Color::White()));
+}
+
+TEST_F(RenderTest, ASheetShowsTheSideThatFacesTheViewerUnmirrored) {
+    MeshRenderer& sheet = AddSheet();
+    const std::tuple<Vector3, Color, Color> cases[] = {
+        {{0, 0, 0}, Color::White(), Blue}, {{0, 180, 0}, Green, Red}, {{180, 0, 180}, Green, Red}};
+    for (const auto& [angles, topLeft, topRight] : cases) {
+        sheet.GetTransform().SetEulerAngles(angles);
+        const Texture frame = Capture();
+        EXPECT_THAT(PixelAt(frame, 80, 70), IsColor(topLeft)) << angles.y;
+        EXPECT_THAT(PixelAt(frame, 120, 70), IsColor(topRight)) << angles.y;
+    }
+
+    sheet.GetTransform().SetEulerAngles({0, 120, 0});
+    EXPECT_EQ(BoundsOf(Capture(), IsLit), (Rect{80, 10, 40, 80}));
+    sheet.GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(BoundsOf(Capture(), IsLit), Rect{});
+}
+
+TEST_F(RenderTest, AMaterialShowsItsRegionOfTheTextureAndFades) {
+    Material& material = AddSheet().Materials[0];
+    material.TextureOffset = {0, 0.5f};
+    material.TextureScale = {0.5f, 0.5f};
+    material.Tint.a = 0.25f;
+    EXPECT_THAT(PixelAt(Capture(), 120, 30), IsColor(Color{0.25f, 0.25f, 0.25f, 1}));
+}
+
+TEST_F(RenderTest, ABentSheetNarrowsAndShowsItsOtherSideWhereItCurlsOver) {
+    auto& bend = AddSheet().GetGameObject().AddComponent<BendDeformer>();
+    const Rect flat{60, 10, 80, 80};
+    EXPECT_EQ(BoundsOf(Capture(), IsLit), flat);
+
+    bend.Angle = 180; // Half a circle that is 80 long.
+    EXPECT_NEAR(BoundsOf(Capture(), IsLit).width, 51, 1);
+    bend.GizmoRotation = {0, 0, 90};
+    EXPECT_NEAR(BoundsOf(Capture(), IsLit).height, 51, 1);
+
+    // The right quarter is folded back, towards the viewer and then away.
+    bend.GizmoRotation = {};
+    bend.Region = true;
+    bend.To = 20;
+    bend.Angle = -180;
+    EXPECT_THAT(PixelAt(Capture(), 90, 30), IsColor(Red));
+    EXPECT_THAT(PixelAt(Capture(), 70, 30), IsColor(Blue));
+    bend.Angle = 180;
+    EXPECT_THAT(PixelAt(Capture(), 90, 30), IsColor(Blue));
+
+    bend.SetEnabled(false);
+    EXPECT_EQ(BoundsOf(Capture(), IsLit), flat);
+}
+
+TEST_F(RenderTest, MasksClipAndGroupsFadeWithoutSeamsBetweenTriangles) {
+    auto& mask = ui::Add<Mask>(AddCanvas(), "Mask", ui::At(Align::BottomLeft, {20, 10}, {60, 50}));
+    auto& group = ui::Add<CanvasGroup>(mask, "Group");
+    group.SetAlpha(0.5f);
+    ui::AddPanel(group, "Panel", ui::Sized(300, 90), Red).GetTransform().SetEulerAngles({0, 0, 3});
+    ui::AddBackdrop(group, "Glass", Blue.WithAlpha(0.5f), ui::Sized(300, 300));
+
+    const Texture frame = Capture();
+    const auto isEven = testing::Matches(IsColor(Color{0.375f, 0, 0.25f, 1}));
+    EXPECT_EQ(BoundsOf(frame, IsLit), (Rect{20, 10, 60, 50}));
+    EXPECT_EQ(BoundsOf(frame, [&](Color color) { return IsLit(color) && !isEven(color); }), Rect{});
+}
+
+TEST_F(RenderTest, AShrunkTextureIsAveragedAndClearPixelsDoNotBleed) {
+    auto stripes = std::make_shared<Texture>(Texture{"stripes", 64, 64});
+    for (int i = 0; i < 64 * 64; ++i) // One column in eight is red; the rest are green, but clear.
+        for (const int channel : i % 8 ? std::array{0, 255, 0, 0} : std::array{255, 0, 0, 255})
+            stripes->Pixels.push_back(channel);
+    auto& sprite = Spawn<SpriteRenderer>();
+    sprite.SetSprite(Sprite::FromTexture(stripes));
+    sprite.GetTransform().SetLocalScale(Vector3::All(0.125f));
+    EXPECT_THAT(Center(), IsColor(Color{0.125f, 0, 0, 1}));
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsRunsWithTheirColoursAndPictures) {
+    Text& text = ui::AddLabel(AddCanvas(), "Label", ui::Fill(), "Ж<color=#00FF00>თ</color><sprite=0>", {.Ink = Red});
+    text.Pictures = {Tile(Blue, Blue)};
+    const Texture frame = Capture();
+
+    const Color inks[] = {Red, Green, Blue};
+    ASSERT_EQ(text.Layout().Runs.size(), std::size(inks));
+    for (std::size_t i = 0; i < std::size(inks); ++i) {
+        const Rect inked = BoundsOf(frame, testing::Matches(IsColor(inks[i])));
+        Rect box = text.Layout().Runs[i].Box;
+        box = Rect::From(box.Min() + Vector2{100, 50}, box.Size()).Inset(-1);
+        EXPECT_GT(inked.width, box.width / 2) << i;
+        EXPECT_EQ(box.Intersection(inked), inked) << i;
+    }
+}
+
+TEST_F(RenderTest, BrokenPosesAndEmptyTexturesDrawNothing) {
+    AddSprite(Red, {std::nanf(""), 0, 0});
+    AddSprite(Red, {1e30f, 0, 0});
+    AddSprite(Red, {}).GetTransform().SetLocalScale({});
+    AddSheet().Materials[0].MainTexture = std::make_shared<Texture>();
+    ui::AddLabel(AddCanvas(), "Label", ui::Fill(), "text").GetTransform().SetLocalScale({});
+    EXPECT_EQ(BoundsOf(Capture(), IsLit), Rect{});
+}
+
+TEST_F(RenderTest, ACameraRendersItsOwnViewAtAnySizeWithoutOverlays) {
+    AddSprite(Red, {-60, 20, 0});
+    ui::AddBackdrop(AddCanvas(RenderMode::Camera), "Seen", Green, ui::At(Align::BottomRight, {}, {40, 20}));
+    ui::AddBackdrop(AddCanvas(), "Overlay", Blue);
+    Step();
+
+    auto& capture = Service<ScreenCapture>();
+    const TexturePtr shot = capture.RenderCamera(MainCamera, 100, 50);
+    EXPECT_EQ(BoundsOf(*shot, testing::Matches(IsColor(Red))), (Rect{10, 25, 20, 20}));
+    EXPECT_EQ(BoundsOf(*shot, testing::Matches(IsColor(Green))), (Rect{80, 0, 20, 10}));
+    EXPECT_EQ(capture.RenderCamera(MainCamera, 0, 50), nullptr);
+
+    const TexturePtr part = ScreenCapture::ReadPixels(*shot, {20.7f, 30, 30.9f, 500});
+    EXPECT_EQ(std::pair(part->Width, part->Height), std::pair(30, 20));
+    EXPECT_EQ(BoundsOf(*part, IsLit), (Rect{0, 0, 10, 15}));
+    EXPECT_EQ(ScreenCapture::ReadPixels(*shot, {100, 0, 10, 10}), nullptr);
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,49 @@
+#include "app/Content.h"
+#include "app/demo/PlatformDemo.h"
+#include "platform/fonts/TypefaceMetrics.h"
+#include "platform/render/SceneView.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace qv {
+namespace {
+
+using namespace platform;
+
+// Times a frame of the demo scene, and `afterStep`, once its sprites and glyphs have been drawn.
+void MeasureDemo(benchmark::State& state, const std::function<void()>& afterStep) {
+    Engine engine;
+    TypefaceMetrics::Install();
+    RegisterContent();
+    Service<SceneManager>().LoadImmediate(PlatformDemo::SceneName);
+    const auto frame = [&] {
+        engine.Step(1.0 / 60);
+        afterStep();
+    };
+    frame();
+    for (auto _ : state)
+        frame();
+}
+
+void FrameWithoutRendering(benchmark::State& state) {
+    MeasureDemo(state, [] {});
+}
+
+// What a window with a graphics card leaves to the processor.
+void FrameWithDrawList(benchmark::State& state) {
+    MeasureDemo(state, [] { benchmark::DoNotOptimize(ViewOfScreen()); });
+}
+
+void FrameOffscreen(benchmark::State& state) {
+    SoftwareRenderer renderer;
+    MeasureDemo(state, [&] { renderer.Draw(ViewOfScreen()); });
+}
+
+BENCHMARK(FrameWithoutRendering)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOffscreen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qv
