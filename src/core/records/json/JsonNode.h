@@ -50,6 +50,14 @@ public:
     // None unless this is an array.
     std::vector<JsonNode> Elements() const;
 
+    // Calls `visit(key, value)` for each member, if this is an object.
+    template <class Visit>
+    void ForEachMember(Visit visit) const {
+        if (IsObject())
+            for (const auto& [key, value] : _value->get_ref<const platform::Json::object_t&>())
+                visit(key, value);
+    }
+
     // One record per element of the array under `key`.
     template <class Record>
     std::vector<Record> List(std::string_view key) const {

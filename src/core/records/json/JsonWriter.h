@@ -16,9 +16,13 @@ public:
     JsonWriter& Key(std::string_view key) {
         char* out = BeginItem(key.size() + 3);
         *out++ = '"';
-        _size = Append(Append(out, key), "\":") - _text.data();
-        _needsComma = false;
-        return *this;
+        return EndKey(Append(out, key));
+    }
+
+    JsonWriter& Key(int key) {
+        char* out = BeginItem(MaxIntLength + 3);
+        *out++ = '"';
+        return EndKey(std::to_chars(out, out + MaxIntLength, key).ptr);
     }
 
     void Int(int value) {
@@ -74,6 +78,12 @@ private:
     char* BeginItem(std::size_t size) {
         char* out = Room(size + Comma.size());
         return _needsComma ? Append(out, Comma) : out;
+    }
+
+    JsonWriter& EndKey(char* out) {
+        _size = Append(out, "\":") - _text.data();
+        _needsComma = false;
+        return *this;
     }
 
     void EndLeaf(char* out) {

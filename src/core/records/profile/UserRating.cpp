@@ -90,9 +90,9 @@ std::string UserRating::ToString() const {
 }
 
 std::string UserRating::AvatarFrameId() const {
-    if (!_node.Has("avatar_frame_id"))
-        Set("avatar_frame_id", "-1");
-    return _node.Text("avatar_frame_id");
+    if (!_node.Has(AvatarFrame::Key))
+        Set(AvatarFrame::Key, AvatarFrame::None);
+    return _node.Text(AvatarFrame::Key);
 }
 
 bool UserRating::IsGameChatAllowed() const {

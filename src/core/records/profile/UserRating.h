@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/AvatarFrame.h"
 #include "core/records/QLeague.h"
 #include "core/records/json/JsonNode.h"
 #include "core/records/profile/FriendSetting.h"
@@ -51,7 +52,7 @@ public:
 
     // "-1" for no frame.
     std::string AvatarFrameId() const;
-    void SetAvatarFrameId(std::string_view value) { Set("avatar_frame_id", value); }
+    void SetAvatarFrameId(std::string_view value) { Set(AvatarFrame::Key, value); }
 
     // Phrases and smiles together.
     bool IsGameChatAllowed() const;

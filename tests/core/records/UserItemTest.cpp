@@ -1,0 +1,37 @@
+#include "core/records/UserItem.h"
+#include "support/Harness.h"
+
+namespace qv::test {
+namespace {
+
+using UserItemTest = Harness;
+
+TEST_F(UserItemTest, NoPictureIsReadAndWrittenAsZero) {
+    const UserItem player(JsonNode::Parse(R"({"league":"gold","avatar":"","avatar_thumb":null})"));
+    EXPECT_EQ(player.Avatar, "");
+    EXPECT_FALSE(player.AvatarThumb || player.Photo);
+
+    const UserItem blank(UserItem().ToJSON());
+    EXPECT_FALSE(blank.Avatar || blank.AvatarThumb);
+    EXPECT_TRUE(blank.ChatSettings.IsGameSmilesAllowed);
+    EXPECT_FALSE(player.ChatSettings.IsGameSmilesAllowed);
+}
+
+TEST_F(UserItemTest, AnUnknownLeagueIsNewbieAndLogged) {
+    EXPECT_EQ(UserItem(JsonNode::Parse(R"({"league":"dovra"})")).League, QLeague::dovra);
+    for (const char* text : {"{}", R"({"league":"Gold"})"})
+        EXPECT_EQ(UserItem(JsonNode::Parse(text)).League, QLeague::newbie);
+    EXPECT_EQ(Logs.Count("unknown league"), 2);
+}
+
+TEST_F(UserItemTest, MissingTotalAndFrameAreMadeUp) {
+    const UserItem player(JsonNode::Parse(R"({"place_1":4,"place_2":2,"place_3":1})"));
+    EXPECT_EQ(player.GamesTotal, 7);
+    EXPECT_EQ(player.AvatarFrameId(), "-1");
+    EXPECT_THAT(player.ToString(), testing::EndsWith(R"("avatar_frame_id":"-1"})"));
+    EXPECT_EQ(UserItem().AvatarFrameId(), "-1");
+    EXPECT_EQ(UserItem(JsonNode::Parse(R"({"avatar_frame_id":5})")).AvatarFrameId(), "5");
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,79 @@
+#include "CardText.h"
+#include "engine/rules/GameHelper.h"
+#include "engine/rules/GameHelperCards.h"
+#include "gmock/gmock.h"
+
+namespace qv::test {
+namespace {
+
+using enum CardSuit;
+
+TEST(CardValue, HasItsTextForms) {
+    CardValue ace = Card("AH", 21);
+    EXPECT_EQ(ace.ToJson().dump(), R"({"id":"23","status":"21","rank":"rank_A","suit":"suit_H"})");
+    EXPECT_EQ(ace.ToString(), "rank_A suit_H status: 21");
+    EXPECT_EQ(ace.CloneHidden().GetCode(), CardValue::EmptyCode);
+    EXPECT_TRUE(ace.CloneHidden().EqualsIdentity(ace));
+    EXPECT_FALSE(ace.EqualsIdentity(Card("9D")) || ace.EqualsIdentity(nullptr)); // "23" and "2".
+
+    ace.TakeProbability = 1;
+    ace.IsStrike = ace.IsMarriage = true;
+    const CardValue copy = ace.Clone();
+    EXPECT_FALSE(copy.TakeProbability > 0 || copy.IsStrike || copy.IsMarriage);
+}
+
+TEST(CardValue, TrumpBeatsTheLeadWhichBeatsOtherSuits) {
+    const struct {
+        const char* First;
+        const char* Second;
+        CardSuit Trump;
+        bool FirstLed;
+        int Result;
+    } cases[] = {
+        {"AH", "9S", suit_S, true, -1}, {"AH", "9C", suit_H, false, 1},  {"KD", "10D", suit_I, true, -1},
+        {"9H", "AS", suit_I, true, 1},  {"AS", "9H", suit_I, false, -1}, {"QC", "QC", suit_C, true, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardValue::Compare(Card(c.First), Card(c.Second), c.Trump, c.FirstLed), c.Result)
+            << c.First << c.Second;
+}
+
+TEST(CardValue, SeatsWrapAround) {
+    for (const auto& [number, seat] : {std::pair{0, 3}, {1, 1}, {3, 3}, {4, 1}, {5, 2}})
+        EXPECT_EQ(GameHelper::NormPosition(number), seat);
+    for (const auto& [status, seat] : {std::pair{2, 2}, {23, 3}, {31, 1}})
+        EXPECT_EQ(GameHelper::NormStatus(status), seat);
+}
+
+TEST(CardValue, SelectorsGoByStatus) {
+    GameCommand state = StateWith({{0, "9S"}, {1, "AS KS"}, {2, "AH"}, {10, "JD"}, {11, "QD"}, {22, "9C"}, {31, "9H"}});
+    EXPECT_EQ(Names(GameHelperCards::GetHand(state.Cards, 1, true)), "II II");
+    EXPECT_EQ(Names(GameHelperCards::GetWidow(state.Cards)), "JD");
+    EXPECT_EQ(Names(GameHelperCards::GetTable(state.Cards)), "9C");
+    for (CardValue* card : GameHelperCards::GetHands(state.Cards))
+        card->SetStatus(3);
+    EXPECT_EQ(Names(GameHelperCards::GetHand(state.Cards, 3)), "AS KS AH");
+}
+
+TEST(HandOrder, TrumpFirstThenTheSuitsEachFromTheAceDown) {
+    const CardList hand = Cards("AS 9H KD 10C QH JS");
+    EXPECT_EQ(Names(GameHelper::SortCardsDirect(hand, suit_H)), "QH 9H KD 10C AS JS");
+    EXPECT_EQ(Names(GameHelper::SortCardsDirect(hand, suit_I)), "QH 9H KD 10C AS JS");
+    EXPECT_EQ(Names(GameHelper::SortCardsDirect(hand, suit_S)), "AS JS QH 9H KD 10C");
+    EXPECT_EQ(Names(GameHelper::SortCardsInv(hand, suit_H)), "JS AS 10C KD 9H QH");
+    EXPECT_EQ(Names(GameHelper::SortCardsDirect(CardList(), suit_H)), "");
+}
+
+TEST(HandOrder, HiddenCardObjectsAreKeptOnlyWithoutATrump) {
+    struct View {
+        CardValue Shown;
+        const CardValue& Value() const { return Shown; }
+    };
+    View open{Card("9S")}, hidden{Card("AS").CloneHidden()};
+    const std::vector hand{&open, &hidden};
+    EXPECT_THAT(GameHelper::SortCardsDirect(hand, suit_I), testing::ElementsAre(&hidden, &open));
+    EXPECT_THAT(GameHelper::SortCardsDirect(hand, suit_H), testing::ElementsAre(&open));
+}
+
+} // namespace
+} // namespace qv::test
