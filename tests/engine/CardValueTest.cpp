@@ -1,7 +1,7 @@
 #include "CardText.h"
 #include "engine/rules/GameHelper.h"
 #include "engine/rules/GameHelperCards.h"
-#include "gmock/gmock.h"
+#include "support/ClientHarness.h"
 
 namespace qv::test {
 namespace {
@@ -55,16 +55,19 @@ TEST(CardValue, SelectorsGoByStatus) {
     EXPECT_EQ(Names(GameHelperCards::GetHand(state.Cards, 3)), "AS KS AH");
 }
 
-TEST(HandOrder, TrumpFirstThenTheSuitsEachFromTheAceDown) {
+using HandOrder = ClientHarness;
+
+TEST_F(HandOrder, TrumpFirstThenTheSuitsEachFromTheAceDown) {
     const CardList hand = Cards("AS 9H KD 10C QH JS");
-    EXPECT_EQ(Names(GameHelper::SortCardsDirect(hand, suit_H)), "QH 9H KD 10C AS JS");
+    EXPECT_EQ(Names(GameHelper::SortCards(hand, suit_H)), "QH 9H KD 10C AS JS");
     EXPECT_EQ(Names(GameHelper::SortCardsDirect(hand, suit_I)), "QH 9H KD 10C AS JS");
     EXPECT_EQ(Names(GameHelper::SortCardsDirect(hand, suit_S)), "AS JS QH 9H KD 10C");
-    EXPECT_EQ(Names(GameHelper::SortCardsInv(hand, suit_H)), "JS AS 10C KD 9H QH");
+    Preferences().SetCardsSorting(1);
+    EXPECT_EQ(Names(GameHelper::SortCards(hand, suit_H)), "JS AS 10C KD 9H QH");
     EXPECT_EQ(Names(GameHelper::SortCardsDirect(CardList(), suit_H)), "");
 }
 
-TEST(HandOrder, HiddenCardObjectsAreKeptOnlyWithoutATrump) {
+TEST_F(HandOrder, HiddenCardObjectsAreKeptOnlyWithoutATrump) {
     struct View {
         CardValue Shown;
         const CardValue& Value() const { return Shown; }

@@ -1,5 +1,8 @@
 #include "engine/rules/GameHelper.h"
 
+#include "core/managers/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
+
 namespace qv {
 
 std::vector<CardValue*> GameHelper::ExtractCardValuesWithStatus(std::span<CardValue> cards, int status) {
@@ -46,6 +49,11 @@ void GameHelper::UpdateMoveTime(GameCommand& state) {
     }
     state.MoveTimeLeft = state.MoveTime;
     state.MoveTimePenalty = 0;
+}
+
+bool GameHelper::IsSortingReversed() {
+    Managers* managers = Managers::Instance(); // None while the application quits.
+    return managers && managers->Preferences()->CardsSorting() > 0;
 }
 
 } // namespace qv

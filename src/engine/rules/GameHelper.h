@@ -90,6 +90,13 @@ public:
 
     // The order of a hand, for card values and for handles to card objects that have `Value()`.
 
+    // In the direction that the user has chosen.
+    template <class Card>
+    static std::vector<Card> SortCards(std::vector<Card> cards, CardSuit trumpSuit) {
+        return IsSortingReversed() ? SortCardsInv(std::move(cards), trumpSuit)
+                                   : SortCardsDirect(std::move(cards), trumpSuit);
+    }
+
     // The trump, then hearts, diamonds, clubs and spades, each from the ace down. Other cards are left out.
     template <class Card>
     static std::vector<Card> SortCardsDirect(std::vector<Card> cards, CardSuit trumpSuit) {
@@ -122,6 +129,8 @@ public:
     }
 
 private:
+    static bool IsSortingReversed();
+
     template <class Card>
     static CardValue ValueOf(const Card& card) {
         if constexpr (std::same_as<Card, CardValue>)
