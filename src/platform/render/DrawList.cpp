@@ -6,10 +6,14 @@ namespace {
 
 constexpr float SmallestArea = 1e-3f;
 
+bool HasArea(const Triangle& triangle) {
+    const float area = AreaOf(triangle);
+    return std::isfinite(area) && area >= SmallestArea;
+}
+
 bool Shows(const Triangle& triangle, const PixelBox& clip) {
     const auto& [a, b, c] = triangle;
-    const float area = AreaOf(triangle);
-    if (!std::isfinite(area) || area < SmallestArea || (a.Tint | b.Tint | c.Tint) == 0)
+    if ((a.Tint | b.Tint | c.Tint) == 0)
         return false;
     const auto [left, right] = std::minmax({a.Position.x, b.Position.x, c.Position.x});
     const auto [top, bottom] = std::minmax({a.Position.y, b.Position.y, c.Position.y});
@@ -33,13 +37,14 @@ void DrawList::Add(const Mesh& mesh, const TexturePtr& texture, const Placement&
     for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
         const auto corner = [&](int n) { return Project(mesh.Vertices[mesh.Indices[i + n]], placement); };
         const Triangle triangle{corner(0), corner(1), corner(2)};
-        if (!Shows(triangle, batch.Clip))
+        if (!HasArea(triangle))
             continue;
-        if (texture)
-            batch.TexelsPerPixel = std::max(batch.TexelsPerPixel, TexelsPerPixel(triangle, *texture));
-        _triangles.push_back(triangle);
-        ++batch.Count;
+        if (texture && batch.TexelsPerPixel == 0)
+            batch.TexelsPerPixel = TexelsPerPixel(triangle, *texture);
+        if (Shows(triangle, batch.Clip))
+            _triangles.push_back(triangle);
     }
+    batch.Count = _triangles.size() - batch.First;
     if (batch.Count > 0)
         _batches.push_back(std::move(batch));
 }

@@ -21,7 +21,7 @@ class DrawList {
 public:
     struct Batch {
         TexturePtr Source;        // None for plain colour.
-        float TexelsPerPixel = 0; // Where the texture is drawn smallest.
+        float TexelsPerPixel = 0; // In the mesh's first triangle: of a sliced image, a corner, which is not stretched.
         PixelBox Clip;
         std::size_t First = 0;
         std::size_t Count = 0;

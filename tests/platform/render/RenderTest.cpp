@@ -4,7 +4,7 @@
 #include "platform/render/BendDeformer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/sprites/Drawing.h"
+#include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
 #include "support/Harness.h"
 #include "support/Pixels.h"
@@ -156,6 +156,14 @@ TEST_F(RenderTest, AShrunkTextureIsAveragedAndClearPixelsDoNotBleed) {
     sprite.SetSprite(Sprite::FromTexture(stripes));
     sprite.GetTransform().SetLocalScale(Vector3::All(0.125f));
     EXPECT_THAT(Center(), IsColor(Color{0.125f, 0, 0, 1}));
+}
+
+TEST_F(RenderTest, ASlicedImageStaysSharpWhenItsMiddleIsSqueezed) {
+    const float side = GetSprite(WidgetSprites::Panel)->Border.Total().x + 0.25f;
+    ui::AddPanel(AddCanvas(), "Panel", ui::Sized(side, side), Red);
+    const Texture frame = Capture();
+    EXPECT_THAT(PixelAt(frame, 110, 60), IsColor(Red));
+    EXPECT_THAT(PixelAt(frame, 115, 65), IsColor(Color::Black()));
 }
 
 TEST_F(RenderTest, TextIsDrawnInItsRunsWithTheirColoursAndPictures) {
