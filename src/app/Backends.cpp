@@ -2,6 +2,7 @@
 
 #include "app/UserData.h"
 #include "platform/Engine.h"
+#include "platform/audio/SdlAudioOutput.h"
 #include "platform/base/Log.h"
 #include "platform/fonts/TypefaceMetrics.h"
 #include "platform/time/Clock.h"
@@ -34,6 +35,7 @@ bool InstallWindowed() {
         return false;
     }
     Engine::Current().Install<Window>(std::move(window));
+    Engine::Current().Install<AudioOutput>(SdlAudioOutput::OpenOrSilent());
 
     Service<Clock>().FollowSystemCalendar();
     Service<Clock>().SetMaximumDeltaTime(LongestFrameSeconds);

@@ -3,11 +3,13 @@
 #include "app/RegisterManagers.h"
 #include "app/demo/PlatformDemo.h"
 #include "core/art/GameArt.h"
+#include "core/audio/AudioContent.h"
 
 namespace qv {
 
 void RegisterContent() {
     RegisterManagers();
+    RegisterAudioContent();
     GameArt::Register();
     PlatformDemo::Register();
 }

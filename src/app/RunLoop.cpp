@@ -1,6 +1,7 @@
 #include "app/RunLoop.h"
 
 #include "app/StopSignals.h"
+#include "platform/DeviceSettings.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr Seconds FrameLength{1.0 / 60};
 
+WallClock::duration TargetInterval() {
+    const int rate = std::max(1, platform::Service<platform::DeviceSettings>().TargetFrameRate);
+    return std::chrono::duration_cast<WallClock::duration>(Seconds(1.0 / rate));
+}
+
 bool ShouldStop() {
     return Engine::Current().IsQuitRequested() || StopSignals::Received();
 }
@@ -31,15 +37,14 @@ void RunStepped(int frames) {
 }
 
 void RunInRealTime(std::optional<int> frames) {
-    constexpr auto Interval = std::chrono::duration_cast<WallClock::duration>(FrameLength);
     auto due = WallClock::now();
-    auto previous = due - Interval;
+    auto previous = due - TargetInterval();
     for (std::int64_t frame = 0; (!frames || frame < *frames) && !ShouldStop(); ++frame) {
         std::this_thread::sleep_until(due);
         const auto now = WallClock::now();
         Engine::Current().Step(Seconds(now - previous).count());
         previous = now;
-        due = std::max(due + Interval, now); // Frames that were missed are not made up for.
+        due = std::max(due + TargetInterval(), now); // Frames that were missed are not made up for.
     }
 }
 

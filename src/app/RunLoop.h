@@ -8,7 +8,7 @@ namespace qv {
 // As fast as the machine can, each frame a sixtieth of a second of the engine's time.
 void RunStepped(int frames);
 
-// Sixty frames a second of the wall clock; without a count, for as long as the client is wanted.
+// At the target frame rate, by the wall clock; without a count, for as long as the client is wanted.
 void RunInRealTime(std::optional<int> frames);
 
 } // namespace qv

@@ -4,10 +4,13 @@
 
 namespace qv {
 
-// Debug keys. Only its start-up is built so far.
+// Debug keys: S saves the connection log, U asks the table for a full resync.
 class InputManager : public Manager {
 public:
     InputManager() : Manager("Input Manager Init") {}
+
+private:
+    void Update() override;
 };
 
 } // namespace qv

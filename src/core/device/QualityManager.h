@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/managers/Manager.h"
+#include "platform/base/Event.h"
 
 namespace qv {
 
@@ -8,10 +9,23 @@ struct QualityManagerArgs : ManagerArgs {
     int QualityIndex = 0;
 };
 
-// Device settings and the graphics quality level. Only its start-up is built so far.
+// Fixes the device settings and the graphics quality, which is always the full level.
 class QualityManager : public Manager {
 public:
+    // The level at which shadows and blur are on.
+    static constexpr int FullQuality = 2;
+
+    platform::Event<int> QualityChanged;
+
     QualityManager() : Manager("Quality Manager Init") {}
+
+    // Applies, announces and stores the full level, whatever is asked for.
+    void SetQuality(int quality);
+    int GetQuality() const { return FullQuality; }
+    void RiseQualityChangedEvent() const { QualityChanged.Raise(FullQuality); }
+
+private:
+    void OnInit(const ManagerArgs&) override;
 };
 
 } // namespace qv

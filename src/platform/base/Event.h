@@ -2,6 +2,7 @@
 
 #include "platform/base/Object.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -62,10 +63,12 @@ public:
 
     template <class Method>
     void Unsubscribe(const Object* owner, Method method) {
-        RemoveIf([&](const Listener& listener) {
-            const auto* stored = std::any_cast<Method>(&listener.Method);
-            return !listener.Wired && listener.Owner == owner && stored && *stored == method;
-        });
+        RemoveIf([&](const Listener& listener) { return !listener.Wired && listener.Calls(owner, method); });
+    }
+
+    template <class Method>
+    bool IsSubscribed(const Object* owner, Method method) const {
+        return std::ranges::any_of(_listeners, [&](const auto& listener) { return listener->Calls(owner, method); });
     }
 
     // Removes all subscriptions; what a builder wired stays.
@@ -98,6 +101,12 @@ private:
         SubscriptionId Id = 0;
 
         bool IsGone() const { return Removed || (Owned && !Owner); }
+
+        template <class Handler>
+        bool Calls(const Object* owner, Handler method) const {
+            const auto* stored = std::any_cast<Handler>(&Method);
+            return Owner == owner && stored && *stored == method;
+        }
     };
 
     template <class T, class Handler>

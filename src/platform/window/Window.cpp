@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/DeviceSettings.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneView.h"
@@ -86,6 +87,7 @@ void Window::OnFrame(FramePhase phase) {
     if (phase == FramePhase::Poll) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
+        Service<DeviceSettings>().ScreenMaySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
     } else if (phase == FramePhase::Render && !_paused) {
         Present();
     }
