@@ -47,7 +47,7 @@ std::optional<Span> SecretAfter(std::string_view text, std::size_t at) {
     if (constexpr std::string_view bearer = "bearer "; HasWordAt(text, at, bearer))
         return ValueAt(text, at + bearer.size());
 
-    for (const std::string_view key : {"token", "passcode", "password", "secret"}) {
+    for (const std::string_view key : {"token", "jwt", "passcode", "password", "secret"}) {
         if (!HasWordAt(text, at, key))
             continue;
         const std::size_t separator = Skip(text, at + key.size(), "\\\"] ");

@@ -21,8 +21,8 @@ public:
     // Returns the sink it replaces. An empty sink means standard error.
     static Sink SetSink(Sink sink);
 
-    // Masks bearer tokens and the values of keys that end in "token", "passcode", "password" or "secret", in URLs,
-    // forms and JSON (also JSON nested in a JSON string).
+    // Masks bearer tokens and the values of keys that end in "token", "jwt", "passcode", "password" or "secret", in
+    // URLs, forms and JSON (also JSON nested in a JSON string).
     static std::string Redact(std::string_view text);
 };
 
