@@ -1,16 +1,14 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "platform/text/Strings.h"
 
 namespace qv {
 
 namespace {
 
 std::optional<int> ParseCount(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end && value >= 0 ? std::optional(value) : std::nullopt;
+    const auto value = platform::ParseInt(text);
+    return value >= 0 ? value : std::nullopt;
 }
 
 } // namespace
