@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// A blank name is silent.
+void PlayPopupSound(const std::string& name);
+
+} // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace qv {
+
+// What the core needs of the card table's overlay coordinator, which derives from this and sets `Instance`.
+class TableOverlays : public platform::Component {
+public:
+    // Null away from the table.
+    static inline platform::Ref<TableOverlays> Instance;
+
+    virtual void HideImmediatelyChats() = 0;
+};
+
+} // namespace qv
