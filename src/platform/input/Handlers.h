@@ -36,6 +36,9 @@ public:
     // False leaves the drag to an ancestor.
     virtual bool AcceptsDrag() const { return true; }
 
+    // At a press that may become its drag.
+    virtual void OnGrab() {}
+
     // Every begin is followed by exactly one end, wherever the pointer is lifted.
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}

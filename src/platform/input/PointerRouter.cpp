@@ -72,6 +72,8 @@ void PointerRouter::Press(Vector2 point) {
     _event = {.Position = point, .PressPosition = point};
     _pressed = FindHandlers<PressHandler>(hit);
     _dragged = FindHandlers<DragHandler>(hit);
+    for (Component* handler : _dragged)
+        dynamic_cast<DragHandler*>(handler)->OnGrab();
     Send(_pressed, &PressHandler::OnPointerDown, _event, Reach::AlsoSwitchedOff);
 }
 

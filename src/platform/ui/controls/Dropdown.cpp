@@ -2,6 +2,8 @@
 
 #include "platform/scene/Description.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/layout/Layouts.h"
 
 #include <utility>
 
@@ -34,6 +36,7 @@ void Dropdown::Show() {
     for (int i = 0; i < std::ssize(_options); ++i)
         AddItem(i);
     List->SetActive(true);
+    KeepItemsOnScreen();
 }
 
 void Dropdown::Hide() {
@@ -64,6 +67,15 @@ void Dropdown::AddItem(int index) {
         self.SetValue(index);
     });
     _items.push_back(item);
+}
+
+void Dropdown::KeepItemsOnScreen() {
+    RectTransform* items = ItemTemplate->GetGameObject().Parent()->GetRectTransform();
+    Layouts::Rebuild(*List);
+    items->AnchoredPosition.y -= _lift;
+    const Rect pixels = ScreenSpace::Bounds(*items);
+    _lift = pixels.y < 0 && pixels.height > 0 ? -pixels.y * items->Size().y / pixels.height : 0;
+    items->AnchoredPosition.y += _lift;
 }
 
 } // namespace qv::platform

@@ -37,10 +37,12 @@ protected:
 
 private:
     void AddItem(int index);
+    void KeepItemsOnScreen();
 
     std::vector<std::string> _options;
     std::vector<Ref<GameObject>> _items;
     int _value = 0;
+    float _lift = 0; // How far the items were raised from their own place.
 };
 
 } // namespace qv::platform

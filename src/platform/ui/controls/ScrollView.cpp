@@ -106,11 +106,6 @@ bool ScrollView::AcceptsDrag() const {
     return ViewportTransform() && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
-void ScrollView::OnBeginDrag(const PointerEvent&) {
-    _motion->Dragging = true;
-    _motion->Velocity = {};
-}
-
 void ScrollView::OnDrag(const PointerEvent& event) {
     const RectTransform* viewport = ViewportTransform();
     if (!viewport)

@@ -54,7 +54,8 @@ private:
     };
 
     bool AcceptsDrag() const override;
-    void OnBeginDrag(const PointerEvent&) override;
+    void OnGrab() override { _motion->Velocity = {}; }
+    void OnBeginDrag(const PointerEvent&) override { _motion->Dragging = true; }
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { _motion->Dragging = false; }
     void OnWheel(Vector2 notches) override;

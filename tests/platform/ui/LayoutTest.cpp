@@ -1,0 +1,100 @@
+#include "platform/ui/layout/Layouts.h"
+#include "support/CanvasHarness.h"
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+using LayoutTest = CanvasHarness;
+
+// With y counted down from the parent's top, as layouts count.
+Rect Within(const Component& child) {
+    const RectTransform& rect = *child.GetRectTransform();
+    const Rect parent = child.GetGameObject().Parent()->GetRectTransform()->LocalRect();
+    const Rect own = rect.LocalToParent().MapBounds(rect.LocalRect());
+    return {own.x - parent.x, parent.Max().y - own.Max().y, own.width, own.height};
+}
+
+TEST_F(LayoutTest, ARowAlignsTheChildrenThatTakePart) {
+    auto& row = ui::AddRow(Root, "Row", ui::Sized(300, 100), 10);
+    row.Padding = {.Left = 20, .Top = 10};
+    auto& first = ui::Add<Image>(row, "First", ui::At(Align::TopRight, {}, {50, 30}));
+    ui::AddBox(row, "Off", ui::Sized(500, 500)).SetActive(false);
+    auto& ignored = ui::Add<LayoutElement>(row, "Ignored");
+    ignored.IgnoreLayout = true;
+    auto& second = ui::Add<Image>(row, "Second", ui::Sized(100, 50));
+    Step();
+    EXPECT_THAT(Within(first), IsRect(80, 40, 50, 30));
+    EXPECT_THAT(Within(second), IsRect(140, 30, 100, 50));
+    EXPECT_THAT(Within(ignored), IsRect(0, 0, 300, 100));
+
+    row.ChildAlignment = Align::BottomRight;
+    Step();
+    EXPECT_THAT(Within(second), IsRect(200, 50, 100, 50));
+}
+
+TEST_F(LayoutTest, RoomGoesToLeastThenPreferredThenFlexibleSizes) {
+    auto& row = ui::AddRow(Root, "Row", ui::Sized(0, 100));
+    row.ControlWidth = true;
+    auto& fixed = ui::Add<LayoutElement>(row, "Fixed");
+    fixed.MinSize.x = 20;
+    fixed.PreferredSize.x = 100;
+    auto& flexible = ui::Add<LayoutElement>(row, "Flexible");
+    flexible.MinSize.x = 40;
+    flexible.PreferredSize.x = 60;
+    flexible.FlexibleSize.x = 1;
+
+    const float cases[][3] = {{30, 20, 40}, {110, 60, 50}, {160, 100, 60}, {500, 100, 400}};
+    for (const auto& [room, fixedWidth, flexibleWidth] : cases) {
+        row.GetRectTransform()->SetWidth(room);
+        Step();
+        EXPECT_FLOAT_EQ(Within(fixed).width, fixedWidth) << room;
+        EXPECT_FLOAT_EQ(Within(flexible).width, flexibleWidth) << room;
+        EXPECT_FLOAT_EQ(Within(flexible).x, Within(fixed).Max().x) << room;
+    }
+}
+
+TEST_F(LayoutTest, OneRebuildSettlesNestedGroupsEvenWhileSwitchedOff) {
+    auto& column = ui::AddColumn(Root, "Column", ui::Sized(110, 0), 4);
+    column.Padding = Insets::All(5);
+    ui::FitContent(column, Axis::Vertical);
+    Text& wrapped = ui::AddLabel(column, "Wrapped", ui::Sized(999, 0), "one two three four five", {.Size = 20});
+    ui::FitContent(wrapped, Axis::Vertical);
+    auto& inner = ui::AddColumn(column, "Inner", ui::Sized(0, 0));
+    inner.ControlHeight = true;
+    ui::FitContent(inner, Axis::Vertical);
+    ui::Add<LayoutElement>(inner, "Gap").MinSize.y = 7;
+    Text& last = ui::AddLabel(inner, "Last", ui::Fill(), "six seven eight", {.Size = 20});
+
+    column.GetGameObject().SetActive(false);
+    Layouts::Rebuild(column.GetGameObject());
+    EXPECT_THAT(Within(wrapped), IsRect(5, 5, 100, 60));
+    EXPECT_THAT(Within(inner), IsRect(5, 69, 100, 47));
+    EXPECT_THAT(Within(last), IsRect(0, 7, 100, 40));
+    EXPECT_THAT(column.GetRectTransform()->Size(), IsAt(110, 121));
+}
+
+TEST_F(LayoutTest, AGridFillsRowsAndAsksForTheirHeight) {
+    auto& grid = ui::AddGrid(Root, "Grid", ui::Sized(0, 0), {100, 50}, {10, 5});
+    ui::FitContent(grid, Axis::Vertical);
+    for (int i = 0; i < 4; ++i)
+        ui::AddBox(grid, "Cell");
+    const auto& fifth = ui::Add<Image>(grid, "Fifth");
+
+    const struct {
+        float Width;
+        int Columns;
+        Vector2 Fifth;
+        float Height;
+    } cases[] = {{320, 0, {110, 55}, 105}, {310, 0, {50, 110}, 160}, {60, 0, {-20, 220}, 270}, {430, 4, {0, 55}, 105}};
+    for (const auto& [width, columns, corner, height] : cases) {
+        grid.GetRectTransform()->SetWidth(width);
+        grid.Columns = columns;
+        Step();
+        EXPECT_THAT(Within(fifth), IsRect(corner.x, corner.y, 100, 50)) << width;
+        EXPECT_FLOAT_EQ(grid.GetRectTransform()->Size().y, height) << width;
+    }
+}
+
+} // namespace
+} // namespace qv::test

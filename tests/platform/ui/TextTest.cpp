@@ -1,0 +1,119 @@
+#include "platform/sprites/SpriteLibrary.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Localize.h"
+#include "support/CanvasHarness.h"
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+
+// Ten characters to a line, each 10 x 20.
+struct TextTest : CanvasHarness {
+    // The runs' texts, with "|" between them.
+    std::string Runs(std::string text) {
+        Label.SetText(std::move(text));
+        std::string joined;
+        for (const TextRun& run : Label.Layout().Runs)
+            joined += "|" + run.Content;
+        return joined.substr(!joined.empty());
+    }
+
+    Text& Label = ui::AddLabel(Root, "Label", ui::Sized(100, 100), {}, {.Size = 20});
+};
+
+TEST_F(TextTest, BreaksLines) {
+    const struct {
+        const char *Content, *Lines;
+        Vector2 Size;
+    } cases[] = {
+        {"", "", {0, 0}},
+        {"exactly 10", "exactly 10", {100, 20}},
+        {"exactly 10   more", "exactly 10|more", {100, 40}},
+        {"привет, ყველას", "привет,|ყველას", {70, 40}},
+        {"well-meaning", "well-|meaning", {70, 40}},
+        {"you lost -120", "you lost|-120", {80, 40}},
+        {"abcdefghijklm", "abcdefghij|klm", {100, 40}},
+        {"a\r\n\nb\n", "a|b", {10, 80}},
+        {" a ", " a ", {30, 20}},
+    };
+    for (const auto& [content, lines, size] : cases) {
+        EXPECT_EQ(Runs(content), lines);
+        EXPECT_THAT(Label.Layout().Size, IsAt(size.x, size.y)) << content;
+    }
+}
+
+TEST_F(TextTest, TagsNestAndMayBeLeftOpen) {
+    Label.Wrap = false;
+    Label.SetColor(Color::Black().WithAlpha(0.5f));
+    ASSERT_EQ(Runs("<size=30><color=#FF000033>a</color><size=40><color=#00ff00>b</color></size>c</size></size>d"),
+              "a|b|c|d");
+    const auto& runs = Label.Layout().Runs;
+    EXPECT_EQ(Label.ColorOf(runs[0]), (Color{1, 0, 0, 0.1f}));
+    EXPECT_EQ(Label.ColorOf(runs[1]), (Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(Label.ColorOf(runs[2]), Label.GetColor());
+    for (int i = 0; const float size : {30, 40, 30, 20}) {
+        EXPECT_EQ(runs[i].Font.Size, size);
+        EXPECT_EQ(runs[i++].Baseline, -10);
+    }
+}
+
+TEST_F(TextTest, WhatIsNoTagStaysText) {
+    Label.Wrap = false;
+    for (const char* text : {"1 < 2 > 0", "<3", "<>", "<color=#12>", "<color=#GG0000>", "<size=99999>", "<size=nan>",
+                             "<sprite=x>", "<wave=1>"})
+        EXPECT_EQ(Runs(text), text);
+    EXPECT_EQ(Runs("<<size=9>a"), "<|a");
+    Label.RichText = false;
+    EXPECT_EQ(Runs("<size=9>a"), "<size=9>a");
+}
+
+TEST_F(TextTest, PicturesAndLinksTakeTheirPlaceInTheLine) {
+    Label.Pictures = {nullptr, GetSprite(WidgetSprites::Check)};
+    Label.Alignment = Align::TopRight;
+    ASSERT_EQ(Runs("<sprite=1><sprite=7>a<link=\"https://a.test/?q=1\">bc</link>"), "||a|bc");
+    const auto& runs = Label.Layout().Runs;
+    EXPECT_EQ(runs[0].Picture, Label.Pictures[1]);
+    EXPECT_EQ(runs[1].Picture, nullptr);
+    EXPECT_THAT(runs[0].Box, IsRect(-20, 30, 20, 20));
+    EXPECT_EQ(Label.LinkAt(Pixel(35, 40)), "https://a.test/?q=1");
+    EXPECT_EQ(Label.LinkAt(Pixel(25, 40)), std::nullopt);
+    EXPECT_EQ(Label.LinkAt(Pixel(35, 20)), std::nullopt);
+}
+
+TEST_F(TextTest, MeasuresAtFullSizeAndShrinksToFit) {
+    Label.SetText("twenty letters in it");
+    EXPECT_EQ(Label.PreferredWidth(), 200);
+    EXPECT_EQ(Label.PreferredHeight(), 60);
+    EXPECT_THAT(Label.PreferredSize(150), IsAt(140, 40));
+
+    Label.Wrap = false;
+    Label.MinFontSize = 5;
+    EXPECT_THAT(Label.Layout().Size.x, testing::AllOf(testing::Gt(90), testing::Le(100)));
+    Label.MinFontSize = 15;
+    EXPECT_FLOAT_EQ(Label.Layout().Size.x, 150);
+    EXPECT_EQ(Label.PreferredWidth(), 200);
+}
+
+TEST_F(TextTest, ATermFollowsTheLanguageAlsoInAClone) {
+    auto& languages = Service<Localization>();
+    Text& original = ui::AddLabel(Root, "Term", ui::Fill(), ui::Term("Bots/bot_anna"));
+    const Text& clone = *original.GetGameObject().Clone(&Root.GetGameObject()).GetComponent<Text>();
+    const std::string english = clone.GetText();
+
+    original.GetGameObject().SetActive(false);
+    ASSERT_TRUE(languages.SetCurrentLanguage("Russian"));
+    EXPECT_NE(clone.GetText(), english);
+    original.GetGameObject().SetActive(true);
+    EXPECT_EQ(original.GetText(), clone.GetText());
+
+    auto& fontOnly = Label.GetGameObject().AddComponent<Localize>();
+    Label.SetText("kept");
+    fontOnly.SetTerm("-");
+    fontOnly.SetSecondaryTerm("Sans-Heavy");
+    EXPECT_EQ(Label.GetText(), "kept");
+    EXPECT_EQ(Label.FontName, "Sans-Heavy");
+}
+
+} // namespace
+} // namespace qv::test
