@@ -29,7 +29,8 @@ TEST_F(ServerCallsTest, AnAvatarReportIsAFormWithTheClientVersion) {
     std::vector<bool> outcomes;
     for (const int status : {201, 204}) {
         http.Route("/api/reports/avatar", HttpResponse::Finished(status));
-        Registry().Http()->ReportAvatar("me", "them", "Android", [&](bool accepted) { outcomes.push_back(accepted); });
+        Registry().Http()->ReportAvatar("me", "them", "Android",
+                                        [&](const auto& result) { outcomes.push_back(result.Success); });
         Step(2);
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(true, false));

@@ -18,8 +18,12 @@ std::string UrlOf(std::string_view path) {
     return Managers::Instance()->Host()->Host().append(path);
 }
 
-bool IsSuccess(const HttpResponse& response) {
-    return response.StatusCode == 200 || response.StatusCode == 201 || response.StatusCode == 304;
+void Send(const HttpRequest& request, ServerApi::ResultCallback callback) {
+    Service<HttpClient>().Send(request, [url = request.Url, callback](const HttpResponse& response) {
+        const HttpResponseResult result({url, response.State}, {{response.StatusCode, response.Body}});
+        if (callback)
+            callback(result);
+    });
 }
 
 } // namespace
@@ -31,25 +35,22 @@ void HttpWrapper::OnInit(const ManagerArgs& args) {
     client.RequestTimeout = RequestTimeoutSeconds;
 }
 
-void HttpWrapper::GetVersion(std::function<void(const std::optional<ServerVersion>&)> callback) {
-    Service<HttpClient>().Send({.Url = UrlOf("/api/version")}, [callback](const HttpResponse& response) {
-        callback(IsSuccess(response) ? std::optional(ServerVersion(response.Text())) : std::nullopt);
+void HttpWrapper::GetVersion(VersionCallback callback) {
+    Send({.Url = UrlOf("/api/version")}, [callback](const HttpResponseResult& result) {
+        callback(result, result.Success ? std::optional(ServerVersion(result.DataAsText.value_or(""))) : std::nullopt);
     });
 }
 
 void HttpWrapper::ReportAvatar(const std::string& userId, const std::string& otherUserId, const std::string& platform,
-                               std::function<void(bool)> callback) {
+                               ResultCallback callback) {
     QDebug::Log("HTTP ReportAvatar");
-    HttpRequest request{
+    const HttpRequest request{
         .Method = HttpMethod::Post,
         .Url = UrlOf("/api/reports/avatar"),
         .Headers = {{"client-version", _clientVersion}},
         .Form = HttpFields{{"reporter_id", userId}, {"abuser_id", otherUserId}, {"reporter_platform", platform}},
     };
-    Service<HttpClient>().Send(std::move(request), [callback](const HttpResponse& response) {
-        if (callback)
-            callback(IsSuccess(response));
-    });
+    Send(request, std::move(callback));
 }
 
 } // namespace qv

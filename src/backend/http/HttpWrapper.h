@@ -10,9 +10,9 @@ class HttpWrapper : public Manager, public ServerApi {
 public:
     HttpWrapper() : Manager("HttpClient Manager Init") {}
 
-    void GetVersion(std::function<void(const std::optional<ServerVersion>&)> callback) override;
+    void GetVersion(VersionCallback callback) override;
     void ReportAvatar(const std::string& userId, const std::string& otherUserId, const std::string& platform,
-                      std::function<void(bool)> callback) override;
+                      ResultCallback callback) override;
 
 private:
     void OnInit(const ManagerArgs& args) override;

@@ -16,7 +16,7 @@ void ServerVersionLabel::DeclareMethods(platform::MethodTable& methods) const {
 }
 
 void ServerVersionLabel::UpdateVersion() {
-    Managers::Instance()->Http<ServerApi>()->GetVersion([self = platform::Ref(this)](const auto& version) {
+    Managers::Instance()->Http<ServerApi>()->GetVersion([self = platform::Ref(this)](const auto&, const auto& version) {
         if (self)
             self->Show(version);
     });

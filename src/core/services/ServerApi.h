@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/HttpResponseResult.h"
 #include "core/records/ServerVersion.h"
 
 #include <functional>
@@ -11,14 +12,17 @@ namespace qv {
 // What the core needs of the HTTP client: `Managers::Instance()->Http<ServerApi>()`.
 class ServerApi {
 public:
+    using ResultCallback = std::function<void(const HttpResponseResult&)>;
+    using VersionCallback = std::function<void(const HttpResponseResult&, const std::optional<ServerVersion>&)>;
+
     virtual ~ServerApi() = default;
 
-    // The callback gets none when the request failed.
-    virtual void GetVersion(std::function<void(const std::optional<ServerVersion>&)> callback) = 0;
+    // The callback gets no version when the request failed.
+    virtual void GetVersion(VersionCallback callback) = 0;
 
-    // The callback, which may be empty, hears whether the report was accepted.
+    // The callback may be empty.
     virtual void ReportAvatar(const std::string& userId, const std::string& otherUserId, const std::string& platform,
-                              std::function<void(bool)> callback) = 0;
+                              ResultCallback callback) = 0;
 };
 
 } // namespace qv

@@ -24,8 +24,8 @@ void EmailReporter::Show(std::string abuserUid, std::string abuserUsername, std:
 
 void EmailReporter::Report() {
     // The dialog may be showing another user by the time the reply comes.
-    const auto onReply = [self = Ref(this), subject = *_subject](bool accepted) {
-        if (accepted && self)
+    const auto onReply = [self = Ref(this), subject = *_subject](const HttpResponseResult& result) {
+        if (result.Success && self)
             Confirm(subject);
     };
     Managers& managers = *Managers::Instance();
