@@ -1,4 +1,5 @@
-#include "platform/native/fake/FakeAdMediation.h"
+#include "platform/native/desktop/OverlayAdMediation.h"
+#include "platform/time/Clock.h"
 #include "support/Fake.h"
 #include "support/Harness.h"
 
@@ -78,6 +79,25 @@ TEST_F(AdMediationTest, AVideoStaysOnScreenUntilItIsEnded) {
     EXPECT_TRUE(player.Ad.IsReady());
     EXPECT_THAT(player.Sdk.Calls,
                 testing::ElementsAre("CreateRewardedAd unit", "Initialize key", "Load", "Show", "Load", "Show again"));
+}
+
+TEST_F(AdMediationTest, TheOverlayRewardsOnlyAVideoWatchedToItsEnd) {
+    Engine::Current().Install<AdMediation>(std::make_unique<OverlayAdMediation>());
+    Service<Clock>().SetTimeScale(0);
+    AdPlayer player;
+    player.Sdk.Initialize("key");
+    Step(2);
+    for (const auto& [watched, expected] :
+         {std::pair{4.5, "displayed loaded clicked closed"}, {5.1, "displayed loaded clicked rewarded closed"}}) {
+        player.Events.clear();
+        player.Ad.Show();
+        Advance(watched);
+        Press("Ad Overlay/Video");
+        Press("Ad Overlay/Close");
+        Step(2);
+        EXPECT_EQ(player.Events, expected);
+        EXPECT_FALSE(GameObject::FindInScene("Ad Overlay"));
+    }
 }
 
 } // namespace
