@@ -1,5 +1,6 @@
 #include "app/Backends.h"
 
+#include "app/DeviceServices.h"
 #include "app/UserData.h"
 #include "platform/Engine.h"
 #include "platform/audio/SdlAudioOutput.h"
@@ -21,9 +22,12 @@ constexpr int WindowHeight = 640;
 constexpr double LongestFrameSeconds = 1.0 / 3;
 
 // For every run, with a window or without.
-bool InstallCommon() {
+bool InstallCommon(const CommandLine& line) {
     TypefaceMetrics::Install();
-    return InstallUserData();
+    if (!InstallUserData())
+        return false;
+    InstallDeviceServices(line);
+    return true;
 }
 
 // For a person at the desktop.
@@ -36,6 +40,7 @@ bool InstallWindowed() {
     }
     Engine::Current().Install<Window>(std::move(window));
     Engine::Current().Install<AudioOutput>(SdlAudioOutput::OpenOrSilent());
+    InstallDesktopServices();
 
     Service<Clock>().FollowSystemCalendar();
     Service<Clock>().SetMaximumDeltaTime(LongestFrameSeconds);
@@ -45,7 +50,7 @@ bool InstallWindowed() {
 } // namespace
 
 bool InstallBackends(const CommandLine& line) {
-    return InstallCommon() && (!line.IsWindowed() || InstallWindowed());
+    return InstallCommon(line) && (!line.IsWindowed() || InstallWindowed());
 }
 
 } // namespace qv

@@ -34,6 +34,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.Scene = value();
         } else if (option == "--screenshot") {
             line.Screenshot = value();
+        } else if (option == "--link") {
+            line.LaunchLink = value();
+        } else if (option == "--gallery") {
+            line.GalleryFolder = value();
+        } else if (option == "--pick") {
+            line.PickedFile = value();
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -51,6 +57,9 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  run without a window, then write the screen to a PNG file\n"
            "  --scene NAME       start in this scene\n"
            "  --frames N         stop after N frames (without a window: 1 unless given)\n"
+           "  --link URL         start as if this link had opened the application\n"
+           "  --gallery FOLDER   save and pick pictures here (default: \"gallery\" in the data folder)\n"
+           "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
            "  --version          print the version\n"
            "  --help             print this text\n";
 }

@@ -13,6 +13,9 @@ struct CommandLine {
     std::optional<int> Frames;
     std::optional<std::string> Scene;
     std::optional<std::string> Screenshot;
+    std::string LaunchLink;
+    std::optional<std::string> GalleryFolder;
+    std::optional<std::string> PickedFile;
 
     // What is wrong with the arguments; empty when they are fine.
     std::string Error;

@@ -1,4 +1,5 @@
 #include "platform/window/Window.h"
+#include "platform/native/desktop/DesktopClipboard.h"
 
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
@@ -89,6 +90,11 @@ TEST_F(WindowTest, TellsTheSceneOfFocusPauseAndClosing) {
     EXPECT_FALSE(Engine::Current().IsQuitRequested());
     Send({.type = SDL_QUIT});
     EXPECT_TRUE(Engine::Current().IsQuitRequested());
+}
+
+TEST_F(WindowTest, TheClipboardIsTheSystems) {
+    DesktopClipboard().SetText("ID 7 — Анна");
+    EXPECT_EQ(DesktopClipboard().Text(), "ID 7 — Анна");
 }
 
 } // namespace

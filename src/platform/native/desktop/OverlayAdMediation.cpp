@@ -1,5 +1,6 @@
 #include "platform/native/desktop/OverlayAdMediation.h"
 
+#include "platform/scene/SceneGraph.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Builders.h"
 
