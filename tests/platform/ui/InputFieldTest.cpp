@@ -82,6 +82,17 @@ TEST_F(InputFieldTest, TheCaretStaysInSight) {
         PressKey(key);
         EXPECT_TRUE(ScreenSpace::Contains(area, ScreenPointOf(Field.Caret->GetGameObject())));
     }
+
+    PressKey(Key::End);
+    Field.SetText("short");
+    EXPECT_EQ(Field.Label->GetRectTransform()->AnchoredPosition.x, 0);
+}
+
+TEST_F(InputFieldTest, TextSetBeforeTheFirstLayoutStartsAtTheLeftEdge) {
+    InputField& field = ui::AddInputField(ui::AddColumn(Root, "Column", ui::Fill()), "Field", ui::Sized(0, 50));
+    field.SetText("name");
+    Step();
+    EXPECT_EQ(field.Label->GetRectTransform()->AnchoredPosition.x, 0);
 }
 
 } // namespace

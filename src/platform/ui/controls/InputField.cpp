@@ -154,10 +154,13 @@ void InputField::Show() {
     Label->RichText = Label->Wrap = false;
     Label->SetText(ShownText());
 
-    const float caretX = IsFocused() ? CaretStops()[_editing->Caret] : 0;
+    const auto stops = CaretStops();
+    const float caretX = stops[IsFocused() ? _editing->Caret : 0];
     if (RectTransform* rect = Label->GetRectTransform()) {
+        // The label slides only as far as the caret needs, and leaves no gap at either end that text could fill.
+        const float room = std::max(0.0f, rect->Size().x - CaretRoom); // No width before the first layout.
         float& slide = rect->AnchoredPosition.x;
-        slide = std::min(0.0f, std::max(-caretX, std::min(slide, rect->Size().x - CaretRoom - caretX)));
+        slide = std::min({std::max({slide, -caretX, room - stops.back()}), room - caretX, 0.0f});
     }
     if (Caret && Caret->GetRectTransform()) {
         const double sinceMove = Service<Clock>().UnscaledTime() - _editing->CaretMovedAt;
