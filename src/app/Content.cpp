@@ -2,6 +2,7 @@
 
 #include "app/RegisterManagers.h"
 #include "app/demo/PlatformDemo.h"
+#include "app/demo/PopupsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
 
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterAudioContent();
     GameArt::Register();
     PlatformDemo::Register();
+    PopupsDemo::Register();
 }
 
 const char* FirstScene() {

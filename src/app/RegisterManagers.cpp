@@ -1,6 +1,7 @@
 #include "app/RegisterManagers.h"
 
 #include "accounts/AuthManager.h"
+#include "accounts/RateUsManager.h"
 #include "accounts/services/AnalyticsManager.h"
 #include "accounts/services/AppTrackingManager.h"
 #include "accounts/services/FacebookManager.h"
@@ -41,6 +42,7 @@ void RegisterManagers() {
     factories.Register<AppTrackingManager>(ManagerId::AppTracking);
     factories.Register<FacebookManager>(ManagerId::Facebook);
     factories.Register<SocialApiManager>(ManagerId::SocialApi);
+    platform::Engine::Current().Install<AppRating>(std::make_unique<RateUsManager>());
 
     factories.Register<FriendsManager>(ManagerId::Friends);
     factories.Register<ProductListManager>(ManagerId::Products);

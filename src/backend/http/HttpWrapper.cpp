@@ -2,6 +2,7 @@
 
 #include "backend/hosts/HostService.h"
 #include "core/managers/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "platform/net/HttpClient.h"
 
 namespace qv {
@@ -44,10 +45,11 @@ void HttpWrapper::GetVersion(VersionCallback callback) {
 void HttpWrapper::ReportAvatar(const std::string& userId, const std::string& otherUserId, const std::string& platform,
                                ResultCallback callback) {
     QDebug::Log("HTTP ReportAvatar");
+    const std::string token = Managers::Instance()->Preferences()->Session().AccessToken;
     const HttpRequest request{
         .Method = HttpMethod::Post,
         .Url = UrlOf("/api/reports/avatar"),
-        .Headers = {{"client-version", _clientVersion}},
+        .Headers = {{"client-version", _clientVersion}, {"Authorization", "Bearer " + token}},
         .Form = HttpFields{{"reporter_id", userId}, {"abuser_id", otherUserId}, {"reporter_platform", platform}},
     };
     Send(request, std::move(callback));

@@ -56,6 +56,8 @@ struct GameSettings {
     std::vector<BotProfile> ProfessionalBots;
 
     std::string SupportEmail;
+    std::string StoreAddress; // Without a final "/".
+    std::string BundleIdentifier;
 
     // Those of the environment. An unknown environment has no servers, and the development host.
     std::vector<ProxyServer> Servers() const;

@@ -113,7 +113,8 @@ void ReadBuild(const Members& members, GameSettings& settings) {
 }
 
 void ReadServices(const Members& members, GameSettings& settings) {
-    members.ReadEnum("BackendEnviroment", settings.BackendEnviroment, {"dev", "staging", "prod", "stagingWeb", "prodWeb"});
+    members.ReadEnum("BackendEnviroment", settings.BackendEnviroment,
+                     {"dev", "staging", "prod", "stagingWeb", "prodWeb"});
     members.Read("ProdWebHost", settings.ProdWebHost);
     members.Read("StagingWebHost", settings.StagingWebHost);
     members.Read("ProdHost", settings.ProdHost);
@@ -128,6 +129,8 @@ void ReadServices(const Members& members, GameSettings& settings) {
     members.Read("RemoteConfigEnvironmentIdIos", settings.RemoteConfigEnvironmentIdIos);
     members.Read("GoogleOAuthWebClient", settings.GoogleOAuthWebClient);
     members.Read("SupportEmail", settings.SupportEmail);
+    members.Read("StoreAddress", settings.StoreAddress);
+    members.Read("BundleIdentifier", settings.BundleIdentifier);
 }
 
 void ReadContent(const Members& members, GameSettings& settings) {

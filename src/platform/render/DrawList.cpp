@@ -49,6 +49,22 @@ void DrawList::Add(const Mesh& mesh, const TexturePtr& texture, const Placement&
         _batches.push_back(std::move(batch));
 }
 
+DrawList DrawList::Resized(int width, int height) const {
+    DrawList resized = *this;
+    resized._width = width;
+    resized._height = height;
+    const Vector2 scale{resized.Size().x / _width, resized.Size().y / _height};
+    for (Triangle& triangle : resized._triangles)
+        for (ScreenVertex& corner : triangle)
+            corner.Position = corner.Position * scale;
+    for (Batch& batch : resized._batches) {
+        const auto [left, top, right, bottom] = batch.Clip;
+        batch.Clip = {left * width / _width, top * height / _height, right * width / _width, bottom * height / _height};
+        batch.TexelsPerPixel /= scale.y;
+    }
+    return resized;
+}
+
 PixelBox DrawList::ToPixels(const std::optional<Rect>& clip) const {
     const Rect frame = Rect::From({}, Size());
     const Rect area = clip ? frame.Intersection(*clip) : frame;

@@ -36,6 +36,9 @@ public:
     // Leaves out triangles that cannot show: clear ones, clipped ones and those without an area.
     void Add(const Mesh& mesh, const TexturePtr& texture, const Placement& placement);
 
+    // The same picture on another number of pixels.
+    DrawList Resized(int width, int height) const;
+
     const std::vector<Batch>& Batches() const { return _batches; }
     std::span<const Triangle> TrianglesOf(const Batch& batch) const {
         return std::span(_triangles).subspan(batch.First, batch.Count);

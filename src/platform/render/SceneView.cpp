@@ -3,10 +3,12 @@
 #include "platform/fonts/FontLibrary.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/render/BackdropBlur.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvases.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TranslucentImage.h"
 
 namespace qv::platform {
 
@@ -66,6 +68,8 @@ public:
             placement.Clip = screenToFrame.MapBounds(*graphic.Clip);
         if (const auto* text = dynamic_cast<const Text*>(graphic.Source))
             AddText(*text, placement);
+        else if (const auto* glass = dynamic_cast<const TranslucentImage*>(graphic.Source))
+            AddTranslucent(*glass, placement);
         else
             AddVisual(*graphic.Source, placement);
     }
@@ -80,6 +84,18 @@ private:
         _mesh.Clear();
         visual.PopulateMesh(_mesh);
         _frame.Add(_mesh, visual.MainTexture(), placement);
+    }
+
+    void AddTranslucent(const TranslucentImage& image, const Placement& placement) {
+        if (image.BlurStrength() <= 0 || image.Alpha() <= 0)
+            return;
+        _mesh.Clear();
+        image.PopulateMesh(_mesh);
+        for (Vertex& vertex : _mesh.Vertices) {
+            const Vector3 point = placement.ToScreen.MapPoint(vertex.Position);
+            vertex.Uv = {point.x / _frame.Size().x, point.y / _frame.Size().y};
+        }
+        _frame.Add(_mesh, Service<BackdropBlur>().Blur(_frame, image.BlurStrength()), placement);
     }
 
     void AddText(const Text& text, const Placement& placement) {

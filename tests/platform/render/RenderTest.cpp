@@ -6,6 +6,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
+#include "platform/ui/TranslucentImage.h"
 #include "support/Harness.h"
 #include "support/Pixels.h"
 
@@ -83,6 +84,25 @@ TEST_F(RenderTest, DrawsTheWorldBySortingOrderAndDepthAndCanvasesOverIt) {
     EXPECT_THAT(Center(), IsColor(Red));
     ui::AddBackdrop(AddCanvas(), "Cover", Color::White());
     EXPECT_THAT(Center(), IsColor(Color::White()));
+}
+
+TEST_F(RenderTest, ATranslucentImageBlursOnlyWhatIsBehindItAndOnlyWithinItsRectangle) {
+    Service<Screen>().SetSize(800, 400);
+    Canvas& canvas = AddCanvas();
+    ui::AddBackdrop(canvas, "Top Right", Red, ui::At(Align::TopRight, {}, {100, 75}));
+    auto& glass = ui::Add<TranslucentImage>(canvas, "Glass", ui::Strip(Align::Top, 50));
+    glass.Source = MainCamera.GetGameObject().AddComponent<TranslucentImageSource>();
+    ui::AddBackdrop(canvas, "In Front", Green, ui::At(Align::TopLeft, {}, {20, 20}));
+
+    const Texture frame = Capture();
+    EXPECT_NEAR(PixelAt(frame, 400, 300).r, 0.5f, 0.06f);
+    EXPECT_GT(PixelAt(frame, 392, 300).r, 0.05f);
+    EXPECT_THAT(PixelAt(frame, 799, 399), IsColor(Red));
+    EXPECT_THAT(PixelAt(frame, 398, 150), IsColor(Color::Black()));
+    EXPECT_THAT(PixelAt(frame, 82, 360), IsColor(Color::Black()));
+
+    glass.Source->SetEnabled(false);
+    EXPECT_THAT(PixelAt(Capture(), 398, 300), IsColor(Color::Black()));
 }
 
 TEST_F(RenderTest, ASheetShowsTheSideThatFacesTheViewerUnmirrored) {

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace qv {
+
+// What the core needs of the rate-the-app rules. The application installs them as an engine service.
+class AppRating {
+public:
+    virtual ~AppRating() = default;
+
+    // Opens the rate popup if the stored counters call for it.
+    virtual void ReturnToMainMenu() = 0;
+
+    // Opens the application's page in the store.
+    virtual void GoRateApp() = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/SoftwareRenderer.h"
+
+namespace qv::platform {
+
+// Makes the picture that a translucent image shows. It is drawn in software, and very small: that keeps the cost
+// down and the look the same on every screen.
+class BackdropBlur {
+public:
+    // Covers the whole frame.
+    TexturePtr Blur(const DrawList& behind, int strength);
+
+private:
+    SoftwareRenderer _renderer;
+};
+
+} // namespace qv::platform
