@@ -1,0 +1,67 @@
+#include "engine/bots/RandomStrategy.h"
+#include "engine/rules/GameHelperCards.h"
+#include "selfplay/Referee.h"
+#include "selfplay/Runs.h"
+#include "support/ClientHarness.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace qv::test {
+namespace {
+
+using namespace selfplay;
+using namespace testing;
+
+using SelfPlayTest = ClientHarness;
+
+// Random choices reach bids and tricks that the heuristics never make.
+TEST_F(SelfPlayTest, RandomDealsKeepEveryInvariant) {
+    const RandomStrategy strategy;
+    for (std::uint64_t seed = 0; seed < 64; ++seed) {
+        Referee referee(100);
+        SelfPlay game(seed, strategy, referee);
+        for (int deal = 0; deal < 5; ++deal)
+            ASSERT_NO_THROW(game.PlayDeal()) << "seed " << seed;
+    }
+}
+
+TEST_F(SelfPlayTest, TheRefereeCatchesASeatThatDoesNotFollowSuit) {
+    struct Careless : RandomStrategy {
+        BotMove MakePlay(const GameCommand& state) const override {
+            return moves::Play{GameHelperCards::GetHand(state.Cards, state.WaitFor).front()};
+        }
+    } strategy;
+    Referee referee;
+    SelfPlay game(1, strategy, referee);
+    EXPECT_THAT([&] { game.PlayDeal(); },
+                ThrowsMessage<BrokenInvariant>(AllOf(HasSubstr("move "), HasSubstr("must follow suit"))));
+}
+
+TEST_F(SelfPlayTest, SeedsInARowCoverEveryCombinationOfRules) {
+    std::set<std::string> combinations;
+    for (std::uint64_t seed = 1000; seed < 1064; ++seed)
+        combinations.insert(RecordText(RulesOfSeed(seed)));
+    EXPECT_EQ(combinations.size(), 64u);
+}
+
+TEST_F(SelfPlayTest, ASeedGivesTheSameGameAndOneTraceLinePerDeal) {
+    const Options options{.Seed = 7, .ReloadEvery = 1000, .Trace = Folder / "trace"};
+    std::ostringstream first, second, errors;
+    ASSERT_TRUE(RunGames(options, first, errors) && RunGames(options, second, errors)) << errors.str();
+    EXPECT_EQ(first.str(), second.str());
+
+    std::ifstream trace(options.Trace);
+    std::string last;
+    int deals = 0;
+    for (std::string line; std::getline(trace, line); last = line)
+        EXPECT_THAT(line, HasSubstr(R"("gamestate":"9", "gamephase":")" + std::to_string(deals++) + '"'));
+    EXPECT_THAT(last, HasSubstr(R"("score_list":{"complete":"true")"));
+    EXPECT_THAT(first.str(), HasSubstr("1 games, " + std::to_string(deals) + " deals"));
+
+    EXPECT_FALSE(RunGames({.Trace = Folder / "missing/trace"}, first, errors));
+}
+
+} // namespace
+} // namespace qv::test

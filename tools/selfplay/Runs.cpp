@@ -1,0 +1,125 @@
+#include "selfplay/Runs.h"
+
+#include "core/managers/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "engine/bots/Stupid2Bot.h"
+#include "engine/offline/SinglePlayerServer.h"
+#include "platform/base/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Clock.h"
+#include "selfplay/RecordingLink.h"
+#include "selfplay/Referee.h"
+
+#include <fstream>
+#include <iomanip>
+
+namespace qv::selfplay {
+
+using namespace platform;
+
+namespace {
+
+// A game that lasts longer is taken to be stuck.
+constexpr int MaxDeals = 2000;
+constexpr double MaxSilentSeconds = 60;
+
+constexpr double TimelineFrame = 0.01;
+
+void PrintDeal(std::ostream& out, std::uint64_t seed, const GameCommand& state) {
+    const ScoreLine& line = state.ScoreList.List().back();
+    out << "seed " << seed << " deal " << state.GamePhase << (line.Golden ? " golden" : "")
+        << (line.Surrender ? " surrender" : "");
+    for (const int seat : AllSeats) {
+        const ScorePoint& cell = line.ScorePoints[seat];
+        out << " | bid " << cell.Bid << " took " << cell.Taken << " score " << cell.Score << " total "
+            << cell.TotalScore << (cell.Reason.empty() ? "" : " ") << cell.Reason;
+    }
+    out << '\n';
+}
+
+// Reports each deal before the end of the game can change the state.
+class Reporter : public Referee {
+public:
+    Reporter(const Options& options, std::uint64_t seed, std::ostream& out, std::ofstream& trace)
+        : Referee(options.ReloadEvery), _quiet(options.Quiet), _seed(seed), _out(out), _trace(trace) {}
+
+    void DealScored(const GameCommand& state) override {
+        if (!_quiet)
+            PrintDeal(_out, _seed, state);
+        if (_trace.is_open())
+            _trace << state.ToJSONText() << '\n';
+        Referee::DealScored(state);
+    }
+
+private:
+    bool _quiet;
+    std::uint64_t _seed;
+    std::ostream& _out;
+    std::ofstream& _trace;
+};
+
+// The number of deals it took.
+int PlayGame(const Options& options, std::uint64_t seed, std::ostream& out, std::ofstream& trace) {
+    const Stupid2Strategy strategy;
+    Reporter reporter(options, seed, out, trace);
+    SelfPlay game(seed, strategy, reporter);
+    while (game.PlayDeal())
+        if (game.State().GamePhase >= MaxDeals)
+            throw BrokenInvariant("the game does not end");
+    const SeatMap<int>& places = game.State().Result;
+    if (!options.Quiet)
+        out << "seed " << seed << " places " << places.at(1) << ' ' << places.at(2) << ' ' << places.at(3) << '\n';
+    return game.State().GamePhase + 1;
+}
+
+void PrintEntry(std::ostream& out, const RecordingLink::Entry& entry) {
+    out << "t=" << std::fixed << std::setprecision(2) << entry.Time << ' ' << entry.Name;
+    if (entry.Name.starts_with("wait_for"))
+        out << " seat " << entry.Command.WaitFor;
+    out << '\n';
+}
+
+} // namespace
+
+bool RunGames(const Options& options, std::ostream& out, std::ostream& errors) {
+    std::ofstream trace;
+    if (!options.Trace.empty())
+        trace.open(options.Trace);
+    std::uint64_t deals = 0;
+    for (std::uint64_t game = 0; game < options.Games && trace.good(); ++game) {
+        try {
+            deals += PlayGame(options, options.Seed + game, out, trace);
+        } catch (const BrokenInvariant& broken) {
+            errors << "seed " << options.Seed + game << ", " << broken.what() << '\n';
+            return false;
+        }
+    }
+    if (!trace.flush()) {
+        errors << "Cannot write " << options.Trace << '\n';
+        return false;
+    }
+    out << options.Games << " games, " << deals << " deals, no broken invariant\n";
+    return true;
+}
+
+bool RunTimeline(const Options& options, std::ostream& out, std::ostream& errors) {
+    Random::Seed(options.Seed);
+    Managers::Instance()->Preferences()->SingleplayerGameRules = std::make_shared<GameRules>(RulesOfSeed(options.Seed));
+    RecordingLink link;
+    link.PlayUserWith(GameObject::Create("User").AddComponent<Stupid2Bot>());
+    GameObject::Create("Server").AddComponent<SinglePlayerServer>().Initizlization(link);
+
+    for (double lastCommand = 0; Service<Clock>().Time() < lastCommand + MaxSilentSeconds;) {
+        Engine::Current().Step(TimelineFrame);
+        for (const auto& entry : std::exchange(link.Entries, {})) {
+            PrintEntry(out, entry);
+            if (entry.Name == "game_done")
+                return true;
+            lastCommand = entry.Time;
+        }
+    }
+    errors << "seed " << options.Seed << ": the server has fallen silent\n";
+    return false;
+}
+
+} // namespace qv::selfplay
