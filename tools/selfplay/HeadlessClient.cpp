@@ -10,13 +10,14 @@ using namespace platform;
 
 HeadlessClient::HeadlessClient()
     : _previousSink(Log::SetSink([](LogLevel level, const std::string& line) {
-          if (level == LogLevel::Error)
+          if (level != LogLevel::Info)
               std::cerr << line << '\n';
       })) {
     RegisterContent();
 }
 
 HeadlessClient::~HeadlessClient() {
+    _engine.reset();
     Log::SetSink(std::move(_previousSink));
 }
 

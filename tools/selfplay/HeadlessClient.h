@@ -3,9 +3,11 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 
+#include <optional>
+
 namespace qv::selfplay {
 
-// An engine with the client's managers and an in-memory store, whose log shows only errors.
+// An engine with the client's managers and an in-memory store, whose log shows only warnings and errors.
 class HeadlessClient {
 public:
     HeadlessClient();
@@ -14,7 +16,7 @@ public:
 
 private:
     platform::Log::Sink _previousSink;
-    platform::Engine _engine;
+    std::optional<platform::Engine> _engine{std::in_place};
 };
 
 } // namespace qv::selfplay

@@ -6,9 +6,9 @@ namespace qv {
 
 namespace {
 
-// Generous guesses that spare the writer from growing.
+// Guesses that as a rule spare the writer from growing.
 constexpr std::size_t BytesWithoutScoreLines = 5000;
-constexpr std::size_t BytesPerScoreLine = 480;
+constexpr std::size_t BytesPerScoreLine = 440;
 
 void WriteCardList(JsonWriter& out, const CardList& cards) {
     out.Array(cards, [&](const CardValue& card) { card.Write(out); });

@@ -39,7 +39,7 @@ public:
         kept.reserve(cards.size());
         for (const CardValue& card : cards)
             if (keep(card))
-                kept.push_back(card.Clone());
+                kept.emplace_back(card).ClearHints();
         return kept;
     }
 

@@ -60,6 +60,10 @@ void JsonWriter::Tree(const Json& tree) {
     }
 }
 
+void JsonWriter::Grow(std::size_t size) {
+    _text.resize(2 * _size + size);
+}
+
 std::string JsonWriter::Take() && {
     _text.resize(_size);
     return std::move(_text);

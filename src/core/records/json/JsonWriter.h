@@ -2,6 +2,7 @@
 
 #include "platform/data/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -22,13 +23,13 @@ public:
     JsonWriter& Key(int key) {
         char* out = BeginItem(MaxIntLength + 3);
         *out++ = '"';
-        return EndKey(std::to_chars(out, out + MaxIntLength, key).ptr);
+        return EndKey(Append(out, key));
     }
 
     void Int(int value) {
         char* out = BeginItem(MaxIntLength + 2);
         *out++ = '"';
-        EndLeaf(std::to_chars(out, out + MaxIntLength, value).ptr);
+        EndLeaf(Append(out, value));
     }
 
     void Flag(bool value) { Name(value ? "true" : "false"); }
@@ -67,15 +68,25 @@ private:
     static constexpr std::size_t MaxIntLength = 11;
     static constexpr std::string_view Comma = ", ";
 
-    static char* Append(char* out, std::string_view text) { return out + text.copy(out, text.size()); }
+    static char* Append(char* out, std::string_view text) { return std::copy_n(text.data(), text.size(), out); }
+
+    // Most numbers of a score list are one digit.
+    static char* Append(char* out, int number) {
+        if (number < 0 || number > 9)
+            return std::to_chars(out, out + MaxIntLength, number).ptr;
+        *out = static_cast<char>('0' + number);
+        return out + 1;
+    }
+
+    void Grow(std::size_t size);
 
     char* Room(std::size_t size) {
-        if (_size + size > _text.size())
-            _text.resize(2 * _size + size);
+        if (_size + size > _text.size()) [[unlikely]]
+            Grow(size);
         return _text.data() + _size;
     }
 
-    char* BeginItem(std::size_t size) {
+    [[gnu::always_inline]] char* BeginItem(std::size_t size) {
         char* out = Room(size + Comma.size());
         return _needsComma ? Append(out, Comma) : out;
     }
