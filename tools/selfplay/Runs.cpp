@@ -3,6 +3,7 @@
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "engine/bots/Stupid2Bot.h"
+#include "engine/offline/OfflinePlayers.h"
 #include "engine/offline/SinglePlayerServer.h"
 #include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
@@ -20,7 +21,7 @@ using namespace platform;
 namespace {
 
 // A game that lasts longer is taken to be stuck.
-constexpr int MaxDeals = 2000;
+constexpr int MaxDeals = 10000;
 constexpr double MaxSilentSeconds = 60;
 
 constexpr double TimelineFrame = 0.01;
@@ -82,6 +83,10 @@ void PrintEntry(std::ostream& out, const RecordingLink::Entry& entry) {
 } // namespace
 
 bool RunGames(const Options& options, std::ostream& out, std::ostream& errors) {
+    if (!OfflinePlayers::GetUsers()) {
+        errors << "A game needs two EasyBots in the settings\n";
+        return false;
+    }
     std::ofstream trace;
     if (!options.Trace.empty())
         trace.open(options.Trace);
