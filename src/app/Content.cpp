@@ -3,6 +3,7 @@
 #include "app/RegisterManagers.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
+#include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
 
@@ -14,6 +15,7 @@ void RegisterContent() {
     GameArt::Register();
     PlatformDemo::Register();
     PopupsDemo::Register();
+    WidgetsDemo::Register();
 }
 
 const char* FirstScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/EnumNames.h"
 #include "core/records/QLeague.h"
 #include "platform/graphics/Texture.h"
 
@@ -8,6 +9,15 @@
 namespace qv {
 
 enum class BotType { easy, master, professional };
+
+template <>
+struct EnumNames<BotType> {
+    static constexpr EnumEntry<BotType> Table[] = {
+        {BotType::easy, "easy"},
+        {BotType::master, "master"},
+        {BotType::professional, "professional"},
+    };
+};
 
 // A bot of offline play.
 struct BotProfile {

@@ -24,6 +24,11 @@ struct Rect {
     // The point at a fraction of the way from the bottom-left corner to the top-right one.
     constexpr Vector2 At(Vector2 fraction) const { return Min() + Size() * fraction; }
 
+    // The reverse of `At`; 0 on an axis without a size.
+    constexpr Vector2 FractionOf(Vector2 p) const {
+        return {width != 0 ? (p.x - x) / width : 0, height != 0 ? (p.y - y) / height : 0};
+    }
+
     // Of no size when the two do not meet.
     constexpr Rect Intersection(const Rect& other) const {
         const Vector2 min{std::max(x, other.x), std::max(y, other.y)};

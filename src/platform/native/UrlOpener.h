@@ -12,6 +12,9 @@ public:
     virtual ~UrlOpener() = default;
 
     virtual void Open(const std::string& url) = 0;
+
+    // An http, https or mailto address without control characters.
+    static bool IsWebOrMail(const std::string& url);
 };
 
 } // namespace qv::platform

@@ -1,25 +1,17 @@
 #include "platform/native/desktop/DesktopUrlOpener.h"
 
 #include "platform/base/Log.h"
-#include "platform/text/Utf8.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace qv::platform {
 
 namespace {
-
-bool IsOpenable(const std::string& url) {
-    const std::string lower = utf8::ToLower(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) &&
-           std::ranges::none_of(url, [](unsigned char c) { return std::iscntrl(c); });
-}
 
 // 0, or the error's number. The child inherits none of our sockets and files.
 int Spawn(pid_t& child, std::string program, std::string argument) {
@@ -37,7 +29,7 @@ int Spawn(pid_t& child, std::string program, std::string argument) {
 void DesktopUrlOpener::Open(const std::string& url) {
     Log::Info("Open URL: " + url);
     pid_t child = 0;
-    if (!IsOpenable(url))
+    if (!IsWebOrMail(url))
         Log::Warning("The desktop opens only http, https and mailto addresses");
     else if (const int error = Spawn(child, _program, url))
         Log::Warning(_program + " cannot be started: " + std::strerror(error));

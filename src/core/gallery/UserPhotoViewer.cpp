@@ -1,0 +1,38 @@
+#include "core/gallery/UserPhotoViewer.h"
+
+#include "core/images/ImagesLoader.h"
+#include "core/records/profile/UserRating.h"
+
+namespace qv {
+
+using namespace platform;
+
+void UserPhotoViewer::Show(const TexturePtr& texture, const RectTransform& sourceRect, std::string userId,
+                           const std::string& avatar, std::string userName) {
+    // Fitted, so that the thumbnail does not take the shape of the photo shown before. A load that needs no download
+    // shows the default picture, which only a thumbnail may replace.
+    Avatar->Normalize(texture);
+    ImagesLoader::Instance()->LoadImg(avatar, Avatar);
+    if (texture)
+        Avatar->SetTexture(texture);
+    FakeAvatar->SetTexture(texture ? texture : DefaultAvatar);
+
+    _obuserId = std::move(userId);
+    _obuserUsername = std::move(userName);
+    Anim->Show(sourceRect);
+    Nickname->SetText(_obuserUsername);
+}
+
+void UserPhotoViewer::Show(const RectTransform& sourceRect, const UserRating& rating) {
+    Hide();
+    Show(nullptr, sourceRect, rating.Id, rating.Avatar(), rating.Username());
+}
+
+void UserPhotoViewer::ShowReportScreen() {
+    EmailReporter->Show(_obuserId, _obuserUsername, [self = Ref(this)] {
+        if (self)
+            self->Hide();
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+
+namespace qv {
+
+// An image slanted into a parallelogram about its lower left corner.
+class SkewedImage : public platform::Image {
+public:
+    // Degrees. A positive x leans the top to the right; a positive y lifts the right side.
+    float SkewX() const { return _skewX; }
+    void SetSkewX(float degrees) { _skewX = degrees; }
+    float SkewY() const { return _skewY; }
+    void SetSkewY(float degrees) { _skewY = degrees; }
+
+    void PopulateMesh(platform::Mesh& mesh) const override;
+
+private:
+    float _skewX = 0;
+    float _skewY = 0;
+};
+
+} // namespace qv
