@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/data/Resources.h"
+#include "platform/text/Format.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -149,7 +150,7 @@ void ReadContent(const Members& members, GameSettings& settings) {
 } // namespace
 
 LoadedGameSettings LoadGameSettings() {
-    const auto text = Service<Resources>().LoadText(std::string(GameSettingsPath) + ".json");
+    const auto text = Service<Resources>().LoadText(Format("{0}.json", GameSettingsPath));
     if (!text)
         return {};
     const auto tree = ParseJson(*text);
