@@ -23,9 +23,11 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
-std::string ShortestText(double number) {
-    char text[32];
-    return {text, std::to_chars(std::begin(text), std::end(text), number).ptr};
+// Never with an exponent, or a round amount such as 100000.0 would not read as an integer.
+std::string DecimalText(double number) {
+    constexpr std::size_t longestDouble = 330;
+    char text[longestDouble];
+    return {text, std::to_chars(std::begin(text), std::end(text), number, std::chars_format::fixed).ptr};
 }
 
 } // namespace
@@ -39,7 +41,7 @@ std::string JsonText(const Json& value) {
     case Json::value_t::number_unsigned:
         return std::to_string(value.get<std::uint64_t>());
     case Json::value_t::number_float:
-        return ShortestText(value.get<double>());
+        return DecimalText(value.get<double>());
     case Json::value_t::boolean:
         return value.get<bool>() ? "true" : "false";
     case Json::value_t::null:
