@@ -20,7 +20,7 @@ ManagerFactories::ManagerFactories() {
     Register<QScenesManager>(ManagerId::Scenes);
 }
 
-Manager* ManagerFactories::AddTo(platform::GameObject& registry, ManagerId id) const {
+Manager* ManagerFactories::AddTo(const platform::Component& registry, ManagerId id) const {
     const auto factory = _factories[static_cast<std::size_t>(id)];
     return factory ? &factory(registry) : nullptr;
 }

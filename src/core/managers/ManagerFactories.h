@@ -2,7 +2,7 @@
 
 #include "core/managers/Manager.h"
 #include "core/managers/ManagerId.h"
-#include "platform/scene/GameObject.h"
+#include "core/timing/BehaviourExtensions.h"
 
 #include <array>
 
@@ -16,16 +16,16 @@ public:
 
     template <class T>
     void Register(ManagerId id) {
-        _factories[static_cast<std::size_t>(id)] = [](platform::GameObject& registry) -> Manager& {
-            return registry.GetOrAddComponent<T>();
+        _factories[static_cast<std::size_t>(id)] = [](const platform::Component& registry) -> Manager& {
+            return BehaviourExtensions::GetOrAddComponent<T>(registry);
         };
     }
 
-    // Null when no class is registered for `id`.
-    Manager* AddTo(platform::GameObject& registry, ManagerId id) const;
+    // Takes the one that the registry's object already carries, if any. Null when no class is registered for `id`.
+    Manager* AddTo(const platform::Component& registry, ManagerId id) const;
 
 private:
-    std::array<Manager& (*)(platform::GameObject&), ManagerCount> _factories{};
+    std::array<Manager& (*)(const platform::Component&), ManagerCount> _factories{};
 };
 
 } // namespace qv

@@ -102,7 +102,7 @@ const GameSettings* Managers::Settings() {
 
 void Managers::AddManagers() {
     for (std::size_t i = 0; i < ManagerCount; ++i)
-        _managers[i] = Service<ManagerFactories>().AddTo(GetGameObject(), static_cast<ManagerId>(i));
+        _managers[i] = Service<ManagerFactories>().AddTo(*this, static_cast<ManagerId>(i));
 }
 
 void Managers::InitManagers(const GameSettings& settings) {

@@ -2,6 +2,7 @@
 #include "backend/hosts/HostService.h"
 #include "backend/packs/DlcManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/scenes/QScenesManager.h"
 #include "platform/scene/SceneManager.h"
 #include "store/CurrencyManager.h"
 #include "support/ClientHarness.h"
@@ -92,6 +93,21 @@ TEST_F(ManagersTest, AManagerGetsItsRecordAndMayReachOnesNotYetInitialised) {
     EXPECT_EQ(Logs.Count("Game Managers Init"), 1);
 }
 
+struct NosyServices : Manager {
+    ServicesArgs Args;
+
+    void OnInit(const ManagerArgs& args) override { Args = dynamic_cast<const ServicesArgs&>(args); }
+};
+
+TEST_F(ManagersTest, EachStoreGetsTheGameIdOfItsSystem) {
+    UseManager<NosyServices>(ManagerId::ServicesInitiator);
+    ChangeSettings({{"AdsAppIdIOS", "ios"}, {"AdsAppIdAndroid", "android"}, {"AdsTestMode", true}});
+    const ServicesArgs& args = Registry().GetServicesInitiator<NosyServices>()->Args;
+    EXPECT_EQ(args.GameIdAppStore, "ios");
+    EXPECT_EQ(args.GameIdGooglePlay, "android");
+    EXPECT_TRUE(args.TestMode);
+}
+
 TEST_F(ManagersTest, DeferredStartsComeAfterTheirDelays) {
     EXPECT_TRUE(Registry().Host()->IsInvoking("PickTheBestHost"));
     Advance(0.19);
@@ -108,6 +124,23 @@ TEST_F(ManagersTest, SettingsAloneDoNotStartTheManagers) {
     Step();
     EXPECT_EQ(Logs.Count("INIT SETTINGS"), 2);
     EXPECT_EQ(Logs.Count("SocialApi Manager Init"), 1);
+}
+
+TEST_F(ManagersTest, ARegistryThatASceneBuildsIsUsedWithTheManagersItCarries) {
+    Ref<QScenesManager> placed;
+    auto& scenes = Service<SceneManager>();
+    scenes.Register("next", [] {});
+    scenes.Register("first", [&] {
+        placed = Spawn<Managers>("Placed").GetGameObject().AddComponent<QScenesManager>();
+        Registry().Scenes()->LoadAsyncScene("next");
+    });
+    scenes.LoadImmediate("first");
+    Step(3);
+    EXPECT_EQ(scenes.CurrentName(), "next");
+    EXPECT_EQ(Registry().GetGameObject().Name(), "Placed");
+    EXPECT_EQ(Registry().Scenes(), placed.Get());
+    EXPECT_EQ(Registry().GetGameObject().GetComponents<Manager>().size(), ManagerCount);
+    EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty());
 }
 
 TEST_F(ManagersTest, OfTwoRegistriesInTheSceneTheFirstIsUsed) {
