@@ -2,6 +2,7 @@
 #include "backend/records/JoinResultDTO.h"
 #include "backend/records/RoomDTO.h"
 #include "backend/records/RoomListDTO.h"
+#include "core/debug/QDebug.h"
 #include "support/Harness.h"
 
 #include <set>
@@ -26,6 +27,21 @@ TEST_F(RoomRecordsTest, TheOpenListLeavesOutTheUsersOwnRooms) {
     EXPECT_EQ(RoomListDTO("<html>").ToString(), "empty");
 }
 
+TEST_F(RoomRecordsTest, EachKeyOfARoomReachesItsOwnField) {
+    const std::string text = R"({"id":"r","server":"s","roomname":"n","room_owner":"o","created_game_id":"g","type":"t",
+        "table_size":1,"coins_bet":2,"chips_bet":3,"gametype":4,"gamestate":5,"search_min":6,"search_max":7})";
+    EXPECT_THAT(RoomDTO(JsonNode::Parse(text)), FieldsAre("r", 1, 2, 3, 4, false, "o", 5, IsEmpty(), 6, 7, "g", "t"));
+
+    const RoomInfo info(JsonNode::Parse(text));
+    EXPECT_THAT(std::tuple(info.RoomId, info.Server, info.RoomName, info.RoomOwner, info.ChipsBet, info.GameState),
+                FieldsAre("r", "s", "n", "o", 3, 5));
+
+    QDebug::SetSwitches(true);
+    const JoinGameResult joined(text);
+    EXPECT_THAT(std::tuple(joined.RoomId, joined.Server), FieldsAre("r", "s"));
+    EXPECT_THAT(Logs.Lines(), ElementsAre(StartsWith("JoinGameResult: {\n   \"id\" : \"r\",\n")));
+}
+
 TEST_F(RoomRecordsTest, OnlyAFullTableIsShuffled) {
     std::set<std::vector<std::string>> ofTwo, ofThree;
     for (int i = 0; i < 60; ++i) {
@@ -37,10 +53,9 @@ TEST_F(RoomRecordsTest, OnlyAFullTableIsShuffled) {
 }
 
 TEST_F(RoomRecordsTest, AnAutomaticRoomListsItsPlayersLastFirst) {
-    const RoomDTO room(JsonNode::Parse(R"({"short":"2","gametype":4,"players":[{"id":1},{"id":2},{"id":3}]})"));
+    const RoomDTO room(JsonNode::Parse(R"({"short":"2","players":[{"id":1},{"id":2},{"id":3}]})"));
     EXPECT_THAT(room.Players,
                 ElementsAre(Field(&UserRating::Id, "3"), Field(&UserRating::Id, "2"), Field(&UserRating::Id, "1")));
-    EXPECT_EQ(room.Rules, 4);
     EXPECT_TRUE(room.Short);
     EXPECT_FALSE(RoomDTO(JsonNode::Parse(R"({"short":"0"})")).Short);
 }

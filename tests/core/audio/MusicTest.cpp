@@ -76,6 +76,15 @@ TEST_F(MusicTest, EnteringTheTableCrossFadesOnce) {
     EXPECT_THAT(Started(), ElementsAre(Menu, Table));
 }
 
+TEST_F(MusicTest, ATrackThatStillFadesInFadesOutFromWhereItIs) {
+    StartIn("main menu");
+    Load("game play");
+    Advance(0.5);
+    Music().StopMainTrack(0.4f);
+    Advance(0.2);
+    EXPECT_THAT(Sounding(), ElementsAre(At(Menu, 0.3f), At(Table, 0.25f)));
+}
+
 TEST_F(MusicTest, ATrackThatEndsWhileFadingOutRestartsNothing) {
     StartIn("main menu");
     Advance(9.5);

@@ -29,7 +29,10 @@ protected:
 };
 
 TEST_F(DeviceTest, StartUpFixesTheDeviceAndTheQualityStaysAtTwo) {
+    Service<DeviceSettings>().TargetFrameRate = 30;
     Preferences().SetQualityIndex(0);
+    EXPECT_EQ(Service<DeviceSettings>().TargetFrameRate, 60);
+    EXPECT_FALSE(Service<DeviceSettings>().Gyroscope);
     EXPECT_FALSE(Service<DeviceSettings>().ScreenMaySleep);
     EXPECT_FALSE(Service<DeviceSettings>().MultiTouch);
 

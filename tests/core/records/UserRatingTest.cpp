@@ -2,6 +2,8 @@
 #include "core/records/profile/LadderDetails.h"
 #include "support/Harness.h"
 
+#include <array>
+
 namespace qv::test {
 namespace {
 
@@ -56,6 +58,35 @@ TEST_F(UserRatingTest, ReadsItsNestedRecords) {
     EXPECT_EQ(ParseHelper::EncodeDateTime(user.Boosters.at(1).EndDate), "2030-01-02T03:04:05");
     EXPECT_EQ(user.UserCups.at(0).ObtainedAt, platform::Service<platform::Clock>().UtcNow());
     EXPECT_EQ(user.UserVirtualGifts.at(0).InsertedAt, ParseHelper::FallbackDate);
+}
+
+TEST_F(UserRatingTest, EachKeyOfTheBackEndReachesItsOwnField) {
+    const UserRating user(R"({"public_id":"p","country":"GEO","selected_cup_id":"c","online_status":"lobby",
+        "rating":1,"rating_diff":2,"division_rank":2,"total_rank":3,"division":5,"place_4":6,"achievements_counter":7,
+        "change_username_count":8,"coins":9,"chips":10,"gems":11,"promo_size":12,"promo_type":13,"promo_win_count":14,
+        "promo_loose_count":15,"deflation_series":16,"deflation_size":17,"promo_game":true,"deflation_game":true})");
+    const PromoParams& promo = user.PromoDTO;
+    EXPECT_THAT((std::array{user.PublicId, user.Country, user.SelectedCupId, user.OnlineStatus}),
+                ElementsAre("p", "GEO", "c", "lobby"));
+    EXPECT_THAT((std::array{user.Rating, user.RatingDiff, user.DivisionRank, user.TotalRank, user.Division, user.Place4,
+                            user.AchievementsCounter, user.ChangeUsernameCount, user.Coins(), user.Chips(), user.Gems(),
+                            promo.PromoSize, promo.PromoType, promo.PromoWinCount, promo.PromoLooseCount,
+                            promo.DeflationSeries, promo.DeflationSize}),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17));
+    EXPECT_TRUE(promo.PromoGame && promo.DeflationGame);
+
+    const std::pair<const char*, bool UserRating::*> flags[] = {
+        {"ban_username", &UserRating::BanUsername}, {"ban_avatar", &UserRating::BanAvatar},
+        {"confirm", &UserRating::Confirm},          {"allow_game_invites", &UserRating::IsInviteGameAllowed},
+        {"auth_email", &UserRating::AuthEmail},     {"auth_ios_sub", &UserRating::AuthIOSSub},
+        {"auth_gpg", &UserRating::AuthGPG},         {"auth_gc", &UserRating::AuthGC},
+        {"auth_vk", &UserRating::AuthVK},           {"auth_ok", &UserRating::AuthOK},
+        {"auth_fb", &UserRating::AuthFB},           {"auth_apple", &UserRating::AuthApple},
+    };
+    for (const auto& [key, field] : flags) {
+        EXPECT_FALSE(user.*field) << key;
+        EXPECT_TRUE(UserRating(JsonNode(platform::Json{{key, true}})).*field) << key;
+    }
 }
 
 TEST_F(UserRatingTest, LocalChangesSurviveStoreAndReload) {
