@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t PixelBytes = 4;
 
+// Encoders write a dozen or so. Each is a pass over the whole picture and may take only a few bytes of the file.
+constexpr int MostJpegScans = 100;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
 
@@ -40,6 +43,10 @@ bool IsFrameMarker(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+bool HasLength(std::uint8_t marker) {
+    return marker >= 0xC0 && marker != 0xFF && (marker < 0xD0 || marker > 0xD9);
+}
+
 // Refuses whatever stands between segments, so that the decoder cannot find a frame other than the one measured here.
 std::optional<ImageHeader> ReadJpegHeader(ByteView file) {
     constexpr std::size_t frameHeaderBytes = 9;
@@ -56,6 +63,36 @@ std::optional<ImageHeader> ReadJpegHeader(ByteView file) {
         at += marker == 0xFF ? 1 : 2 + BigEndian(file.subspan(at + 2, 2));
     }
     return std::nullopt;
+}
+
+// Like the decoder, passes over whatever stands between segments.
+int CountJpegScans(ByteView file) {
+    constexpr std::uint8_t endOfImage = 0xD9;
+    constexpr std::uint8_t startOfScan = 0xDA;
+    int scans = 0;
+    for (std::size_t at = 2; at + 4 <= file.size();) {
+        const std::uint8_t marker = file[at] == 0xFF ? file[at + 1] : 0;
+        if (marker == endOfImage)
+            break;
+        scans += marker == startOfScan;
+        at += HasLength(marker) ? 2 + BigEndian(file.subspan(at + 2, 2)) : 1;
+    }
+    return scans;
+}
+
+// The decoder would unpack texts and colour profiles, each to a thousand times its size, and nothing uses them.
+Bytes WithoutCompressedMetadata(ByteView png) {
+    constexpr std::size_t signatureBytes = 8;
+    constexpr std::size_t framingBytes = 12; // Length, type and checksum.
+    Bytes kept(png.begin(), png.begin() + signatureBytes);
+    for (ByteView rest = png.subspan(signatureBytes); rest.size() >= framingBytes;) {
+        const ByteView chunk = rest.first(std::min<std::size_t>(framingBytes + BigEndian(rest.first(4)), rest.size()));
+        const ByteView type = chunk.subspan(4, 4);
+        if (!StartsWith(type, "zTXt") && !StartsWith(type, "iTXt") && !StartsWith(type, "iCCP"))
+            kept.insert(kept.end(), chunk.begin(), chunk.end());
+        rest = rest.subspan(chunk.size());
+    }
+    return kept;
 }
 
 Surface Load(ByteView file, ImageFormat format) {
@@ -135,7 +172,10 @@ DecodedImage DecodeImage(ByteView file, const ImageLimits& limits, std::string n
         return {.Error = "not a PNG or JPEG file"};
     if (!limits.Allows(*header))
         return {.Error = "the picture is larger than " + std::to_string(limits.MaxSide) + " pixels a side"};
-    const Surface surface = Load(file, header->Format);
+    const bool isPng = header->Format == ImageFormat::Png;
+    if (!isPng && CountJpegScans(file) > MostJpegScans)
+        return {.Error = "the picture has more than " + std::to_string(MostJpegScans) + " scans"};
+    const Surface surface = isPng ? Load(WithoutCompressedMetadata(file), header->Format) : Load(file, header->Format);
     if (!surface)
         return {.Error = std::string("the file is damaged: ") + IMG_GetError()};
     return {.Image = ToTexture(*surface, std::move(name))};

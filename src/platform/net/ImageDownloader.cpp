@@ -18,7 +18,8 @@ void ImageDownloader::Download(HttpRequest request, Callback callback, ImageLimi
 
 void ImageDownloader::Decode(const Bytes& file, ImageLimits limits, Callback callback) {
     const auto header = ReadImageHeader(file);
-    if (!header || !limits.Allows(*header) || header->Width * header->Height <= InlinePixels)
+    const bool isRefused = !header || !limits.Allows(*header);
+    if (isRefused || (header->Width * header->Height <= InlinePixels && file.size() <= InlineBytes))
         callback(DecodeImage(file, limits));
     else
         _decodings.push_back({std::async(std::launch::async, [file, limits] { return DecodeImage(file, limits); }),

@@ -14,8 +14,9 @@ class ImageDownloader : public FrameService {
 public:
     using Callback = std::function<void(const DecodedImage&)>;
 
-    // Pictures up to this size are decoded in the frame they arrive; larger ones on another thread.
+    // Pictures within both these sizes are decoded in the frame they arrive; larger ones on another thread.
     static constexpr int InlinePixels = 512 * 512;
+    static constexpr std::size_t InlineBytes = 32 << 10;
 
     // The callback runs once, on a later frame: with the texture, or with why the request, its status or its body
     // gave none.

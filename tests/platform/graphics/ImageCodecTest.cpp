@@ -1,4 +1,5 @@
 #include "platform/graphics/ImageCodec.h"
+#include "platform/data/Encoding.h"
 #include "support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +62,44 @@ TEST(ImageCodecTest, RefusesBadAndOversizedFilesByTheirHeader) {
         EXPECT_THAT(decoded.Error, HasSubstr(reason));
     }
     EXPECT_TRUE(DecodeImage(png, {.MaxBytes = png.size(), .MaxSide = 8}).Image);
+}
+
+// A megabyte of these unpacks to a gigabyte, whatever the picture's size.
+TEST(ImageCodecTest, CompressedPngMetadataIsNeverUnpacked) {
+    // Two palette pixels, one half clear, and iCCP, zTXt and iTXt chunks that the decoder would complain of.
+    const auto file = Base64Decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAMAAADD/I+4AAAABmlDQ1BrAABiYWSy+UvHAAAABnpUWHRrAABiYWSs4m5mAAAABlBMVEUBAgME"
+        "BQaVU29IAAAAAXRSTlOArV5bRgAAAAlpVFh0awABAAAAYmFkgZsa4AAAAAtJREFUeJxjYGAEAAAEAAK/ej9KAAAAAElFTkSuQmCC");
+    testing::internal::CaptureStderr();
+    const DecodedImage decoded = DecodeImage(ToBytes(file.value()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(decoded.Image) << decoded.Error;
+    EXPECT_EQ(decoded.Image->Pixels, (Bytes{1, 2, 3, 128, 4, 5, 6, 255}));
+}
+
+// A progressive grey picture. Each scan is twelve bytes, and a pass over all the pixels.
+Bytes ProgressiveJpeg(int scans, const std::string& comment = {}) {
+    using namespace std::string_literals;
+    const auto segment = [](char marker, const std::string& content) {
+        const std::size_t length = content.size() + 2;
+        return std::string{'\xFF', marker, static_cast<char>(length >> 8), static_cast<char>(length)} + content;
+    };
+    std::string file = "\xFF\xD8" + segment('\xFE', comment) + segment('\xDB', '\0' + std::string(64, 1)) +
+                       segment('\xC2', "\x08\0\x10\0\x10\1\1\x11\0"s) +
+                       segment('\xC4', "\x10\1" + std::string(15, 0) + '\xE0');
+    for (int scan = 0; scan < scans; ++scan)
+        file += segment('\xDA', "\1\1\0\1\x3F\x10"s) + "\0\0"s;
+    return ToBytes(file + "\xFF\xD9" + comment);
+}
+
+TEST(ImageCodecTest, AJpegOfEndlessScansIsRefused) {
+    EXPECT_THAT(DecodeImage(ProgressiveJpeg(5000)).Error, HasSubstr("scans"));
+
+    // What only looks like scans, inside a segment or after the picture's end, does not count.
+    std::string lookalikes;
+    for (int i = 0; i < 5000; ++i)
+        lookalikes += std::string("\xFF\xDA\0\2", 4);
+    EXPECT_TRUE(DecodeImage(ProgressiveJpeg(30, lookalikes)).Image);
 }
 
 TEST(ImageCodecTest, ShrinkingKeepsProportionsAndIgnoresTheColourOfClearPixels) {

@@ -40,6 +40,16 @@ TEST_F(ImageDownloaderTest, SmallPicturesComeWithTheResponseAndLargeOnesWhenDeco
     EXPECT_EQ(result->Image->Width, 600);
 }
 
+TEST_F(ImageDownloaderTest, ALongFileIsNotDecodedInTheFrameHoweverFewItsPixels) {
+    Bytes file = SolidPng(4, 3);
+    file.resize(1 << 20);
+    Service<ImageDownloader>(); // Polled before the HTTP client, so that the other thread cannot be in time.
+    Download(HttpResponse::Finished(200, file));
+    EXPECT_FALSE(result);
+    ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->Image);
+}
+
 TEST_F(ImageDownloaderTest, SaysWhyThereIsNoPicture) {
     const Bytes png = SolidPng(8, 8);
     const std::tuple<HttpResponse, ImageLimits, const char*> cases[] = {
