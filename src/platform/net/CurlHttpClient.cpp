@@ -98,8 +98,11 @@ private:
         if (!trust.Certificates.empty()) {
             curl_blob blob{const_cast<char*>(trust.Certificates.data()), trust.Certificates.size(), CURL_BLOB_COPY};
             Set(CURLOPT_CAINFO_BLOB, &blob);
-            Set(CURLOPT_CAPATH, nullptr);
         }
+        // With a folder of certificates beside the system's file, libcurl reads that file anew for every connection,
+        // which takes longer than a frame.
+        if (!trust.Certificates.empty() || curl_version_info(CURLVERSION_NOW)->cainfo)
+            Set(CURLOPT_CAPATH, nullptr);
     }
 
     void SetCallbacks() {
