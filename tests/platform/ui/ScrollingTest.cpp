@@ -71,6 +71,7 @@ struct Rows : Component, ListDataSource {
     Ref<RowView> Template;
     int Items = 0;
     int Fills = 0;
+    int NextPage = 0; // Items that arrive when the last row is shown.
 
     int GetNumberOfCells(VirtualList&) override { return (Items + 7) / 8; }
     float GetCellViewSize(VirtualList&, int) override { return 56; }
@@ -79,6 +80,10 @@ struct Rows : Component, ListDataSource {
         RowView& row = list.GetCellView(*Template);
         row.FirstItem = dataIndex * 8;
         ++Fills;
+        if (NextPage > 0 && dataIndex == GetNumberOfCells(list) - 1) {
+            Items += std::exchange(NextPage, 0);
+            list.ReloadData(list.NormalizedScrollPosition());
+        }
         return row;
     }
 };
@@ -163,6 +168,14 @@ TEST_F(VirtualListTest, ReloadsRefreshesAndClears) {
     list.ClearAll();
     Step();
     EXPECT_EQ(list.Content->GetGameObject().ChildCount(), 0);
+}
+
+TEST_F(VirtualListTest, AReloadAskedForByACellKeepsItsPosition) {
+    VirtualList& list = MakeList(100, 160);
+    list.GetComponent<Rows>()->NextPage = 8;
+    list.JumpToDataIndex(19);
+    Step();
+    EXPECT_THAT(FirstItems(list), ElementsAre(152, 160));
 }
 
 TEST_F(VirtualListTest, ACloneScrollsItsOwnCells) {

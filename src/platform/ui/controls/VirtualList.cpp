@@ -30,9 +30,11 @@ void PlaceAlong(RectTransform& rect, Axis direction, float start, float size, co
 } // namespace
 
 void VirtualList::ReloadData(float normalizedPosition) {
-    _needsReload = *_filling; // Asked for by a cell that is being filled.
-    if (_needsReload)
+    if (*_filling) { // Asked for by a cell that is being filled.
+        _reloadAt = normalizedPosition;
         return;
+    }
+    _reloadAt.reset();
     RecycleOutside(0, 0);
     MeasureCells();
     SizeContent();
@@ -55,8 +57,8 @@ void VirtualList::ClearAll() {
 }
 
 void VirtualList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) {
-    if (_needsReload)
-        ReloadData();
+    if (_reloadAt)
+        ReloadData(*_reloadAt);
     if (_slots.empty())
         return SetScrollPosition(0);
     const Slot& slot = _slots[std::clamp(dataIndex, 0, NumberOfCells() - 1)];
@@ -78,8 +80,8 @@ std::string VirtualList::Describe() const {
 }
 
 void VirtualList::LateUpdate() {
-    if (_needsReload)
-        ReloadData();
+    if (_reloadAt)
+        ReloadData(*_reloadAt);
     ScrollView::LateUpdate();
 }
 

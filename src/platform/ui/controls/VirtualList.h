@@ -4,6 +4,7 @@
 #include "platform/ui/controls/ScrollView.h"
 
 #include <concepts>
+#include <optional>
 #include <vector>
 
 namespace qv::platform {
@@ -36,7 +37,7 @@ public:
     template <std::derived_from<ListDataSource> T>
     void SetDataSource(T* source) {
         _source = source;
-        _needsReload = true;
+        _reloadAt = 0;
     }
 
     // For the data source: a recycled or new copy of the template, switched on.
@@ -93,7 +94,7 @@ private:
     Ref<Component> _source;
     std::vector<Slot> _slots;
     std::vector<Ref<CellView>> _cells; // Shown and pooled.
-    bool _needsReload = false;
+    std::optional<float> _reloadAt;    // The normalised position of a reload that is due.
     Transient<bool> _filling;
 };
 
