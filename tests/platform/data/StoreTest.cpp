@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +168,42 @@ TEST_F(SqliteStoreTest, ACorruptFileIsMovedAsideAndANewOneStarted) {
         EXPECT_TRUE(Logs.Contains("moved aside to " + (Folder / aside).string() + " ")) << aside;
         EXPECT_EQ(OpenSqliteStore(File)->GetInt("new"), 1) << aside;
     }
+}
+
+// Another client's connection, which holds the locks that `sql` takes.
+auto Lock(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    return std::unique_ptr<sqlite3, decltype(&sqlite3_close)>(db, sqlite3_close);
+}
+
+TEST_F(SqliteStoreTest, AFileLockedAtStartUpIsLeftAsItIs) {
+    OpenSqliteStore(File)->SetInt("key", 1);
+    auto other = Lock(File, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+    auto store = OpenSqliteStore(File);
+    EXPECT_TRUE(Logs.Contains("locked); nothing will be saved"));
+    other.reset();
+
+    // It has not read the file, so it must not write its defaults over what is there.
+    store->SetInt("key", 2);
+    EXPECT_FALSE(store->Save());
+    store.reset();
+    EXPECT_EQ(OpenSqliteStore(File)->GetInt("key"), 1);
+    EXPECT_FALSE(fs::exists(Folder / "store.db.corrupt"));
+}
+
+TEST_F(SqliteStoreTest, ASaveThatMeetsAnotherClientsIsMadeUpByTheNextAndUndoesNothing) {
+    const auto store = OpenSqliteStore(File);
+    auto other = Lock(File, "BEGIN IMMEDIATE; INSERT INTO kv VALUES('theirs', 1)");
+    store->SetInt("ours", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(Logs.Contains("could not be saved: database is locked"));
+
+    ASSERT_EQ(sqlite3_exec(other.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store->Save());
+    const auto next = OpenSqliteStore(File);
+    EXPECT_EQ(std::pair(next->GetInt("theirs"), next->GetInt("ours")), std::pair(1, 2));
 }
 
 TEST_F(SqliteStoreTest, WithNoPlaceForTheFileItWorksInMemory) {
