@@ -1,7 +1,8 @@
 #include "platform/base/Log.h"
 
+#include "platform/text/Strings.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -18,8 +19,7 @@ struct Span {
 };
 
 bool HasWordAt(std::string_view text, std::size_t at, std::string_view word) {
-    return std::ranges::equal(text.substr(at, word.size()), word,
-                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+    return EqualsIgnoringCase(text.substr(at, word.size()), word);
 }
 
 std::size_t Skip(std::string_view text, std::size_t at, std::string_view characters) {

@@ -1,10 +1,11 @@
 #include "platform/data/Encoding.h"
 
+#include "platform/text/Strings.h"
+
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace qv::platform {
 
@@ -25,9 +26,7 @@ bool IsAlphanumericOr(char c, std::string_view others) {
 std::optional<char> EscapedByteAt(std::string_view text, std::size_t at) {
     if (text[at] != '%' || at + 2 >= text.size())
         return std::nullopt;
-    unsigned char byte = 0;
-    const char* digits = text.data() + at + 1;
-    return std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2 ? std::optional<char>(byte) : std::nullopt;
+    return ParseNumber<unsigned char>(text.substr(at + 1, 2), 16);
 }
 
 } // namespace

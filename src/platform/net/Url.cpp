@@ -1,13 +1,13 @@
 #include "platform/net/Url.h"
 
 #include "platform/data/Encoding.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 
 #include <arpa/inet.h>
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace qv::platform {
 
@@ -33,9 +33,8 @@ std::optional<in6_addr> ParseIpv6(const std::string& host) {
 bool ReadAuthority(std::string_view text, Url& url) {
     url.Port = DefaultPort(url);
     if (const auto colon = text.rfind(':'); colon != text.npos && !text.ends_with(']')) {
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data() + colon + 1, end, url.Port);
-        if (error != std::errc{} || stop != end || url.Port < 1 || url.Port > HighestPort)
+        url.Port = ParseInt(text.substr(colon + 1)).value_or(0);
+        if (url.Port < 1 || url.Port > HighestPort)
             return false;
         text = text.substr(0, colon);
     }

@@ -1,20 +1,17 @@
 #include "platform/sprites/SpriteFile.h"
 
 #include "platform/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/data/Resources.h"
-#include "platform/graphics/ImageCodec.h"
 
 namespace qv::platform {
 
 SpritePtr LoadSpriteFile(const std::string& path, std::string name, Insets border) {
-    const std::optional<std::string> file = Service<Resources>().LoadText(path + ".png");
-    if (!file)
+    const SpritePtr whole = Sprite::FromTexture(Service<Resources>().LoadTexture(path), border);
+    if (!whole)
         return nullptr;
-    const DecodedImage decoded = DecodeImage(ToBytes(*file), {}, std::move(name));
-    if (!decoded.Image)
-        Log::Error("Cannot read the sprite " + path + ": " + decoded.Error);
-    return Sprite::FromTexture(decoded.Image, border);
+    Sprite named = *whole;
+    named.Name = std::move(name);
+    return std::make_shared<Sprite>(std::move(named));
 }
 
 } // namespace qv::platform

@@ -59,8 +59,9 @@ TEST_F(SpriteLibraryTest, FilesStandBeforeDrawingsUnlessDamagedOrOutsideTheAsset
     EXPECT_EQ(GetSprite(WidgetSprites::Panel)->Region.width, 77);
     EXPECT_GT(GetSprite(WidgetSprites::Panel)->Border.Left, 0);
     EXPECT_EQ(GetSprite("Bots/one")->Region.width, 77);
+    EXPECT_EQ(GetSprite("Bots/one")->Name, "Bots/one");
     EXPECT_NE(Library().Find(WidgetSprites::Knob), nullptr);
-    EXPECT_TRUE(Logs.Contains("Cannot read the sprite Sprites/widgets/knob"));
+    EXPECT_TRUE(Logs.Contains("'Sprites/widgets/knob' is not a picture"));
     EXPECT_EQ(Library().Find("../private"), nullptr);
 }
 

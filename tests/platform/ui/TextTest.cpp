@@ -64,6 +64,8 @@ TEST_F(TextTest, WhatIsNoTagStaysText) {
                              "<sprite=x>", "<wave=1>"})
         EXPECT_EQ(Runs(text), text);
     EXPECT_EQ(Runs("<<size=9>a"), "<|a");
+    const std::string endlessLink = "<link=" + std::string(5000, 'x') + ">a";
+    EXPECT_TRUE(Runs(endlessLink) == endlessLink);
     Label.RichText = false;
     EXPECT_EQ(Runs("<size=9>a"), "<size=9>a");
 }

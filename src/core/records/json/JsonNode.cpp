@@ -1,7 +1,8 @@
 #include "core/records/json/JsonNode.h"
 
+#include "platform/text/Strings.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -16,11 +17,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    return platform::ParseNumber<Number>(text);
 }
 
 // Never with an exponent, or a round amount such as 100000.0 would not read as an integer.
@@ -58,9 +55,8 @@ int JsonInt(const Json& value) {
 }
 
 bool JsonFlag(const Json& value) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
     const std::string text = JsonText(value);
-    return !text.empty() && !std::ranges::equal(text, std::string_view("false"), {}, lower);
+    return !text.empty() && !platform::EqualsIgnoringCase(text, "false");
 }
 
 float JsonFraction(const Json& value) {

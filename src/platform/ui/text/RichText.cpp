@@ -1,6 +1,7 @@
 #include "platform/ui/text/RichText.h"
 
-#include <charconv>
+#include "platform/text/Strings.h"
+
 #include <cstdint>
 
 namespace qv::platform {
@@ -10,12 +11,8 @@ namespace {
 // Names and chat messages are shown as rich text too, so a size must not be able to swamp the renderer.
 constexpr float LargestTagSize = 512;
 
-template <class T, class... Base>
-std::optional<T> ParseNumber(std::string_view text, Base... base) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
+// Every span and run inside a link has a copy of its id.
+constexpr std::size_t LongestLink = 2048;
 
 std::optional<Color> ParseColor(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
@@ -88,7 +85,7 @@ private:
         if (name == "size")
             return _sizes.Push(ParseSize(value));
         if (name == "link")
-            return _links.Push(std::string(value));
+            return value.size() <= LongestLink && _links.Push(std::string(value));
         const auto index = name == "sprite" ? ParseNumber<int>(value) : std::nullopt;
         if (index)
             StartSpan().SpriteIndex = index;
