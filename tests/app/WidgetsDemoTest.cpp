@@ -54,6 +54,17 @@ TEST_F(PhotoViewerTest, TheThumbnailStandsInUntilThePhotoArrivesAndNothingOfTheL
     EXPECT_EQ(Shown(Viewer->Avatar), Viewer->DefaultAvatar);
 }
 
+TEST_F(PhotoViewerTest, AThumbnailKeepsItsShapeWithOrWithoutAPhotoToLoad) {
+    const TexturePtr wide = std::make_shared<Texture>(SolidTexture(16, 8));
+    for (const char* url : {"uploads/anna.png", "", "null"}) {
+        Viewer->Show(wide, Cell(), "7", url, "Anna");
+        EXPECT_THAT(Viewer->Avatar->RawImage->GetRectTransform()->Size(), IsAt(480, 240)) << url;
+    }
+    Reply("uploads/anna.png", HttpResponse::Finished(404)); // No longer wanted.
+    Step();
+    EXPECT_EQ(Shown(Viewer->Avatar), wide);
+}
+
 TEST_F(PhotoViewerTest, TheViewClosesOnlyWhenTheReportIsAccepted) {
     Viewer->Show(nullptr, Cell(), "7", "", "Anna");
     for (const int status : {500, 200}) {

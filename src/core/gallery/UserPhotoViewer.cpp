@@ -1,6 +1,7 @@
 #include "core/gallery/UserPhotoViewer.h"
 
 #include "core/images/ImagesLoader.h"
+#include "core/images/PictureDownload.h"
 #include "core/records/profile/UserRating.h"
 
 namespace qv {
@@ -9,12 +10,11 @@ using namespace platform;
 
 void UserPhotoViewer::Show(const TexturePtr& texture, const RectTransform& sourceRect, std::string userId,
                            const std::string& avatar, std::string userName) {
-    // Fitted, so that the thumbnail does not take the shape of the photo shown before. A load that needs no download
-    // shows the default picture, which only a thumbnail may replace.
+    // Fitted, so that the thumbnail does not take the shape of the photo shown before.
     Avatar->Normalize(texture);
-    ImagesLoader::Instance()->LoadImg(avatar, Avatar);
-    if (texture)
-        Avatar->SetTexture(texture);
+    // Without a URL the loader shows the default picture, which must not replace a thumbnail.
+    if (!texture || !PictureDownload::IsMissing(avatar))
+        ImagesLoader::Instance()->LoadImg(avatar, Avatar);
     FakeAvatar->SetTexture(texture ? texture : DefaultAvatar);
 
     _obuserId = std::move(userId);
