@@ -91,10 +91,14 @@ void Popup::PlayTweenHide() {
 void Popup::SetOpen(bool open) {
     if (open == IsOpen())
         return;
-    _isOpened = open;
+    MarkOpen(open);
+    TellController(open);
+}
+
+void Popup::TellController(bool opened) const {
     if (!PopupController::Instance)
         return;
-    if (open)
+    if (opened)
         PopupController::Instance->PopupShowed(*this);
     else
         PopupController::Instance->PopupClosed(*this);

@@ -51,6 +51,9 @@ protected:
 
     // Tells the controller when the state changes.
     void SetOpen(bool open);
+    // The two halves of `SetOpen`, for a popup that has something to do between them.
+    void MarkOpen(bool open) { _isOpened = open; }
+    void TellController(bool opened) const;
 
 private:
     void ShowFrom(const PopupArgsPtr& args, const platform::RectTransform* sourceRect);

@@ -86,6 +86,18 @@ TEST_F(SmallPopupsTest, TheRateCheckRunsOnlyInASceneLoadedAMinuteAfterStartUp) {
     EXPECT_FALSE(IsOn(popup.WarningPopupAnim->ContentRect));
 }
 
+TEST_F(SmallPopupsTest, APopupOpenedAsTheRatePromptClosesKeepsItsBlackout) {
+    AddRatePopup().OnHide.Subscribe([this] { Controller.ShowPopup(PopupType::Shop); });
+    AddPopup(PopupType::Shop);
+    Controller.ShowPopup(PopupType::RateUs);
+    Advance(0.3);
+    Controller.HidePopup(PopupType::RateUs);
+    Step();
+    EXPECT_EQ(Controller.black1Animator->Blackout->Alpha(), 0.5f);
+    EXPECT_EQ(Controller.OpenCount(), 1);
+    EXPECT_TRUE(Controller.locker3D->Enabled());
+}
+
 TEST_F(SmallPopupsTest, TheRatePromptNeedsAStreakAndEverMoreGames) {
     auto& popup = AddRatePopup();
     const std::tuple<int, int, int, int, bool> cases[] = {

@@ -37,9 +37,10 @@ void PopupRateUs::Show(const PopupArgsPtr& args) {
 void PopupRateUs::Hide() {
     if (!IsOpen())
         return;
-    SetOpen(false);
+    MarkOpen(false);
     OnHide.Raise();
     WarningPopupAnim->Hide();
+    TellController(false); // Last, so that a popup opened from `OnHide` takes the blackout over as it is.
 }
 
 void PopupRateUs::HideImmediately() {
