@@ -53,13 +53,13 @@ void HiResScreenShots::HandleMediaSaveCallback(bool success, const std::string& 
 
 // A shot that was asked for under a parent that is off is still due.
 void HiResScreenShots::OnEnable() {
-    if (_takeHiResShot)
+    if (takeHiResShot)
         StartRoutine(ShootAtEndOfFrame());
 }
 
 Routine HiResScreenShots::ShootAtEndOfFrame() {
     co_await WaitForEndOfFrame();
-    if (!_takeHiResShot)
+    if (!takeHiResShot)
         co_return;
     FitToScreen();
     Save(Capture());
@@ -95,7 +95,7 @@ void HiResScreenShots::Save(const TexturePtr& picture) const {
 }
 
 void HiResScreenShots::SetShotDue(bool due) {
-    _takeHiResShot = due;
+    takeHiResShot = due;
     for (GameObject* target : targetObjects)
         if (target)
             target->SetActive(due);

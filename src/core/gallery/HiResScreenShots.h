@@ -52,7 +52,7 @@ private:
     void Save(const platform::TexturePtr& picture) const;
     void SetShotDue(bool due);
 
-    bool _takeHiResShot = false;
+    bool takeHiResShot = false;
     std::string _localPatch = "unname.png";
 };
 

@@ -8,16 +8,16 @@ namespace qv {
 class SkewedImage : public platform::Image {
 public:
     // Degrees. A positive x leans the top to the right; a positive y lifts the right side.
-    float SkewX() const { return _skewX; }
-    void SetSkewX(float degrees) { _skewX = degrees; }
-    float SkewY() const { return _skewY; }
-    void SetSkewY(float degrees) { _skewY = degrees; }
+    float SkewX() const { return skewX; }
+    void SetSkewX(float degrees) { skewX = degrees; }
+    float SkewY() const { return skewY; }
+    void SetSkewY(float degrees) { skewY = degrees; }
 
     void PopulateMesh(platform::Mesh& mesh) const override;
 
 private:
-    float _skewX = 0;
-    float _skewY = 0;
+    float skewX = 0;
+    float skewY = 0;
 };
 
 } // namespace qv

@@ -245,7 +245,9 @@ TEST_F(FeedbackTest, ARowFadesByHowFarItIsOverTheLineOnAnyScreen) {
     row.ThisRect = row.GetRectTransform();
     row.ThisRect->Pivot.y = 0.25f;
     row.CanvasGroup = row.GetGameObject().AddComponent<CanvasGroup>();
-    Step(); // Without a line it does nothing.
+    row.CanvasGroup->SetAlpha(0.25f);
+    Step();
+    EXPECT_EQ(row.CanvasGroup->Alpha(), 0.25f) << "without a line";
     row.TopLine = ui::AddBox(Root, "Line", ui::Sized(100, 0)).GetRectTransform();
     for (const int zoom : {1, 2}) {
         Service<Screen>().SetSize(1334 * zoom, 750 * zoom);

@@ -92,6 +92,16 @@ TEST_F(ScreenshotTest, AShotIsSavedInTheSameFrameScaledAndCutWithItsTargetsShown
     EXPECT_EQ(holder.HiResScreenShots, &Shots);
 }
 
+TEST_F(ScreenshotTest, AShotThatIsSwitchedOffBeforeItsTurnIsTakenOnceWhenItIsBackOn) {
+    Shots.TakeHiResShot("scores.png");
+    Shots.GetGameObject().SetActive(false);
+    Step(2);
+    EXPECT_THAT(Photos.Calls, IsEmpty());
+    Shots.GetGameObject().SetActive(true);
+    Step(2);
+    EXPECT_THAT(Photos.Calls, ElementsAre("SaveImage Dovra/scores.png"));
+}
+
 TEST_F(ScreenshotTest, ANameThatIsNoPlainFileNameIsReplaced) {
     Shots.TakeHiResShot("scores.png");
     EXPECT_EQ(Shots.ScreenShotPatch(1, 1), Folder.Path().string() + "/scores.png");
