@@ -11,14 +11,14 @@ namespace qv::platform {
 
 namespace {
 
-RemoteAnswer ReadAnswer(const char* fileName) {
+RemoteAnswer ReadAnswer(const std::string& fileName) {
     const auto& folder = Service<DataFolder>();
     if (!folder.Exists(fileName))
         return {};
     const auto values = ParseJson(folder.Read(fileName).value_or(""));
     if (values && values->is_object() && std::all_of(values->begin(), values->end(), std::mem_fn(&Json::is_boolean)))
         return {.Values = values->get<RemoteValues>()};
-    Log::Error(std::string(fileName) + " must hold one JSON object of booleans");
+    Log::Error(fileName + " must hold one JSON object of booleans");
     return {.Failure = FetchFailure::Error};
 }
 
