@@ -2,6 +2,7 @@
 
 #include "core/managers/Manager.h"
 #include "core/services/ConnectionState.h"
+#include "platform/base/Event.h"
 
 namespace qv {
 
@@ -12,6 +13,9 @@ public:
     void Init(const ManagerArgs& = {}) override {}
 
     bool IsConnectionOpen() const override { return false; }
+
+    // A socket error; the server choice moves on to the next server.
+    platform::Event<> ConnectionBroken;
 };
 
 } // namespace qv
