@@ -38,7 +38,7 @@ TEST_F(ServerCallsTest, AnAvatarReportIsAFormWithTheClientVersion) {
     const HttpRequest& request = http.Requests().at(0);
     EXPECT_EQ(request.Method, HttpMethod::Post);
     EXPECT_EQ(request.Url, "http://127.0.0.1:4000//api/reports/avatar");
-    EXPECT_EQ(request.Headers, (HttpFields{{"client-version", "4.5.6"}, {"Authorization", "Bearer "}}));
+    EXPECT_EQ(request.Headers, (HttpFields{{"Authorization", "Bearer "}, {"client-version", "4.5.6"}}));
     EXPECT_EQ(request.Form,
               (HttpFields{{"reporter_id", "me"}, {"abuser_id", "them"}, {"reporter_platform", "Android"}}));
     EXPECT_EQ(request.ConnectTimeout, 5);
