@@ -4,6 +4,7 @@
 #include "app/UserData.h"
 #include "platform/Engine.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "platform/base/Environment.h"
 #include "platform/base/Log.h"
 #include "platform/base/SystemLibraryLogs.h"
 #include "platform/data/Resources.h"
@@ -35,6 +36,9 @@ bool InstallAssets() {
                    ". Set QUORVANE_ASSETS to the folder that holds them.");
         return false;
     }
+    if (const auto chosen = EnvironmentVariable("QUORVANE_ASSETS"); chosen && *root != *chosen)
+        Log::Warning("QUORVANE_ASSETS names " + *chosen + ", which is not a folder, so the assets in " +
+                     root->string() + " are used");
     Log::Info("Assets: " + root->string());
     Engine::Current().Install<Resources>(std::make_unique<Resources>(*root));
     return true;

@@ -3,6 +3,7 @@
 #include "app/RunLoop.h"
 #include "app/StopSignals.h"
 #include "platform/data/Files.h"
+#include "platform/data/Resources.h"
 #include "platform/data/TempFolder.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/time/Clock.h"
@@ -87,6 +88,15 @@ TEST_F(ClientTest, SaysWhyItCannotTakeAPictureBeforeItStarts) {
     EXPECT_EQ(RunClient({"--screenshot", Folder / "a.png", "--scene", "lobby"}), 1);
     EXPECT_THAT(Logs.Lines(), Contains(AllOf(HasSubstr("'lobby'"), HasSubstr("platform demo"))));
     EXPECT_FALSE(std::filesystem::exists(Folder / "a.png"));
+}
+
+using IconTest = Harness;
+
+TEST_F(IconTest, TheWindowAndTheDesktopEntryHaveASquarePicture) {
+    const TexturePtr icon = Service<Resources>().LoadTexture("Quorvane/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Width, 256);
+    EXPECT_EQ(icon->Height, 256);
 }
 
 using RunLoopTest = Harness;

@@ -62,7 +62,7 @@ TEST_F(StartUpTest, StandardErrorShowsOnlyWarningsUnlessVerboseAndTheLogFileHold
     EXPECT_EQ(fs::status(LogFile).permissions(), fs::perms(0600));
 
     StreamCapture errors(StandardError);
-    EXPECT_EQ(RunClient({"--headless", "--verbose"}), 0);
+    EXPECT_EQ(RunClient({"--headless", "-v"}), 0);
     const std::string verbose = errors.Text();
     EXPECT_THAT(verbose, AllOf(HasSubstr("\nData folder: "), HasSubstr("\nSocialApi Manager Init\n")));
     EXPECT_EQ(ReadFile(LogFile), verbose);
@@ -80,6 +80,21 @@ TEST_F(StartUpTest, ADataFolderThatCannotBeMadeEndsTheRun) {
     EXPECT_EQ(RunClient({"--headless"}), 1);
     EXPECT_THAT(logs.Lines(LogLevel::Error),
                 testing::ElementsAre(AllOf(HasSubstr(Home / "file/data"), HasSubstr("Not a directory"))));
+}
+
+TEST_F(StartUpTest, TheAssetsFolderMayBeChosenAndAChoiceThatIsNoFolderIsSaid) {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const fs::path chosen = fs::canonical(beside);
+    const std::pair<fs::path, std::string> cases[] = {
+        {chosen, "Assets: " + chosen.string()},
+        {Home / "absent", "QUORVANE_ASSETS names " + (Home / "absent").string() + ", which is not a folder"},
+    };
+    for (const auto& [folder, line] : cases) {
+        Environment.Set("QUORVANE_ASSETS", folder.string());
+        const LogCapture logs;
+        EXPECT_EQ(RunClient({"--headless"}), 0) << folder;
+        EXPECT_TRUE(logs.Contains(line)) << folder;
+    }
 }
 
 TEST_F(StartUpTest, AClosedStreamFailsTheWriteButDoesNotKill) {
