@@ -7,9 +7,15 @@
 #include "core/managers/Managers.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/base/RunLog.h"
+#include "platform/data/Files.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 
 namespace qv {
@@ -18,9 +24,16 @@ using namespace platform;
 
 namespace {
 
+constexpr int Failed = 1;
+constexpr int WrongCommandLine = 2;
+
 int Fail(const std::string& reason) {
     Log::Error(reason);
-    return 1;
+    return Failed;
+}
+
+std::string Quoted(const std::string& file) {
+    return "'" + file + "'";
 }
 
 std::string ListScenes() {
@@ -30,11 +43,30 @@ std::string ListScenes() {
     return list;
 }
 
+// A closed standard output is a failure to say what was asked.
+int Print(const std::string& text) {
+    std::cout << text << std::flush;
+    return std::cout ? 0 : Failed;
+}
+
+int PrintUsage() {
+    Engine engine;
+    RegisterContent();
+    return Print(CommandLine::Usage(Service<SceneManager>().Names(), FirstScene()));
+}
+
 int Run(const CommandLine& line) {
+    const RunLog log(RunLog::UserLocation(), line.Verbose ? LogLevel::Info : LogLevel::Warning);
+    if (!log.Error().empty())
+        Log::Warning(log.Error());
+    if (line.Screenshot)
+        if (const std::string reason = WhyNotWritable(*line.Screenshot); !reason.empty())
+            return Fail("Cannot write " + Quoted(*line.Screenshot) + ": " + reason);
+
     const StopSignals stopSignals;
     Engine engine;
     if (!InstallBackends(line))
-        return 1;
+        return Failed;
     RegisterContent();
 
     const std::string scene = line.Scene.value_or(FirstScene());
@@ -42,35 +74,36 @@ int Run(const CommandLine& line) {
         return Fail("There is no scene '" + scene + "'; the scenes are:" + ListScenes());
     Managers::Instance()->Init();
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
-        return 1;
+        return Failed;
     Service<SceneManager>().LoadImmediate(scene);
 
     if (line.IsWindowed())
         RunInRealTime(line.Frames);
-    else
-        RunStepped(line.Frames.value_or(1));
+    else // A picture is taken after a frame has laid the scene out.
+        RunStepped(std::max(line.Frames.value_or(1), line.Screenshot ? 1 : 0));
 
-    if (line.Screenshot && !Service<ScreenCapture>().SaveScreenshot(*line.Screenshot))
-        return Fail("Cannot write " + *line.Screenshot);
+    if (line.Screenshot) {
+        errno = 0;
+        if (!Service<ScreenCapture>().SaveScreenshot(*line.Screenshot))
+            return Fail("Cannot write " + Quoted(*line.Screenshot) +
+                        (errno ? ": " + std::string(std::strerror(errno)) : ""));
+    }
     return 0;
 }
 
 } // namespace
 
 int RunClient(const std::vector<std::string>& arguments) {
+    std::signal(SIGPIPE, SIG_IGN); // A write to a closed pipe fails instead, and the run goes on to end in order.
     const CommandLine line = CommandLine::Parse(arguments);
     if (!line.Error.empty()) {
-        std::cerr << "quorvane: " << line.Error << '\n' << CommandLine::Usage();
-        return 2;
+        std::cerr << "quorvane: " << line.Error << "\nTry 'quorvane --help'.\n";
+        return WrongCommandLine;
     }
-    if (line.Help) {
-        std::cout << CommandLine::Usage();
-        return 0;
-    }
-    if (line.Version) {
-        std::cout << "quorvane " QV_VERSION "\n";
-        return 0;
-    }
+    if (line.Help)
+        return PrintUsage();
+    if (line.Version)
+        return Print("quorvane " QV_VERSION "\n");
     return Run(line);
 }
 

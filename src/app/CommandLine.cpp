@@ -11,6 +11,16 @@ std::optional<int> ParseCount(const std::string& text) {
     return value >= 0 ? value : std::nullopt;
 }
 
+std::string CheckScreenshotName(const std::string& file) {
+    if (file.empty())
+        return "--screenshot needs a file name";
+    constexpr std::string_view extension = ".png";
+    if (file.size() <= extension.size() ||
+        !platform::EqualsIgnoringCase(std::string_view(file).substr(file.size() - extension.size()), extension))
+        return "--screenshot writes a PNG picture, so the name must end in .png: '" + file + "'";
+    return {};
+}
+
 } // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -28,12 +38,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.Help = true;
         } else if (option == "--version") {
             line.Version = true;
+        } else if (option == "--verbose" || option == "-v") {
+            line.Verbose = true;
         } else if (option == "--headless") {
             line.Headless = true;
         } else if (option == "--scene") {
             line.Scene = value();
         } else if (option == "--screenshot") {
             line.Screenshot = value();
+            if (line.Error.empty())
+                line.Error = CheckScreenshotName(*line.Screenshot);
         } else if (option == "--link") {
             line.LaunchLink = value();
         } else if (option == "--gallery") {
@@ -51,17 +65,40 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     return line;
 }
 
-const char* CommandLine::Usage() {
-    return "Usage: quorvane [OPTION...]\n"
-           "  --headless         run without a window, on a stepped clock\n"
-           "  --screenshot FILE  run without a window, then write the screen to a PNG file\n"
-           "  --scene NAME       start in this scene\n"
-           "  --frames N         stop after N frames (without a window: 1 unless given)\n"
-           "  --link URL         start as if this link had opened the application\n"
-           "  --gallery FOLDER   save and pick pictures here (default: \"gallery\" in the data folder)\n"
-           "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
-           "  --version          print the version\n"
-           "  --help             print this text\n";
+std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std::string& firstScene) {
+    std::string usage =
+        "Usage: quorvane [OPTION...]\n"
+        "  --headless         run without a window, on a stepped clock\n"
+        "  --screenshot FILE  run without a window, then write the screen to FILE, a name that ends in .png\n"
+        "  --scene NAME       start in this scene, one of those below\n"
+        "  --frames N         stop after N frames (without a window: 1 unless given; a screenshot takes at least 1)\n"
+        "  --link URL         start as if this link had opened the application\n"
+        "  --gallery FOLDER   save and pick pictures here (default: \"gallery\" in the data folder)\n"
+        "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
+        "  -v, --verbose      print the whole log, not only its warnings and errors\n"
+        "  --version          print the version\n"
+        "  -h, --help         print this text\n"
+        "\n"
+        "Scenes (a name with a space needs quotes: --scene \"widgets demo\"):\n";
+    for (const std::string& scene : scenes)
+        usage += "  \"" + scene + "\"" + (scene == firstScene ? "  (where the client starts)\n" : "\n");
+    usage += "\n"
+             "Environment:\n"
+             "  QUORVANE_DATA_DIR  the data folder (default: \"quorvane\" in $XDG_DATA_HOME, else in ~/.local/share)\n"
+             "  XDG_DATA_HOME      the base of the data folder; a path that is not absolute is ignored\n"
+             "  XDG_STATE_HOME     the base of the log, quorvane/quorvane.log (default: ~/.local/state); the run\n"
+             "                     before is kept as quorvane.log.1; a path that is not absolute is ignored\n"
+             "  QUORVANE_ASSETS    the folder of the client's files (default: \"assets\" beside the program, else\n"
+             "                     ../share/quorvane from the program's folder)\n"
+             "  LC_ALL, LC_MESSAGES, LANG\n"
+             "                     the language of the text, from the first of them that is set (as ru_RU.UTF-8)\n"
+             "  SDL_VIDEODRIVER    the video driver: x11, wayland, or dummy for a window that nothing shows\n"
+             "\n"
+             "Exit codes:\n"
+             "  0  the run ended as asked, or by the window's close or an interrupt\n"
+             "  1  the client could not start, or could not write what was asked (the reason is on standard error)\n"
+             "  2  the command line is wrong\n";
+    return usage;
 }
 
 } // namespace qv

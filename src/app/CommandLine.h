@@ -10,6 +10,7 @@ struct CommandLine {
     bool Help = false;
     bool Version = false;
     bool Headless = false;
+    bool Verbose = false;
     std::optional<int> Frames;
     std::optional<std::string> Scene;
     std::optional<std::string> Screenshot;
@@ -23,7 +24,9 @@ struct CommandLine {
     bool IsWindowed() const { return !Headless && !Screenshot; }
 
     static CommandLine Parse(const std::vector<std::string>& arguments);
-    static const char* Usage();
+
+    // The options, the scenes by name (the first one is where the client starts), the environment and the exit codes.
+    static std::string Usage(const std::vector<std::string>& scenes, const std::string& firstScene);
 };
 
 } // namespace qv

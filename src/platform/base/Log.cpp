@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,7 @@ namespace qv::platform {
 namespace {
 
 Log::Sink currentSink;
+std::recursive_mutex writing; // Recursive, for a sink that logs.
 
 struct Span {
     std::size_t Begin;
@@ -64,15 +66,20 @@ std::optional<Span> SecretAfter(std::string_view text, std::size_t at) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     const std::string safe = Redact(line);
-    if (currentSink) {
+    const std::lock_guard lock(writing);
+    if (currentSink)
         currentSink(level, safe);
-        return;
-    }
+    else
+        std::fprintf(stderr, "%s\n", Marked(level, safe).c_str());
+}
+
+std::string Log::Marked(LogLevel level, std::string_view line) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%s\n", prefix, safe.c_str());
+    return prefix + std::string(line);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    const std::lock_guard lock(writing);
     return std::exchange(currentSink, std::move(sink));
 }
 

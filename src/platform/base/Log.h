@@ -8,7 +8,8 @@ namespace qv::platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The always-on engine log: standard error unless a sink is set. Every line passes through `Redact`.
+// The always-on engine log: standard error unless a sink is set. Every line passes through `Redact`. Any thread may
+// write; the sink sees one line at a time.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -17,6 +18,9 @@ public:
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
     static void Write(LogLevel level, std::string_view line);
+
+    // The line as standard error shows it: warnings and errors are marked.
+    static std::string Marked(LogLevel level, std::string_view line);
 
     // Returns the sink it replaces. An empty sink means standard error.
     static Sink SetSink(Sink sink);

@@ -17,18 +17,13 @@ std::unique_ptr<DataFolder> DataFolder::CreateDefault() {
 std::optional<fs::path> DataFolder::UserLocation() {
     if (const auto chosen = EnvironmentVariable("QUORVANE_DATA_DIR"))
         return *chosen;
-    if (const auto data = EnvironmentVariable("XDG_DATA_HOME"))
-        return fs::path(*data) / "quorvane";
-    if (const auto home = EnvironmentVariable("HOME"))
-        return fs::path(*home) / ".local/share/quorvane";
+    if (const auto data = UserBaseFolder("XDG_DATA_HOME", ".local/share"))
+        return *data / "quorvane";
     return std::nullopt;
 }
 
 DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
-    std::error_code error;
-    if (fs::create_directories(_path, error))
-        fs::permissions(_path, fs::perms::owner_all, error);
-    if (error)
+    if (std::error_code error; !CreatePrivateFolders(_path, error))
         Log::Error("The data folder " + _path.string() + " cannot be created: " + error.message());
 }
 

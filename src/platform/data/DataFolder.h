@@ -13,10 +13,11 @@ public:
     // A temporary folder that goes with the engine.
     static std::unique_ptr<DataFolder> CreateDefault();
 
-    // $QUORVANE_DATA_DIR, else "quorvane" in the XDG data folder; none when the environment names no home either.
+    // $QUORVANE_DATA_DIR, else "quorvane" in $XDG_DATA_HOME or ~/.local/share; none when the environment names no home
+    // either.
     static std::optional<std::filesystem::path> UserLocation();
 
-    // A folder that does not exist yet is created, open to the user alone.
+    // A folder that does not exist yet is created, open to the user alone, and so are the missing ones above it.
     explicit DataFolder(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return _path; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace qv::platform {
@@ -17,10 +18,11 @@ namespace fs = std::filesystem;
 
 constexpr mode_t NormalMode = 0666;
 constexpr mode_t PrivateMode = 0600;
+constexpr mode_t PrivateFolderMode = 0700;
 
 int OpenForWriting(const fs::path& file, int flags, mode_t mode) {
     std::error_code ignored; // The open reports it.
-    fs::create_directories(file.parent_path(), ignored);
+    (void)CreatePrivateFolders(file.parent_path(), ignored);
     return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | flags, mode);
 }
 
@@ -70,6 +72,43 @@ bool EnsurePrivateFile(const fs::path& file) {
     const bool restricted = ::fchmod(descriptor, PrivateMode) == 0;
     ::close(descriptor);
     return restricted;
+}
+
+bool CreatePrivateFolders(const fs::path& folder, std::error_code& error) {
+    error.clear();
+    fs::path step;
+    for (const fs::path& part : folder) {
+        step /= part;
+        if (::mkdir(step.c_str(), PrivateFolderMode) == 0) {
+            ::chmod(step.c_str(), PrivateFolderMode); // The umask may have taken some of it.
+        } else if (errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return false;
+        }
+    }
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        if (!error)
+            error = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    return true;
+}
+
+std::string WhyNotWritable(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return std::strerror(EISDIR);
+        return ::access(file.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+    }
+    if (errno != ENOENT)
+        return std::strerror(errno);
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NormalMode);
+    if (descriptor < 0)
+        return std::strerror(errno);
+    ::close(descriptor);
+    ::unlink(file.c_str());
+    return {};
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view name) {

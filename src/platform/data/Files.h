@@ -22,6 +22,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // Gives the file mode 0600, creating it empty if it is absent. False when it cannot be opened for writing.
 [[nodiscard]] bool EnsurePrivateFile(const std::filesystem::path& file);
 
+// Creates the folder and those above it that are missing, each open to the user alone (mode 0700). False, with the
+// reason in `error`, when one cannot be made or a file stands in the place of one.
+[[nodiscard]] bool CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& error);
+
+// Why `file` could not be created or written, as the system says; empty when it could. The check leaves no file.
+std::string WhyNotWritable(const std::filesystem::path& file);
+
 // `name` under `folder`; none for a name that is empty or absolute, or that climbs with "..".
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "platform/data/Resources.h"
 
+#include "platform/base/Environment.h"
 #include "platform/base/Log.h"
 #include "platform/data/Files.h"
 #include "platform/graphics/ImageCodec.h"
@@ -10,10 +11,33 @@ namespace qv::platform {
 
 namespace fs = std::filesystem;
 
-Resources::Resources() {
+namespace {
+
+fs::path ProgramFolder() {
     std::error_code error;
-    _root = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
 }
+
+} // namespace
+
+std::vector<fs::path> Resources::Places() {
+    std::vector<fs::path> places;
+    if (const auto chosen = EnvironmentVariable("QUORVANE_ASSETS"))
+        places.emplace_back(*chosen);
+    const fs::path program = ProgramFolder();
+    places.push_back(program / "assets");
+    places.push_back((program / "../share/quorvane").lexically_normal());
+    return places;
+}
+
+std::optional<fs::path> Resources::Find() {
+    for (const fs::path& place : Places())
+        if (std::error_code error; fs::is_directory(place, error))
+            return place;
+    return std::nullopt;
+}
+
+Resources::Resources() : _root(Find().value_or(ProgramFolder() / "assets")) {}
 
 std::optional<std::string> Resources::LoadText(std::string_view file) const {
     if (const auto found = _overrides.find(file); found != _overrides.end())

@@ -15,7 +15,14 @@ namespace qv::platform {
 // The read-only files that ship with the client. A path that is absent, or that leads outside, gives none.
 class Resources {
 public:
-    // The folder "assets" beside the program.
+    // Where the files may be, in the order they are looked for: $QUORVANE_ASSETS, the folder "assets" beside the
+    // program, then "../share/quorvane" from the program's folder, where an install puts them.
+    static std::vector<std::filesystem::path> Places();
+
+    // The first of the places that is a folder; none when none is.
+    static std::optional<std::filesystem::path> Find();
+
+    // The first of the places that is a folder, else the one beside the program.
     Resources();
     explicit Resources(std::filesystem::path root) : _root(std::move(root)) {}
 

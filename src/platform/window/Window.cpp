@@ -93,6 +93,16 @@ void Window::OnFrame(FramePhase phase) {
     }
 }
 
+void Window::SetIcon(const Texture& picture) {
+    std::vector<std::uint8_t> pixels = picture.Pixels; // The surface only borrows them, and may write.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.Width, picture.Height, 32,
+                                                              picture.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::FitScreen() {
     SDL_Point pixels{};
     SDL_Point points{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Engine.h"
+#include "platform/graphics/Texture.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
 
@@ -24,6 +25,9 @@ public:
     ~Window() override;
 
     void OnFrame(FramePhase phase) override;
+
+    // What the desktop shows for the window in its task bar and switcher.
+    void SetIcon(const Texture& picture);
 
 private:
     Window() = default;

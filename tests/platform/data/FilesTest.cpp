@@ -67,6 +67,46 @@ TEST_F(FilesTest, TheUsersFolderFollowsTheEnvironment) {
     EXPECT_EQ(DataFolder::UserLocation(), "/x/quorvane");
     environment.Set("QUORVANE_DATA_DIR", "/second");
     EXPECT_EQ(DataFolder::UserLocation(), "/second");
+
+    environment.Set("QUORVANE_DATA_DIR", "");
+    environment.Set("XDG_DATA_HOME", "relative/data");
+    EXPECT_EQ(DataFolder::UserLocation(), "/h/.local/share/quorvane");
+    environment.Set("HOME", "");
+    EXPECT_EQ(DataFolder::UserLocation(), std::nullopt);
+}
+
+TEST_F(FilesTest, CreatedFoldersAreTheUsersAloneAndAFileInTheWayIsAnError) {
+    const TempFolder home;
+    fs::create_directory(home / "open");
+    fs::permissions(home / "open", fs::perms(0755));
+    std::error_code error;
+    EXPECT_TRUE(CreatePrivateFolders(home / "open/a/b", error)) << error.message();
+    EXPECT_EQ(fs::status(home / "open").permissions(), fs::perms(0755)) << "a folder that was there was changed";
+    for (const char* made : {"open/a", "open/a/b"})
+        EXPECT_EQ(fs::status(home / made).permissions(), fs::perms(0700)) << made;
+    EXPECT_TRUE(CreatePrivateFolders(home / "open/a/b", error));
+
+    ASSERT_TRUE(WriteFile(home / "file", ""));
+    for (const char* blocked : {"file", "file/below"}) {
+        EXPECT_FALSE(CreatePrivateFolders(home / blocked, error)) << blocked;
+        EXPECT_EQ(error, std::errc::not_a_directory) << blocked;
+    }
+}
+
+TEST_F(FilesTest, ResourcesAreLookedForInTheChosenFolderThenBesideTheProgramThenWhereAnInstallPutsThem) {
+    const TempFolder chosen;
+    ScopedEnvironment environment;
+    environment.Set("QUORVANE_ASSETS", "");
+    const auto program = fs::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_THAT(Resources::Places(), ElementsAre(program / "assets", program.parent_path() / "share/quorvane"));
+
+    environment.Set("QUORVANE_ASSETS", chosen.Path().string());
+    EXPECT_EQ(Resources::Places().front(), chosen.Path());
+    EXPECT_EQ(Resources::Find(), chosen.Path());
+    EXPECT_EQ(Resources().Root(), chosen.Path());
+
+    environment.Set("QUORVANE_ASSETS", (chosen / "absent").string());
+    EXPECT_EQ(Resources::Find(), Resources::Places()[1]) << "the build has its assets beside the tests";
 }
 
 TEST_F(FilesTest, ResourcesLoadByPathAndGiveNoneForTheAbsentOrBroken) {
