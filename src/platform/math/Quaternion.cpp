@@ -60,7 +60,7 @@ Vector3 Quaternion::ToEuler() const {
 
 Affine Quaternion::ToAffine() const {
     const Axes a = AxesOf(*this);
-    const auto f = [](const double (&v)[3]) {
+    const auto f = [](const double(&v)[3]) {
         return Vector3{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
     };
     return {.X = f(a.X), .Y = f(a.Y), .Z = f(a.Z)};

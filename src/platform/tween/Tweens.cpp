@@ -54,10 +54,12 @@ struct Turning {
     void (Transform::*Set)(const Quaternion&);
 };
 
-constexpr Turning WorldTurning{{&Transform::EulerAngles, &Transform::SetEulerAngles}, &Transform::Rotation,
-                               &Transform::SetRotation};
-constexpr Turning LocalTurning{{&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles},
-                               &Transform::LocalRotation, &Transform::SetLocalRotation};
+constexpr Turning WorldTurning{.Angles = {&Transform::EulerAngles, &Transform::SetEulerAngles},
+                               .Get = &Transform::Rotation,
+                               .Set = &Transform::SetRotation};
+constexpr Turning LocalTurning{.Angles = {&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles},
+                               .Get = &Transform::LocalRotation,
+                               .Set = &Transform::SetLocalRotation};
 
 Tween Axis(Ref<Transform> target, Channel channel, float Vector3::*axis, float to, float duration) {
     const auto get = [=] { return ((*target).*channel.Get)().*axis; };
@@ -95,8 +97,8 @@ Tween Turn(Ref<Transform> target, Turning turning, Vector3 to, float duration, R
         const Quaternion from = ((*target).*turning.Get)();
         const Quaternion turn = ShorterTurn(from, fromAngles, to);
         return [=](float progress) {
-            if (progress == 1)
-                setAngles(to);
+            if (progress == 0 || progress == 1)
+                setAngles(progress == 0 ? fromAngles : to);
             else
                 ((*target).*turning.Set)(from * turn.Scaled(progress));
         };
