@@ -21,8 +21,8 @@ public:
     void SetLocalRotation(const Quaternion& rotation) { _angles = rotation.ToEuler(); }
 
     // The world rotation is the parent's world rotation times the local one. World angles are that rotation taken
-    // apart as `Quaternion::ToEuler` does; setting them sets the local rotation to the parent's inverse times the
-    // target, and on an object without a parent keeps the angles as set.
+    // apart as `Quaternion::ToEuler` does, so (180, 0, 20) reads (0, 180, 200). Setting them sets the local rotation
+    // to the parent's inverse times the target; an object without a parent keeps them as set as its local angles.
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return Rotation().ToEuler(); }

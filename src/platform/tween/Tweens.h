@@ -61,7 +61,7 @@ Tween LocalMoveZ(Ref<Transform> target, float to, float duration);
 enum class RotateMode {
     Shortest,  // The shorter way between the two orientations. A half turn goes the way the angles count: about z,
                // up from 0 to 180 and down from 0 to -180.
-    Beyond360, // Through every angle between the start angles, each in [0, 360), and the target, axis by axis.
+    Beyond360, // Keys the angles: through every angle between the start angles, each in [0, 360), and the target.
 };
 
 Tween Rotate(Ref<Transform> target, Vector3 to, float duration, RotateMode mode = RotateMode::Shortest);
