@@ -40,7 +40,8 @@ public:
     // Calls a method from `DeclareMethods`; false when there is none of that name.
     bool CallMethod(std::string_view method, const std::string& argument = {});
 
-    // Delayed calls in game time. They run on a later frame, also while the object is switched off.
+    // Delayed calls in game time. They run on a later frame, also while the object is switched off. A repeat is due
+    // at `delay` and every `interval` after it, and runs at most once a frame when `interval` is shorter than one.
     void Invoke(std::string_view method, float delay);
     void InvokeRepeating(std::string_view method, float delay, float interval);
     void CancelInvoke();

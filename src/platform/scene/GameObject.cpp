@@ -146,7 +146,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     Transform& transform = GetTransform();
     const bool wasActive = ActiveInHierarchy();
     const Vector3 position = transform.Position();
-    const Vector3 angles = transform.EulerAngles();
+    const Quaternion rotation = transform.Rotation();
     const Vector3 scale = transform.WorldScale();
     const Vector2 size = _rect ? _rect->Size() : Vector2{};
 
@@ -158,7 +158,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         if (_rect)
             _rect->SetSize(size);
         transform.SetPosition(position);
-        transform.SetEulerAngles(angles);
+        transform.SetRotation(rotation);
         transform.SetWorldScale(scale);
     }
     if (wasActive != ActiveInHierarchy())

@@ -40,14 +40,21 @@ void Transform::SetLocalEulerAngles(Vector3 angles) {
     _angles = Normalize(angles);
 }
 
-Vector3 Transform::EulerAngles() const {
+Quaternion Transform::Rotation() const {
     const Transform* parent = ParentTransform();
-    return parent ? Normalize(parent->EulerAngles() + _angles) : _angles;
+    return parent ? parent->Rotation() * LocalRotation() : LocalRotation();
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    const Transform* parent = ParentTransform();
+    _angles = (parent ? parent->Rotation().Inverse() * rotation : rotation).ToEuler();
 }
 
 void Transform::SetEulerAngles(Vector3 angles) {
-    const Transform* parent = ParentTransform();
-    SetLocalEulerAngles(parent ? angles - parent->EulerAngles() : angles);
+    if (ParentTransform())
+        SetRotation(Quaternion::FromEuler(angles));
+    else
+        SetLocalEulerAngles(angles);
 }
 
 Vector3 Transform::WorldScale() const {

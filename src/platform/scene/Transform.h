@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Affine.h"
+#include "platform/math/Quaternion.h"
 #include "platform/scene/Component.h"
 
 namespace qv::platform {
@@ -13,11 +14,18 @@ public:
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
-    // Degrees, read back as they were set but brought into [0, 360). World angles are the per-axis sums of the
-    // local angles up the tree.
+    // Degrees, applied about z, then x, then y. Local angles read back as they were set, brought into [0, 360).
     Vector3 LocalEulerAngles() const { return _angles; }
     void SetLocalEulerAngles(Vector3 angles);
-    Vector3 EulerAngles() const;
+    Quaternion LocalRotation() const { return Quaternion::FromEuler(_angles); }
+    void SetLocalRotation(const Quaternion& rotation) { _angles = rotation.ToEuler(); }
+
+    // The world rotation is the parent's world rotation times the local one. World angles are that rotation taken
+    // apart as `Quaternion::ToEuler` does, so (180, 0, 20) reads (0, 180, 200). Setting them sets the local rotation
+    // to the parent's inverse times the target; an object without a parent keeps them as set as its local angles.
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return Rotation().ToEuler(); }
     void SetEulerAngles(Vector3 angles);
 
     // The world scale is the per-axis product of the local scales up the tree.

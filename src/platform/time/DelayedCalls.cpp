@@ -26,6 +26,23 @@ bool DelayedCalls::IsPending(const Component& owner, std::optional<std::string_v
     return std::ranges::any_of(_calls, [&](const auto& entry) { return entry.second.Matches(owner, method); });
 }
 
+// Every interval after the last due time, even when that is still in this frame; but a call whose interval is
+// shorter than the frame runs once in it, and the repeats it missed are dropped.
+double DelayedCalls::NextDue(double due, float interval, Call& call) {
+    const auto& clock = Service<Clock>();
+    const double now = clock.Time();
+    if (interval <= 0) {
+        call.ScheduledInFrame = clock.FrameCount();
+        return now;
+    }
+    if (Clock::Reached(interval, clock.DeltaTime()))
+        return due + interval;
+    auto steps = std::max<std::int64_t>(1, static_cast<std::int64_t>((now - due) / interval));
+    while (Clock::Reached(now, due + static_cast<double>(steps) * interval))
+        ++steps;
+    return due + static_cast<double>(steps) * interval;
+}
+
 void DelayedCalls::RunDue() {
     const auto& clock = Service<Clock>();
     auto next = _calls.begin();
@@ -37,11 +54,9 @@ void DelayedCalls::RunDue() {
         auto [due, call] = std::move(*next);
         _calls.erase(next);
         if (call.Owner) {
-            // Queued again before it runs, so that the method can cancel it. Missed repeats are not made up for.
-            if (call.Interval) {
-                call.ScheduledInFrame = clock.FrameCount();
-                _calls.emplace(std::max(due + *call.Interval, clock.Time()), call);
-            }
+            // Queued again before it runs, so that the method can cancel it.
+            if (call.Interval)
+                _calls.emplace(NextDue(due, *call.Interval, call), call);
             call.Owner->CallMethod(call.Method);
         }
         next = _calls.begin(); // The method may have scheduled or cancelled anything.

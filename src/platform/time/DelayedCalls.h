@@ -33,6 +33,8 @@ private:
         bool Matches(const Component& owner, std::optional<std::string_view> method) const;
     };
 
+    double NextDue(double due, float interval, Call& call);
+
     // By due time; calls due at the same time stay in scheduling order.
     std::multimap<double, Call> _calls;
 };

@@ -72,8 +72,8 @@ void TweenNode::Seek(double time) {
 
     _begun = true;
     const double duration = Duration();
-    EnterLoop(atEnd ? std::max(Loops, 1) - 1 : static_cast<std::int64_t>(played / duration));
-    const double inLoop = atEnd ? duration : std::fmod(played, duration);
+    EnterLoop(atEnd ? std::max(Loops, 1) - 1 : LoopAt(played, duration));
+    const double inLoop = atEnd ? duration : std::max(0.0, played - static_cast<double>(_loop) * duration);
     if (IsAlive())
         Show(RunsBackwards(_loop) ? duration - inLoop : inLoop);
     if (IsAlive())
@@ -81,6 +81,12 @@ void TweenNode::Seek(double time) {
     _complete = atEnd;
     if (atEnd && IsAlive())
         Call(Completed);
+}
+
+// A loop's end counts as reached with the clock's tolerance, so that a boundary shows the same at any frame length.
+std::int64_t TweenNode::LoopAt(double played, double duration) {
+    const auto loop = static_cast<std::int64_t>(played / duration);
+    return Clock::Reached(played, static_cast<double>(loop + 1) * duration) ? loop + 1 : loop;
 }
 
 void TweenNode::Call(Tween::Callback callback) {

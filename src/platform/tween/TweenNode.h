@@ -65,6 +65,7 @@ protected:
 private:
     bool HasOwners() const;
     double LoopsLength() const;
+    static std::int64_t LoopAt(double played, double duration);
     bool RunsBackwards(std::int64_t loop) const { return Looping == LoopType::Yoyo && loop % 2 == 1; }
     void EnterLoop(std::int64_t loop);
     void Rewind();

@@ -46,8 +46,20 @@ struct Channel {
 
 constexpr Channel WorldPosition{&Transform::Position, &Transform::SetPosition};
 constexpr Channel LocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
-constexpr Channel WorldAngles{&Transform::EulerAngles, &Transform::SetEulerAngles};
-constexpr Channel LocalAngles{&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles};
+
+// A transform's rotation, in the world or in its parent.
+struct Turning {
+    Channel Angles;
+    Quaternion (Transform::*Get)() const;
+    void (Transform::*Set)(const Quaternion&);
+};
+
+constexpr Turning WorldTurning{.Angles = {&Transform::EulerAngles, &Transform::SetEulerAngles},
+                               .Get = &Transform::Rotation,
+                               .Set = &Transform::SetRotation};
+constexpr Turning LocalTurning{.Angles = {&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles},
+                               .Get = &Transform::LocalRotation,
+                               .Set = &Transform::SetLocalRotation};
 
 Tween Axis(Ref<Transform> target, Channel channel, float Vector3::*axis, float to, float duration) {
     const auto get = [=] { return ((*target).*channel.Get)().*axis; };
@@ -65,18 +77,31 @@ Tween AnchoredAxis(Ref<RectTransform> target, float Vector2::*axis, float to, fl
     return To(target, get, set, to, duration);
 }
 
-float ShortestTurn(float degrees) {
-    const float turn = std::fmod(degrees, 360.0f);
-    return std::abs(turn) > 180 ? turn - std::copysign(360.0f, turn) : turn;
+// The turn from `from`, whose angles are `fromAngles`, to the angles `to`, the shorter way round. A half turn goes
+// the way the angles count from `fromAngles` to `to`.
+Quaternion ShorterTurn(const Quaternion& from, Vector3 fromAngles, Vector3 to) {
+    const Quaternion turn = from.Inverse() * Quaternion::FromEuler(to);
+    if (std::abs(turn.w) > 1e-6)
+        return turn.Shorter();
+    const Quaternion start = (from.Inverse() * Quaternion::FromEuler(Lerp(fromAngles, to, 1e-3f))).Shorter();
+    return turn.x * start.x + turn.y * start.y + turn.z * start.z < 0 ? -turn : turn;
 }
 
-Tween Turn(Ref<Transform> target, Channel channel, Vector3 to, float duration, RotateMode mode) {
+Tween Turn(Ref<Transform> target, Turning turning, Vector3 to, float duration, RotateMode mode) {
     return Custom(target, duration, [=]() -> Apply {
-        const Vector3 from = ((*target).*channel.Get)();
-        Vector3 turn = to - from;
-        if (mode == RotateMode::Shortest)
-            turn = {ShortestTurn(turn.x), ShortestTurn(turn.y), ShortestTurn(turn.z)};
-        return [=](float progress) { ((*target).*channel.Set)(progress == 1 ? to : from + turn * progress); };
+        const auto setAngles = [=](Vector3 angles) { ((*target).*turning.Angles.Set)(angles); };
+        const Vector3 fromAngles = ((*target).*turning.Angles.Get)();
+        if (mode == RotateMode::Beyond360)
+            return [=](float progress) { setAngles(progress == 1 ? to : Lerp(fromAngles, to, progress)); };
+
+        const Quaternion from = ((*target).*turning.Get)();
+        const Quaternion turn = ShorterTurn(from, fromAngles, to);
+        return [=](float progress) {
+            if (progress == 0 || progress == 1)
+                setAngles(progress == 0 ? fromAngles : to);
+            else
+                ((*target).*turning.Set)(from * turn.Scaled(progress));
+        };
     });
 }
 
@@ -121,11 +146,11 @@ Tween LocalMoveZ(Ref<Transform> target, float to, float duration) {
 }
 
 Tween Rotate(Ref<Transform> target, Vector3 to, float duration, RotateMode mode) {
-    return Turn(target, WorldAngles, to, duration, mode);
+    return Turn(target, WorldTurning, to, duration, mode);
 }
 
 Tween LocalRotate(Ref<Transform> target, Vector3 to, float duration, RotateMode mode) {
-    return Turn(target, LocalAngles, to, duration, mode);
+    return Turn(target, LocalTurning, to, duration, mode);
 }
 
 Tween Scale(Ref<Transform> target, Vector3 to, float duration) {

@@ -59,8 +59,9 @@ Tween LocalMoveY(Ref<Transform> target, float to, float duration);
 Tween LocalMoveZ(Ref<Transform> target, float to, float duration);
 
 enum class RotateMode {
-    Shortest,  // Per axis. A half turn goes the way the numbers do: up from 0 to 180, down from 0 to -180.
-    Beyond360, // Through every number between the start angle, which is in [0, 360), and the target.
+    Shortest,  // The shorter way between the two orientations. A half turn goes the way the angles count: about z,
+               // up from 0 to 180 and down from 0 to -180.
+    Beyond360, // Keys the angles: through every angle between the start angles, each in [0, 360), and the target.
 };
 
 Tween Rotate(Ref<Transform> target, Vector3 to, float duration, RotateMode mode = RotateMode::Shortest);

@@ -93,6 +93,27 @@ TEST_F(TimeTest, CancellingTouchesOnlyItsOwnNameAndOwner) {
     EXPECT_FALSE(worker->IsInvoking("A"));
 }
 
+TEST_F(TimeTest, ARepeatRunsAtEachDueTimeButOnceAFrameWhenItsIntervalIsShorter) {
+    const struct {
+        float Delay, Interval;
+        int FramesPerSecond;
+        int Frames, Calls;
+    } cases[] = {
+        {0, 0.1f, 10, 100, 101}, // Due at 0, 0.1, ... 10: the first on the next frame, with the second.
+        {0.1f, 0.1f, 10, 100, 100}, {0.3f, 0.1f, 10, 3, 1},   {0.5f, 0.25f, 60, 60, 3},
+        {0, 1 / 60.0f, 60, 60, 61}, {0.1f, 0.1f, 30, 30, 10}, {0, 0.05f, 10, 100, 100}, // Shorter than a frame.
+        {0, 0, 60, 30, 30},         {0.2f, 0.3f, 1, 3, 3}, // A long frame runs a late repeat once.
+    };
+    for (const auto& c : cases) {
+        worker->CancelInvoke();
+        worker->Trace.clear();
+        worker->InvokeRepeating("A", c.Delay, c.Interval);
+        Step(c.Frames, 1.0 / c.FramesPerSecond);
+        EXPECT_EQ(worker->Trace.size(), c.Calls)
+            << c.Delay << " then every " << c.Interval << " at " << c.FramesPerSecond << " frames a second";
+    }
+}
+
 TEST_F(TimeTest, DelayedCallRunsWhileOffButNotAfterDestruction) {
     worker->InvokeRepeating("A", 0, 0);
     worker->GetGameObject().SetActive(false);

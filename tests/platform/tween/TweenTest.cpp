@@ -96,6 +96,53 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     EXPECT_EQ(trace, "CKK");
 }
 
+TEST_F(TweenTest, ARestartLoopShowsTheSameAtItsBoundaryAtAnyFrameLength) {
+    for (const int framesPerSecond : {60, 30, 10, 4, 3}) {
+        dial->Value = 0;
+        const Tween tween = Linear(10, 1).SetLoops(3);
+        for (const float atBoundary : {0.0f, 0.0f, 10.0f}) {
+            Step(framesPerSecond, 1.0 / framesPerSecond);
+            EXPECT_NEAR(dial->Value, atBoundary, 1e-3) << framesPerSecond << " frames a second";
+        }
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
+TEST_F(TweenTest, TurnsTheShorterWayBetweenOrientationsInTheWorldOrInTheParent) {
+    const struct {
+        Vector3 Holder, Start, To;
+        bool Local;
+        tween::RotateMode Mode;
+        Vector3 HalfwayInTheWorld;
+    } cases[] = {
+        // (180, 180, 185) is 5 degrees about z.
+        {{}, {}, {180, 180, 185}, false, tween::RotateMode::Shortest, {0, 0, 2.5f}},
+        {{0, 0, 30}, {}, {180, 180, 185}, true, tween::RotateMode::Shortest, {0, 0, 32.5f}},
+        // Face down in a holder turned about z the card stands at (0, 180, 330) in the world: 30 degrees to go.
+        {{0, 0, 30}, {0, 180, 0}, {0, 180, 0}, false, tween::RotateMode::Shortest, {0, 180, 345}},
+        {{30, 0, 0}, {}, {}, false, tween::RotateMode::Shortest, {15, 0, 0}},
+        {{0, 0, 30}, {}, {0, 0, 390}, false, tween::RotateMode::Beyond360, {0, 0, 210}},
+        {{0, 0, 30}, {}, {0, 0, 540}, true, tween::RotateMode::Beyond360, {0, 0, 300}},
+    };
+    Transform& holder = dial->GetTransform();
+    Transform& card = GameObject::Create("card", &dial->GetGameObject()).GetTransform();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.To));
+        holder.SetEulerAngles(c.Holder);
+        card.SetLocalEulerAngles(c.Start);
+        const Tween turn = c.Local ? tween::LocalRotate(card, c.To, 1, c.Mode) : tween::Rotate(card, c.To, 1, c.Mode);
+        turn.SetEase(Ease::Linear);
+        Step(1, 0.5);
+        EXPECT_THAT(AxesOf(card), PointsAs(AxesOf(c.HalfwayInTheWorld)));
+        Step(1, 0.5);
+        if (c.Local)
+            EXPECT_EQ(card.LocalEulerAngles(),
+                      (Vector3{NormalizeAngle(c.To.x), NormalizeAngle(c.To.y), NormalizeAngle(c.To.z)}));
+        else
+            EXPECT_THAT(AxesOf(card), PointsAs(AxesOf(c.To)));
+    }
+}
+
 TEST_F(TweenTest, RotatesTheShortestWayUnlessToldOtherwise) {
     const struct {
         float From, To;
