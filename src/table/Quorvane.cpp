@@ -3,8 +3,8 @@
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
-#include "core/scenes/SceneNames.h"
 #include "core/scenes/QScenesManager.h"
+#include "core/scenes/SceneNames.h"
 #include "engine/rules/GameHelper.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -36,9 +36,8 @@ bool IsSeat(int seat) {
 
 CardList CardsOfStatus(const CardList& cards, int status) {
     CardList found;
-    std::ranges::copy_if(cards, std::back_inserter(found), [status](const CardValue& card) {
-        return card.Status() == status;
-    });
+    std::ranges::copy_if(cards, std::back_inserter(found),
+                         [status](const CardValue& card) { return card.Status() == status; });
     return found;
 }
 
@@ -332,8 +331,7 @@ void Quorvane::RestoreBidding(const GameCommand& command) {
         MaximizeChats();
         if (BidControl)
             BidControl->Hide();
-    } else if (!(RetakeControl && RetakeControl->IsOpened()) && BidControl &&
-               HasWaitingBid(command, "the bid panel")) {
+    } else if (!(RetakeControl && RetakeControl->IsOpened()) && BidControl && HasWaitingBid(command, "the bid panel")) {
         BidControl->Show(command.Bids.at(command.WaitFor), command.BidsAvailableMax, command.BidsAvailable);
     }
     waiting->GoBid(command.MoveTime, command.MoveTimeLeft, command.MoveTimePenalty, IsGold(command));
@@ -387,8 +385,8 @@ void Quorvane::RestorePlayTurn(const GameCommand& command) {
         return;
     if (const std::optional<std::string> rule = RetakeRule(command); rule && RetakeControl)
         RetakeControl->Show(*rule);
-    waiting->GoPlay(command.WaitFor == command.Position, command.ValidPlayCards, command.MoveTime,
-                    command.MoveTimeLeft, command.MoveTimePenalty, IsGold(command));
+    waiting->GoPlay(command.WaitFor == command.Position, command.ValidPlayCards, command.MoveTime, command.MoveTimeLeft,
+                    command.MoveTimePenalty, IsGold(command));
     _lastWaitFor = command.WaitFor;
 }
 

@@ -75,7 +75,7 @@ public:
     void Init(bool isSinglePlayer, const std::string& gameId);
 
     // Builds the whole table from one command: the first state and every resync.
-    void UpdateGame(const GameCommand& command);
+    virtual void UpdateGame(const GameCommand& command);
 
     // Online: asks for the whole state and drops most commands until it arrives.
     void GetUpdateGame() override;
@@ -110,7 +110,7 @@ public:
     void UpdateFromResources();
 
     // "readycards": clears the seats and asks for the deal.
-    void ReadyCards(const GameCommand& command);
+    virtual void ReadyCards(const GameCommand& command);
     void GetDeal();
 
     // Online and until it has arrived: asks for the final state of the finished game.

@@ -41,8 +41,8 @@ public:
 
     // Seat 0 addresses everybody.
     virtual void SendChatMessage(int receiver, const std::string& codename) = 0;
-    virtual void SendVirtualGift(const std::string& receiverId, const std::string& codename, int count,
-                                 bool isPrivate, bool isAnonymous) = 0;
+    virtual void SendVirtualGift(const std::string& receiverId, const std::string& codename, int count, bool isPrivate,
+                                 bool isAnonymous) = 0;
     virtual void AdsBonus() = 0;
     virtual void RecoverControl() = 0;
     virtual void Leave() = 0;
