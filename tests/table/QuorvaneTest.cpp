@@ -2,6 +2,8 @@
 
 #include "core/managers/Managers.h"
 #include "platform/Engine.h"
+#include "platform/data/Resources.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/scene/SceneManager.h"
 #include "table/services/SceneLoadingScreen.h"
 #include "table/services/UserProfiles.h"
@@ -35,6 +37,40 @@ TEST_F(QuorvaneTest, TheStarterStartsAnOnlineGameWithTheStoredIdAndSetsUpTheView
     EXPECT_EQ(table->GameId(), "game-42");
     EXPECT_EQ(Quorvane::Instance.Get(), table);
     EXPECT_EQ(ActiveTable::Current.Get(), table);
+}
+
+TEST_F(QuorvaneTest, TheOnlineButtonsAreLockedOnlyOffline) {
+    for (const bool offline : {false, true}) {
+        Restart();
+        Preferences().SetSingleplayerEnabled(offline);
+        Preferences().SetGameId("g-3");
+        BuildTable(offline);
+        Button& invite = GameObject::CreateRect("Invite").AddComponent<Button>();
+        initiator->MultyplayerButtons.push_back(&invite);
+        Step();
+        EXPECT_EQ(invite.Interactable(), !offline);
+        EXPECT_EQ(table->IsSinglePlayer(), offline);
+        EXPECT_EQ(table->GameId(), offline ? "singleplayer" : "g-3");
+        EXPECT_FALSE(Preferences().SingleplayerEnabled());
+    }
+}
+
+TEST_F(QuorvaneTest, TheDevelopmentAidRestoresTheStoredCommand) {
+    StartOnline();
+    GameCommand stored = MakeCommand(qv::GameState::PrepareGame, 3);
+    auto& resources = Service<Resources>();
+    resources.Override("Test/update_game/update_game.json", stored.ToJSONText());
+    calls.clear();
+    table->UpdateFromResources();
+    EXPECT_THAT(CallsOf("P0.SetUserInfo"), ElementsAre("P0.SetUserInfo Cid true false"));
+    EXPECT_EQ(table->FindPlayerItem("user-2")->Username, "Bea");
+    EXPECT_EQ(table->FindPlayerItem("user-9"), nullptr);
+
+    resources.Override("Test/update_game/update_game.json", std::nullopt);
+    calls.clear();
+    table->UpdateFromResources();
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(Logs.Lines(LogLevel::Error), ElementsAre(HasSubstr("Test/update_game/update_game")));
 }
 
 TEST_F(QuorvaneTest, WithoutTheBackEndAnOnlineTableStaysEmptyAndSaysWhy) {

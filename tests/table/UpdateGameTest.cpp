@@ -355,5 +355,25 @@ TEST_F(SkinTest, AFreeRoomShowsTheDeckItNamesWhenTheSettingsKnowIt) {
     }
 }
 
+TEST_F(SkinTest, AFreeRoomsTableAndCardBackReplaceTheUsersOwn) {
+    struct Case {
+        int RoomType;
+        std::string Named;
+        bool Shown;
+    };
+    for (const Case& c : {Case{2, "table_blue", true}, Case{3, "table_blue", false}, Case{2, "", false}}) {
+        GameCommand command = MakeCommand(qv::GameState::PrepareGame);
+        command.RoomType = c.RoomType;
+        command.SkinTable = c.Named;
+        command.SkinCardBack = c.Named.empty() ? "" : "card_back_gold";
+        table->UpdateGame(command);
+        EXPECT_EQ(table->CurrentSkinTable(), c.Shown ? "table_blue" : Preferences().CurrentTable());
+        EXPECT_EQ(table->CurrentSkinCardBack(), c.Shown ? "card_back_gold" : Preferences().CurrentCardBack());
+    }
+    // The unknown table of the first state fell back to the user's.
+    ASSERT_EQ(initiator->TablesRoot->ChildCount(), 1);
+    EXPECT_EQ(initiator->TablesRoot->GetChild(0)->Name(), "table_standard");
+}
+
 } // namespace
 } // namespace qv::test
