@@ -3,8 +3,8 @@
 #include "core/managers/Managers.h"
 #include "platform/Engine.h"
 #include "platform/data/Resources.h"
-#include "platform/ui/controls/Button.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/controls/Button.h"
 #include "table/services/SceneLoadingScreen.h"
 #include "table/services/UserProfiles.h"
 
