@@ -137,18 +137,34 @@ TEST_F(OfflineTableTest, SocialRequestsAndLeavingSendNothing) {
     EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty());
 }
 
-TEST_F(OfflineTableTest, MovesReachTheServer) {
-    StartOffline();
-    Advance(3);
-    Logs.Clear();
-    table->GetDeal();
-    EXPECT_THAT(Logs.Lines(), ElementsAre(StartsWith("OnDealReceived: ")));
-
-    Logs.Clear();
-    SinglePlayerInterface adapter;
-    adapter.FinishGame(1);
-    Advance(2.05);
-    EXPECT_THAT(Logs.Lines(), Contains(StartsWith("OnGameDoneReceived: ")));
+TEST_F(OfflineTableTest, MovesReachTheServerWhichAnswersThroughTheAdapter) {
+    struct Case {
+        std::string Name;
+        std::function<void(GameInterface&)> Move;
+        double Delay; // Before the answer.
+        std::string Answer;
+    };
+    const Case cases[] = {
+        {"deal", [](GameInterface& link) { link.GetDeal(); }, 0, "OnDealReceived: "},
+        {"own play turn", [](GameInterface& link) { link.UpdateWaitForPlay(); }, 0, "OnUpdateWaitForPlayReceived: "},
+        {"bid", [](GameInterface& link) { link.SendBid(0); }, 0, "OnUpdateWaitForBidReceived: "},
+        {"retake", [](GameInterface& link) { link.Retake("four_nines"); }, 0, "OnRetakeReceived: "},
+        {"finish", [](GameInterface& link) { link.FinishGame(1); }, 2, "OnGameDoneReceived: "},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        StartOffline();
+        Advance(4.6); // Dealt.
+        Logs.Clear();
+        SinglePlayerInterface adapter;
+        c.Move(adapter);
+        if (c.Delay > 0) {
+            EXPECT_THAT(Logs.Lines(), Not(Contains(StartsWith(c.Answer)))) << c.Name;
+            Advance(c.Delay + Frame);
+        }
+        EXPECT_THAT(Logs.Lines(), Contains(StartsWith(c.Answer))) << c.Name;
+        EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty()) << c.Name;
+    }
 }
 
 // When each of the adapter's lines first came, from the scene's start, and what it carried.
