@@ -11,7 +11,11 @@
 #include "table/panels/RetakeControl.h"
 #include "table/panels/WidowControl.h"
 #include "table/services/TableChatPanel.h"
+#include "table/services/TableGameDoneScreen.h"
+#include "table/services/TableGiftAnimator.h"
+#include "table/services/TableGiftDialog.h"
 #include "table/services/TableLoadingScreen.h"
+#include "table/services/TablePodium.h"
 #include "table/services/TableScoreList.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/Deck.h"
@@ -61,6 +65,13 @@ public:
     platform::Ref<TableChatPanel> ChatPhrases;
     platform::Ref<TableChatPanel> ChatSmiles;
     platform::Ref<TableChatPanel> ChatGifts;
+    platform::Ref<TableGiftDialog> ChatUserGift;
+    platform::Ref<TableGiftAnimator> ChatUserGiftAnimatorMid;
+    platform::Ref<TablePodium> Podium;
+    platform::Ref<TableGameDoneScreen> GameDonePrepare;
+    platform::Ref<TableGameDoneScreen> PodiumPromoStart;
+    platform::Ref<TableGameDoneScreen> PodiumPromoWin;
+    platform::Ref<TableGameDoneScreen> PodiumPromoLose;
     platform::Ref<qv::YourTurn> YourTurn;
     platform::Ref<qv::YourTurn> GoldenRound;
     platform::Ref<TableLoadingScreen> LoadingScreen;
