@@ -6,6 +6,7 @@
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "table/TableContent.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     RegisterManagers();
     RegisterAudioContent();
     GameArt::Register();
+    RegisterTableContent();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/records/UserItem.h"
+#include "engine/score/ScoreList.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace qv {
+
+// What the table needs of the in-game score list, which the game-end screens provide.
+class TableScoreList : public platform::Component {
+public:
+    // Hides the list at once.
+    virtual void SetDefaultState() = 0;
+
+    // Keeps the three and rebuilds the list.
+    virtual void UpdateList(const std::vector<std::shared_ptr<UserItem>>& players, qv::ScoreList scoreList,
+                            int gameLeader) = 0;
+};
+
+} // namespace qv
