@@ -14,7 +14,9 @@ Rect Projector::LocalRect() const {
 
 Affine Projector::ToWorld() const {
     const Transform& transform = GetTransform();
-    return Affine::FromPose(transform.Position(), {0, 0, transform.EulerAngles().z}, Vector3::All(1));
+    const Vector3 angles = transform.EulerAngles();
+    const float turn = Axes == Setup::AlongZ ? angles.z : -angles.y;
+    return Affine::FromPose(transform.Position(), {0, 0, turn}, Vector3::All(1));
 }
 
 void Projector::Draw(DrawList& frame, const Affine& toScreen) const {

@@ -249,6 +249,12 @@ TEST_F(RenderTest, AProjectorCastsItsTextureDarkenedFacingTheViewerInDepthOrder)
     cast.GetTransform().SetEulerAngles({0, 0, 90}); // The lower half turns to the right.
     EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{100, 20, 20, 60}));
 
+    // Set up as a lamp, a turn about its y axis turns the cast the other way about the view.
+    cast.Axes = Projector::Setup::UpY;
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{70, 30, 60, 20}));
+    cast.GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{80, 20, 20, 60}));
+
     cast.GetTransform().SetPosition({0, 0, 20}); // Behind the sprite.
     EXPECT_EQ(BoundsOf(Capture(), isShaded), Rect{});
     cast.GetTransform().SetPosition({});
