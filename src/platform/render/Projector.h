@@ -16,7 +16,7 @@ public:
     enum class Setup { AlongZ, UpY };
 
     float Opacity = 1;
-    platform::Material Material; // Its texture is what is cast; none casts a plain rectangle.
+    platform::Material Material;  // Its texture is what is cast; none casts a plain rectangle.
     float OrthographicSize = 100; // Half the height of the cast, in world units.
     float AspectRatio = 1;        // Width over height.
     int SortingOrder = 0;         // Shared with sprites and meshes.

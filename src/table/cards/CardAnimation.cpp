@@ -198,8 +198,10 @@ void CardAnimation::PlayCollect(const Params& animationParams) {
         .To(to, 0);
     auto rotation = legs.Rotation(Ease::Linear);
     if (GetTransform().EulerAngles().y < 10)
-        rotation.From(wait).To({0, 180, 0}, 0).From(wait + 0.01f).To(animationParams.DestinationRotation,
-                                                                       duration - 0.01f);
+        rotation.From(wait)
+            .To({0, 180, 0}, 0)
+            .From(wait + 0.01f)
+            .To(animationParams.DestinationRotation, duration - 0.01f);
     else
         rotation.From(wait).To(animationParams.DestinationRotation, duration);
     legs.Scale().From(wait).To(animationParams.DestinationScale, duration);

@@ -28,7 +28,8 @@ public:
     }
 
     CardTrack<platform::Vector3> Rotation(Ease ease = Smooth()) {
-        return {_sequence, [card = _card](platform::Vector3 to, float d) { return platform::tween::Rotate(card, to, d); },
+        return {_sequence,
+                [card = _card](platform::Vector3 to, float d) { return platform::tween::Rotate(card, to, d); },
                 std::move(ease)};
     }
 

@@ -189,11 +189,7 @@ void CardAnimation::DropRetakeOtherPlayer(const Params& animationParams) {
         .To({to.x + side, to.y + r2 + r3, -350 - k}, 0.374f)
         .To({to.x, to.y + r3, to.z}, r2 / 5 * 0.068f);
     legs.Scale().Wait(0.272f).To(1.1f, 0.034f).To(animationParams.DestinationScale, 0.34f);
-    legs.Rotation()
-        .Wait(0.272f)
-        .To({-80, 180, zrot}, 0.034f)
-        .To({0, 180, zrot}, 0.34f)
-        .To({0, 180, zrot + r4}, 0.136f);
+    legs.Rotation().Wait(0.272f).To({-80, 180, zrot}, 0.034f).To({0, 180, zrot}, 0.34f).To({0, 180, zrot + r4}, 0.136f);
     SetCornerBend();
     legs.BendAngle().Wait(0.272f).To(60, 0.034f).To(0, 0.34f);
 

@@ -44,8 +44,8 @@ CardValue ValueOf(CardRank rank, CardSuit suit) {
 void AddTable() {
     GameObject& cloth = GameObject::Create("Table");
     cloth.GetTransform().SetPosition({0, 0, 800});
-    cloth.AddComponent<SpriteRenderer>().SetSprite(Service<SpriteLibrary>().GetAtlas(GameArt::Tables)->GetSprite(
-        "table_standard"));
+    cloth.AddComponent<SpriteRenderer>().SetSprite(
+        Service<SpriteLibrary>().GetAtlas(GameArt::Tables)->GetSprite("table_standard"));
 }
 
 CardBackBank& AddBackBank() {
@@ -82,8 +82,8 @@ void AddOtherSkins(const CardBackBank& bank) {
 // A deck with one card on its way to the top seat.
 void AddDeal() {
     for (int i = 0; i < 4; ++i)
-        TakeCard(std::nullopt, Deck + Vector3{static_cast<float>(i), static_cast<float>(i), -static_cast<float>(i)},
-                 {}, HandScale, false);
+        TakeCard(std::nullopt, Deck + Vector3{static_cast<float>(i), static_cast<float>(i), -static_cast<float>(i)}, {},
+                 HandScale, false);
     Card& dealt = TakeCard(ValueOf(CardRank::rank_K, CardSuit::suit_C), Deck + Vector3{4, 4, -4}, {}, 0.6f, false);
     dealt.CardAnimation->PlayAnimation({.Index = 1,
                                         .AnimationName = CardAnimType::deal,
@@ -94,7 +94,8 @@ void AddDeal() {
 
 // Another player's card in the air, bent and face up, with its projected shadow; and one laid on the cloth.
 void AddThrows() {
-    Card& thrown = TakeCard(ValueOf(CardRank::rank_Q, CardSuit::suit_H), {460, -160, -20}, {0, 0, 90}, HandScale, false);
+    Card& thrown =
+        TakeCard(ValueOf(CardRank::rank_Q, CardSuit::suit_H), {460, -160, -20}, {0, 0, 90}, HandScale, false);
     thrown.CardAnimation->PlayAnimation({.AnimationName = CardAnimType::discard_other_player,
                                          .DestinationPosition = {200, -190, -10},
                                          .DestinationScale = 0.62f,
@@ -105,13 +106,14 @@ void AddThrows() {
 
 // The user's hand fanned out with its side shadows, one card lit up as part of a marriage.
 void AddHand() {
-    const CardValue cards[] = {ValueOf(CardRank::rank_A, CardSuit::suit_H), ValueOf(CardRank::rank_10, CardSuit::suit_H),
+    const CardValue cards[] = {ValueOf(CardRank::rank_A, CardSuit::suit_H),
+                               ValueOf(CardRank::rank_10, CardSuit::suit_H),
                                ValueOf(CardRank::rank_K, CardSuit::suit_D), ValueOf(CardRank::rank_Q, CardSuit::suit_D),
                                ValueOf(CardRank::rank_9, CardSuit::suit_C)};
     for (int i = 0; i < 5; ++i) {
         const float step = static_cast<float>(i - 2);
-        Card& card = TakeCard(cards[i], {-140 + 62 * step, -250 - 3 * step * step, -30 - 2 * step}, {0, FaceUp, -5 * step},
-                              HandScale, true);
+        Card& card = TakeCard(cards[i], {-140 + 62 * step, -250 - 3 * step * step, -30 - 2 * step},
+                              {0, FaceUp, -5 * step}, HandScale, true);
         card.CardAnimation->ShowShadowLeft();
     }
 }

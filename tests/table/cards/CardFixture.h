@@ -2,8 +2,8 @@
 
 #include "core/art/GameArt.h"
 #include "core/services/ActiveTable.h"
-#include "platform/sprites/SpriteLibrary.h"
 #include "platform/scene/Templates.h"
+#include "platform/sprites/SpriteLibrary.h"
 #include "support/ClientHarness.h"
 #include "table/cards/Card.h"
 #include "table/cards/CardBackBank.h"
@@ -46,7 +46,8 @@ protected:
 
     // Face down, without value, reset as a pool's user takes it.
     Card& TakeCard(platform::GameObject* parent = nullptr) {
-        platform::GameObject& object = *platform::Service<platform::Templates>().Instantiate(CardTemplate::Path, parent);
+        platform::GameObject& object =
+            *platform::Service<platform::Templates>().Instantiate(CardTemplate::Path, parent);
         Card& card = *object.GetComponent<Card>();
         card.SetDefaultState();
         return card;

@@ -1,5 +1,5 @@
-#include "core/device/QualityManager.h"
 #include "table/cards/CardShadow.h"
+#include "core/device/QualityManager.h"
 #include "table/cards/CardFixture.h"
 
 namespace qv::test {
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(CardShadowTest, TheProjectedShadowTakesItsFrameAndOffsetFromTheCardsScale) {
-    const std::tuple<float, int, float> cases[] = {{1, 0, 45.3f}, {1.2f, 0, 65.3f}, {0.8f, 2, 25.3f},
+    const std::tuple<float, int, float> cases[] = {{1, 0, 45.3f},     {1.2f, 0, 65.3f},  {0.8f, 2, 25.3f},
                                                    {0.556f, 5, 0.9f}, {0.52f, 6, -2.7f}, {0.3f, 6, -24.7f}};
     for (const auto& [scale, frame, offset] : cases) {
         SCOPED_TRACE(scale);
@@ -68,8 +68,8 @@ TEST_F(CardShadowTest, AThrowSetsTheShadowsOpacityAndSwitchesItOnAndOff) {
 }
 
 TEST_F(CardShadowTest, ACardTurnedOverMirrorsTheTurnOfItsShadow) {
-    const std::tuple<Vector3, float> cases[] = {{{0, 180, 30}, 30}, {{0, 0, 30}, 330}, {{0, 178, 20}, 20},
-                                                {{0, 170, 20}, 340}};
+    const std::tuple<Vector3, float> cases[] = {
+        {{0, 180, 30}, 30}, {{0, 0, 30}, 330}, {{0, 178, 20}, 20}, {{0, 170, 20}, 340}};
     for (const auto& [angles, turn] : cases) {
         Card& card = Flying({}, angles, 1);
         const Vector3 shadow = ShadowOf(card).GetTransform().EulerAngles();
@@ -89,9 +89,10 @@ TEST_F(CardShadowTest, ThePlainFollowerTurnsTheOtherWayAndNarrowsAsTheCardTurnsE
     for (int frame = 0; frame < GameArt::ProjectedShadowFrames; ++frame)
         follower.frames.push_back(GetSprite(GameArt::ProjectedShadowName(frame)));
 
-    const std::tuple<Vector3, float, float, float> cases[] = {
-        {{0, 180, 30}, 330, 1, 0.8f}, {{0, 0, 30}, 30, 1, 0.8f}, {{0, 150, 0}, 0, 0.5f, 0.8f},
-        {{30, 0, 90}, 90, 0.5f, 0.8f}};
+    const std::tuple<Vector3, float, float, float> cases[] = {{{0, 180, 30}, 330, 1, 0.8f},
+                                                              {{0, 0, 30}, 30, 1, 0.8f},
+                                                              {{0, 150, 0}, 0, 0.5f, 0.8f},
+                                                              {{30, 0, 90}, 90, 0.5f, 0.8f}};
     for (const auto& [angles, turn, aspect, scale] : cases) {
         card.GetTransform().SetEulerAngles(angles);
         card.GetTransform().SetLocalScale(Vector3::All(scale));

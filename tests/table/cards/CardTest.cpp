@@ -45,8 +45,7 @@ TEST_F(CardTest, PicturesFollowTheValueTheFaceUpStateAndTheSkin) {
         {"hidden card opened", ValueOf(CardRank::rank_I, CardSuit::suit_I), true, "card_back_standard", deckBack,
          deckBack, deckBack},
         {"no value opened", std::nullopt, true, "card_back_standard", deckBack, deckBack, deckBack},
-        {"a free room's skin", ValueOf(CardRank::rank_Q, CardSuit::suit_H), false, "card_back_ruby", ruby, ruby,
-         queen},
+        {"a free room's skin", ValueOf(CardRank::rank_Q, CardSuit::suit_H), false, "card_back_ruby", ruby, ruby, queen},
         {"a skin the bank lacks", ValueOf(CardRank::rank_Q, CardSuit::suit_H), false, "table_standard", deckBack,
          deckBack, queen},
         {"a picture's path as a skin", ValueOf(CardRank::rank_Q, CardSuit::suit_H), false,
@@ -90,7 +89,8 @@ TEST_F(CardTest, ANullValueIsLoggedAndShownAsABack) {
 }
 
 TEST_F(CardTest, OnlyAnOpenValidCardIsDroppedAndOnlyOnce) {
-    const std::tuple<bool, bool, int> cases[] = {{false, false, 0}, {false, true, 0}, {true, false, 0}, {true, true, 1}};
+    const std::tuple<bool, bool, int> cases[] = {
+        {false, false, 0}, {false, true, 0}, {true, false, 0}, {true, true, 1}};
     for (const auto& [opened, valid, drops] : cases) {
         SCOPED_TRACE(testing::Message() << opened << valid);
         Table->Drops.clear();
