@@ -4,7 +4,7 @@
 #include "core/timing/AnimationKiller.h"
 #include "platform/render/BendDeformer.h"
 #include "platform/tween/Sequence.h"
-#include "table/Anchor.h"
+#include "table/views/Anchor.h"
 #include "table/cards/CardAnimType.h"
 #include "table/cards/CardShadowFast.h"
 

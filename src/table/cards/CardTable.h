@@ -13,7 +13,7 @@ public:
     virtual ~CardTable() = default;
 
     // The card-back skin to show: a free room's, else the user's own.
-    virtual std::string CurrentSkinCardBack() = 0;
+    virtual std::string CurrentSkinCardBack() const = 0;
 
     // The user has dropped `card` in `cardZone`: 0 back onto the hand, 1 and 2 the left and right of the table.
     virtual void SendCardMove(Card& card, int cardZone) = 0;

@@ -244,8 +244,9 @@ TEST_F(CardAnimationTest, EachKindHasItsPoseAndCallbacksAtItsTimes) {
             EXPECT_LE(std::abs(off.y), expected.Tolerance.y) << testing::PrintToString(pose.Position());
             EXPECT_LE(std::abs(off.z), expected.Tolerance.z) << testing::PrintToString(pose.Position());
         }
-        if (expected.Scale)
+        if (expected.Scale) {
             EXPECT_NEAR(pose.LocalScale().x, *expected.Scale, 0.001f);
+        }
         if (expected.Angles) {
             const Vector3 angles = pose.EulerAngles();
             EXPECT_LE(AngleGap(angles.x, expected.Angles->x), expected.AngleTolerance.x)
@@ -255,14 +256,18 @@ TEST_F(CardAnimationTest, EachKindHasItsPoseAndCallbacksAtItsTimes) {
             EXPECT_LE(AngleGap(angles.z, expected.Angles->z), expected.AngleTolerance.z)
                 << testing::PrintToString(angles);
         }
-        if (expected.Callbacks)
+        if (expected.Callbacks) {
             EXPECT_EQ(callbacks, *expected.Callbacks);
-        if (expected.CustomCallbacks)
+        }
+        if (expected.CustomCallbacks) {
             EXPECT_EQ(customCallbacks, *expected.CustomCallbacks);
-        if (expected.Opened)
+        }
+        if (expected.Opened) {
             EXPECT_EQ(card.IsOpened(), *expected.Opened);
-        if (expected.Mesh)
+        }
+        if (expected.Mesh) {
             EXPECT_EQ(card.CardAnimation->CurrentMeshState(), *expected.Mesh);
+        }
         card.GetGameObject().DestroyImmediate();
     }
 }

@@ -27,7 +27,7 @@ public:
 
     bool IsUserMissed() const override { return false; }
     void GetUpdateGame() override {}
-    std::string CurrentSkinCardBack() override { return SkinCardBack; }
+    std::string CurrentSkinCardBack() const override { return SkinCardBack; }
     void SendCardMove(Card& card, int cardZone) override { Drops.push_back({cardZone, card.IsValid()}); }
 };
 

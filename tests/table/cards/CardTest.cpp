@@ -1,4 +1,5 @@
 #include "core/debug/QDebug.h"
+#include "core/pools/PoolObject.h"
 #include "platform/fonts/TypefaceMetrics.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
@@ -168,6 +169,20 @@ TEST_F(CardTest, ASecondBankRemovesItselfAndTheFirstStays) {
     EXPECT_EQ(CardBackBank::Instance.Get(), first.Get());
     EXPECT_TRUE(Logs.Contains("One CardBackBank Destroyed"));
     EXPECT_EQ(GameObject::FindInScene("Second Bank"), nullptr);
+}
+
+TEST_F(CardTest, ATouchFindsTheCardByItsTagWhereverItLiesAndHowEverLarge) {
+    Card& card = TakeCard();
+    card.GetTransform().SetPosition({300, -100, 0});
+    card.GetTransform().SetEulerAngles({0, 180, 0});
+    card.GetTransform().SetLocalScale(Vector3::All(0.5f));
+    Step();
+    BoxCollider2D* hit = BoxCollider2D::OverlapPoint({300 + 44, -100 + 66});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->GetGameObject().Tag(), "Card");
+    EXPECT_EQ(hit->GetComponent<Card>(), &card);
+    EXPECT_EQ(BoxCollider2D::OverlapPoint({300 + 46, -100}), nullptr);
+    EXPECT_NE(card.GetComponent<PoolObject>(), nullptr);
 }
 
 class FlatCardPixelsTest : public CardFixture {
