@@ -123,6 +123,8 @@ const Sample Samples[] = {
      0.7,
      {.Position = D, .Scale = S, .Angles = Vector3{0, 180, 30}}},
 
+    {"own discard half-way through its legs", Kind(CardAnimType::discard_main_player), 0.099,
+     {.Position = (P + D) * 0.5f, .Scale = (1 + S) / 2}},
     {"own discard on its place",
      Kind(CardAnimType::discard_main_player, 0.5f),
      0.198,
@@ -152,6 +154,8 @@ const Sample Samples[] = {
      Kind(CardAnimType::discard_other_player, 0.5f),
      0.5 + 0.306,
      {.Opened = true, .Mesh = MeshState::DoubleSided}},
+    {"other's discard still settling", Kind(CardAnimType::discard_other_player, 0.5f), 0.5 + 0.714,
+     {.Position = Vector3{D.x, D.y + 2.25f, (-350 + D.z) / 2}, .Tolerance = {0.01f, 0.76f, 0.01f}}},
     {"other's discard on its place",
      Kind(CardAnimType::discard_other_player, 0.5f),
      0.5 + 0.782,
