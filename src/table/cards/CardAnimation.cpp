@@ -224,8 +224,12 @@ void CardAnimation::PlayLightUpMarriage() {
     legs.Position(true, CustomEase(Custom::Ease4)).To(startOpen ? place + offset : place - offset, 0.3333f);
     legs.Position(true, CustomEase(Custom::Ease5)).From(1.1667f).To(place, 0.2333f);
     sequence.InsertCallback(0.15f, [this] { Card->SetIsOpened(true); });
-    sequence.InsertCallback(1.3167f, [this, startOpen] { Card->SetIsOpened(startOpen); });
-    sequence.OnKill([this, startOpen] { Card->SetIsOpened(startOpen); });
+    const auto restore = [this, startOpen] {
+        if (Card)
+            Card->SetIsOpened(startOpen);
+    };
+    sequence.InsertCallback(1.3167f, restore);
+    sequence.OnKill(restore); // Also when it is stopped.
 }
 
 void CardAnimation::PlaySetTrump() {

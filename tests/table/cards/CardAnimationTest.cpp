@@ -45,6 +45,7 @@ struct Sample {
     Params Record;
     double At; // Seconds after the start.
     Pose Expected;
+    Vector3 StartAngles;
 };
 
 Params Kind(CardAnimType kind, float delay = 0) {
@@ -118,12 +119,19 @@ const Sample Samples[] = {
      Kind(CardAnimType::collect, 0.3f),
      0.3 + 1.0 / 240,
      {.Angles = Vector3{0, 180, 0}, .Mesh = MeshState::OneSided}},
+    {"collect turns a card lying face up from where it is",
+     Kind(CardAnimType::collect, 0.3f),
+     0.3 + 1.0 / 240,
+     {.Angles = Vector3{0, 90, 0}, .AngleTolerance = {0.01f, 1.5f, 0.5f}},
+     Vector3{0, 90, 0}},
     {"collect lands",
      Kind(CardAnimType::collect, 0.3f),
      0.7,
      {.Position = D, .Scale = S, .Angles = Vector3{0, 180, 30}}},
 
-    {"own discard half-way through its legs", Kind(CardAnimType::discard_main_player), 0.099,
+    {"own discard half-way through its legs",
+     Kind(CardAnimType::discard_main_player),
+     0.099,
      {.Position = (P + D) * 0.5f, .Scale = (1 + S) / 2}},
     {"own discard on its place",
      Kind(CardAnimType::discard_main_player, 0.5f),
@@ -154,7 +162,9 @@ const Sample Samples[] = {
      Kind(CardAnimType::discard_other_player, 0.5f),
      0.5 + 0.306,
      {.Opened = true, .Mesh = MeshState::DoubleSided}},
-    {"other's discard still settling", Kind(CardAnimType::discard_other_player, 0.5f), 0.5 + 0.714,
+    {"other's discard still settling",
+     Kind(CardAnimType::discard_other_player, 0.5f),
+     0.5 + 0.714,
      {.Position = Vector3{D.x, D.y + 2.25f, (-350 + D.z) / 2}, .Tolerance = {0.01f, 0.76f, 0.01f}}},
     {"other's discard on its place",
      Kind(CardAnimType::discard_other_player, 0.5f),
@@ -228,10 +238,10 @@ protected:
 };
 
 TEST_F(CardAnimationTest, EachKindHasItsPoseAndCallbacksAtItsTimes) {
-    for (const auto& [name, record, at, expected] : Samples) {
+    for (const auto& [name, record, at, expected, startAngles] : Samples) {
         SCOPED_TRACE(name);
         Random::Seed(7);
-        Card& card = CardAt(P);
+        Card& card = CardAt(P, startAngles);
         int callbacks = 0;
         int customCallbacks = 0;
         Params started = record;
@@ -356,6 +366,25 @@ TEST_F(CardAnimationTest, AnotherPlayersPlayedCardTakesEitherVariantAboutHalfThe
     EXPECT_EQ(firstVariant + secondVariant, Throws);
     EXPECT_GT(firstVariant, Throws / 4);
     EXPECT_GT(secondVariant, Throws / 4);
+}
+
+TEST_F(CardAnimationTest, RebuildingTheHandFlattensOnlyABentDoubleSidedCard) {
+    const std::tuple<float, CardAnimation::MeshState, bool> cases[] = {
+        {30, MeshState::DoubleSided, true}, {0.01f, MeshState::DoubleSided, false}, {30, MeshState::OneSided, false}};
+    for (const auto& [angle, mesh, flattened] : cases) {
+        SCOPED_TRACE(testing::Message() << angle << static_cast<int>(mesh));
+        Card& card = CardAt(P);
+        CardAnimation& animation = *card.CardAnimation;
+        animation.SetCurrentMeshState(mesh);
+        animation.Bend->Angle = angle;
+        animation.PlayAnimation(Kind(CardAnimType::rebuid_hand));
+        EXPECT_EQ(animation.Bend->GizmoRotation, (flattened ? Vector3{0, 0, -45} : Vector3{0, 0, 45}));
+        Advance(0.4);
+        EXPECT_EQ(animation.Bend->Angle, flattened ? 0 : angle);
+        Advance(0.1);
+        EXPECT_EQ(animation.Bend->GizmoRotation, (Vector3{0, 0, 45}));
+        card.GetGameObject().DestroyImmediate();
+    }
 }
 
 TEST_F(CardAnimationTest, TheTrumpFlipRisesComesBackAndEndsFlat) {
