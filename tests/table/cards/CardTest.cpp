@@ -197,6 +197,14 @@ protected:
         return *Service<ScreenCapture>().CaptureScreen();
     }
 
+    // Average difference of the channels, from 0 to 1.
+    static float Difference(const Texture& a, const Texture& b) {
+        double sum = 0;
+        for (std::size_t i = 0; i < a.Pixels.size(); ++i)
+            sum += std::abs(a.Pixels[i] - b.Pixels[i]);
+        return static_cast<float>(sum / 255 / static_cast<double>(a.Pixels.size()));
+    }
+
     static Texture Mirrored(const Texture& texture) {
         Texture mirrored = texture;
         for (int y = 0; y < texture.Height; ++y)
@@ -219,6 +227,18 @@ TEST_F(FlatCardPixelsTest, AFaceUpFlatCardTurnedOverShowsTheSamePixels) {
     EXPECT_NE(Mirrored(upright).Pixels, upright.Pixels); // The face would show a mirror image.
     card.GetTransform().SetEulerAngles({0, 0, 0});
     EXPECT_EQ(Capture().Pixels, upright.Pixels);
+}
+
+TEST_F(FlatCardPixelsTest, TheDoubleSidedBodyFaceUpReadsAsTheFlatOne) {
+    Card& card = TakeCard();
+    card.SetValue(ValueOf(CardRank::rank_J, CardSuit::suit_S));
+    card.SetIsOpened(true);
+    card.GetTransform().SetEulerAngles({0, 180, 0});
+    const Texture flat = Capture();
+    card.CardAnimation->SetCurrentMeshState(CardAnimation::MeshState::DoubleSided);
+    const Texture sheet = Capture();
+    EXPECT_LT(Difference(sheet, flat), 0.01f);
+    EXPECT_GT(Difference(Mirrored(sheet), flat), 0.03f);
 }
 
 } // namespace
