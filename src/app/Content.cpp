@@ -7,6 +7,7 @@
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
 #include "table/TableContent.h"
+#include "table/demo/TableDemo.h"
 
 namespace qv {
 
@@ -18,6 +19,7 @@ void RegisterContent() {
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();
+    TableDemo::Register();
 }
 
 const char* FirstScene() {

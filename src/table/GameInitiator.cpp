@@ -58,8 +58,8 @@ void GameInitiator::InitDeck() {
         return;
     }
     card->GetTransform().SetPosition(OutOfSight);
-    if (auto* face = card->GetComponent<Card>(); face && face->Body)
-        face->Body->Size = TwoSidedMesh;
+    if (auto* face = card->GetComponent<Card>(); face && face->DoubleSidedBodyMeshRenderer)
+        face->DoubleSidedBodyMeshRenderer->Size = TwoSidedMesh;
     auto* pooled = card->GetComponent<PoolObject>();
     if (!pooled)
         pooled = &card->AddComponent<PoolObject>();

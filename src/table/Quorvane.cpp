@@ -590,6 +590,7 @@ void Quorvane::GetUpdateGameDone() {
 
 // Filled in with the deal, the bidding and the play.
 void Quorvane::Deal(const GameCommand&) {}
+void Quorvane::SendCardMove(Card&, int) {}
 void Quorvane::Retake(const GameCommand&) {}
 void Quorvane::ProcessWaitForBid(const GameCommand&) {}
 void Quorvane::WaitForTakeWidow(const GameCommand&) {}

@@ -5,6 +5,7 @@
 #include "core/services/ActiveTable.h"
 #include "engine/model/GameCommand.h"
 #include "platform/scene/RectTransform.h"
+#include "table/cards/CardTable.h"
 #include "table/link/GameInterface.h"
 #include "table/panels/BidControl.h"
 #include "table/panels/DiscardControl.h"
@@ -41,7 +42,7 @@ class GameInitiator;
 // The table controller: turns every command that the game link delivers into calls on the table's views, and the
 // user's moves into calls on the link. It holds no rules. Online and offline differ only in the link and the
 // single-player flag.
-class Quorvane : public ActiveTable {
+class Quorvane : public ActiveTable, public CardTable {
 public:
     static inline platform::Ref<Quorvane> Instance;
 
@@ -112,7 +113,7 @@ public:
     // The skin codenames to use: a free room's own, else the user's.
     std::string CurrentSkinTable() const;
     std::string CurrentSkinDeck() const;
-    std::string CurrentSkinCardBack() const;
+    std::string CurrentSkinCardBack() const override;
 
     // Online: the profile popup of a player.
     void ShowProfile(const std::string& userId, const platform::RectTransform& source);
@@ -129,6 +130,7 @@ public:
 
     // The handlers of the other commands.
     virtual void Deal(const GameCommand& command);
+    void SendCardMove(Card& card, int cardZone) override;
     virtual void Retake(const GameCommand& command);
     virtual void ProcessWaitForBid(const GameCommand& command);
     virtual void WaitForTakeWidow(const GameCommand& command);

@@ -6,7 +6,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/Templates.h"
 #include "platform/sprites/SpriteLibrary.h"
-#include "table/cards/Card.h"
+#include "table/cards/CardTemplate.h"
 
 namespace qv {
 
@@ -37,7 +37,7 @@ GameObject& BuildStandardTable(GameObject& parent) {
 void RegisterTableContent() {
     auto& templates = Service<Templates>();
     templates.Register("Quorvane/Tables/table_standard", BuildStandardTable);
-    templates.Register("Quorvane/Decks/deck_standard", Card::BuildStandIn);
+    CardTemplate::Register();
 }
 
 } // namespace qv

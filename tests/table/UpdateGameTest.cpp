@@ -3,6 +3,7 @@
 #include "engine/rules/GameHelper.h"
 #include "platform/scene/Templates.h"
 #include "table/cards/Card.h"
+#include "table/cards/CardTemplate.h"
 
 namespace qv::test {
 namespace {
@@ -308,7 +309,7 @@ TEST_F(UpdateGameTest, TheSkinsAndTheCardPoolAreBuiltOnce) {
     ASSERT_TRUE(pool.templateObject);
     EXPECT_EQ(pool.templateObject->GetTransform().Position(), Vector3(-2000, 0, 0));
     ASSERT_NE(pool.templateObject->GetComponent<Card>(), nullptr);
-    EXPECT_EQ(pool.templateObject->GetComponent<Card>()->Body->Size, initiator->TwoSidedMesh);
+    EXPECT_EQ(pool.templateObject->GetComponent<Card>()->DoubleSidedBodyMeshRenderer->Size, initiator->TwoSidedMesh);
     EXPECT_NE(PoolManager::GetObject("Card"), nullptr);
 }
 
@@ -321,7 +322,7 @@ protected:
                                   red});
         ChangeSettings({{"Decks", decks}});
         Service<Templates>().Register("Test/Decks/red", [](GameObject& parent) -> GameObject& {
-            GameObject& card = Card::BuildStandIn(parent);
+            GameObject& card = CardTemplate::Build(parent);
             card.SetName("Red Card");
             return card;
         });
@@ -337,9 +338,9 @@ TEST_F(SkinTest, AFreeRoomShowsTheDeckItNamesWhenTheSettingsKnowIt) {
     };
     const Case cases[] = {
         {2, "deck_red", "Red Card"},
-        {1, "deck_red", "Card"},
-        {2, "", "Card"},
-        {2, "../Decks/red", "Card"},
+        {1, "deck_red", "deck_standard"},
+        {2, "", "deck_standard"},
+        {2, "../Decks/red", "deck_standard"},
     };
     for (const Case& c : cases) {
         Restart();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qv {
 
 // The game's pictures, drawn at run time. Each constant names an atlas of the `SpriteLibrary`.
@@ -29,8 +31,13 @@ struct GameArt {
     // "booster_none".
     static constexpr const char* Boosters = "boosters";
 
-    // "card shadow", and by resource path: the bots, the default avatars and the victory and defeat banners.
+    // "card shadow", the projected shadow's frames, and by resource path: the bots, the default avatars and the
+    // victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
+
+    // "projected shadow 0" to "projected shadow 6": the blob a flying card casts, softer as the index falls.
+    static constexpr int ProjectedShadowFrames = 7;
+    static std::string ProjectedShadowName(int frame) { return "projected shadow " + std::to_string(frame); }
 
     static void Register();
 };

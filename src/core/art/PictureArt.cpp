@@ -1,4 +1,5 @@
 #include "core/art/Artists.h"
+#include "core/art/GameArt.h"
 #include "core/art/Palette.h"
 
 namespace qv::art {
@@ -24,6 +25,21 @@ constexpr Outcome Outcomes[] = {{"Russian", "ПОБЕДА", "ПОРАЖЕНИЕ"
 void DrawCardShadow(Painter& painter) {
     painter.Fill(Shape::Box(painter.Bounds().Inset(ShadowSpread), CardCornerRadius), Color::Black());
     painter.Blur(ShadowSpread);
+}
+
+// A card's blob as a projector casts it from frame 0 (a card lifted to full size: large and soft) to frame 6 (a card
+// near the table at hand size: small and sharp), on a square that a projector of half-size 195 casts as 390 units.
+Drawing ProjectedShadow(int frame) {
+    constexpr float Side = 120;
+    constexpr float UnitsPerPixel = 390 / Side;
+    const float scale = 1 - 0.08f * static_cast<float>(frame);
+    const float softness = 2.5f * static_cast<float>(8 - frame); // Pixels.
+    return {{Side, Side}, [=](Painter& painter) {
+                const Vector2 size = CardSize * scale / UnitsPerPixel;
+                const Rect blob = Rect::From(painter.Center() - size / 2, size);
+                painter.Fill(Shape::Box(blob, CardCornerRadius * scale / UnitsPerPixel), Color::Black());
+                painter.Blur(softness);
+            }};
 }
 
 void DrawDefaultAvatar(Painter& painter) {
@@ -58,6 +74,8 @@ Drawing Banner(const char* text, Color color) {
 
 void AddPictures(SpriteAtlas& atlas) {
     atlas.Add("card shadow", {CardSize + Vector2{2, 2} * ShadowSpread, DrawCardShadow});
+    for (int frame = 0; frame < GameArt::ProjectedShadowFrames; ++frame)
+        atlas.Add(GameArt::ProjectedShadowName(frame), ProjectedShadow(frame));
     atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
     atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});
     atlas.AddFamily("Quorvane/Bots/", Bot);

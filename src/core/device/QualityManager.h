@@ -21,7 +21,7 @@ public:
 
     // Applies, announces and stores the full level, whatever is asked for.
     void SetQuality(int quality);
-    int GetQuality() const { return FullQuality; }
+    virtual int GetQuality() const { return FullQuality; }
     void RiseQualityChangedEvent() const { QualityChanged.Raise(FullQuality); }
 
 private:

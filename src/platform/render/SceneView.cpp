@@ -5,6 +5,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/render/BackdropBlur.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvases.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,7 @@ struct WorldItem {
     Affine ToScreen;
     const SpriteRenderer* Flat = nullptr;
     const MeshRenderer* Sheet = nullptr;
+    const Projector* Cast = nullptr;
 };
 
 class ViewBuilder {
@@ -38,7 +40,7 @@ public:
         std::vector<WorldItem> items;
         const Affine worldToScreen = camera.WorldToViewport(_frame.Size());
         const auto consider = [&](const auto& renderer, WorldItem item) {
-            const Affine toWorld = renderer.GetTransform().LocalToWorld();
+            const Affine toWorld = item.Cast ? item.Cast->ToWorld() : renderer.GetTransform().LocalToWorld();
             item.SortingOrder = renderer.SortingOrder;
             item.ToScreen = worldToScreen * toWorld;
             if (IsWithinDepthRange(camera, toWorld.Origin))
@@ -48,14 +50,18 @@ public:
             consider(*sprite, {.Flat = sprite});
         for (const MeshRenderer* sheet : Service<LiveSet<MeshRenderer>>().All())
             consider(*sheet, {.Sheet = sheet});
+        for (const Projector* cast : Service<LiveSet<Projector>>().All())
+            consider(*cast, {.Cast = cast});
 
         std::ranges::stable_sort(
             items, {}, [](const WorldItem& item) { return std::pair(item.SortingOrder, -item.ToScreen.Origin.z); });
         for (const WorldItem& item : items) {
             if (item.Flat)
                 AddVisual(*item.Flat, {item.ToScreen});
-            else
+            else if (item.Sheet)
                 item.Sheet->Draw(_frame, item.ToScreen);
+            else
+                item.Cast->Draw(_frame, item.ToScreen);
         }
     }
 

@@ -67,5 +67,27 @@ TEST_F(GameArtTest, AnswersTheNamesThatScreensBuildAndLeavesThemTheirFallbacks) 
         EXPECT_EQ(SpriteOf(atlas, name) != nullptr, known) << atlas << ": " << name;
 }
 
+TEST_F(GameArtTest, ProjectedShadowFramesShrinkAndSharpenAsTheirIndexRises) {
+    float lastWidth = 1e9f;
+    int lastRamp = 1 << 20;
+    for (int frame = 0; frame < GameArt::ProjectedShadowFrames; ++frame) {
+        const SpritePtr shadow = SpriteOf(GameArt::Pictures, GameArt::ProjectedShadowName(frame));
+        ASSERT_TRUE(shadow) << frame;
+        const Texture& texture = *shadow->Source;
+        const int row = texture.Height / 2;
+        EXPECT_THAT(PixelAt(texture, texture.Width / 2, row), IsColor(Color::Black())) << frame;
+        EXPECT_EQ(PixelAt(texture, 0, 0).a, 0) << frame;
+        int ramp = 0;
+        for (int x = 0; x < texture.Width; ++x)
+            ramp += PixelAt(texture, x, row).a > 0.05f && PixelAt(texture, x, row).a < 0.95f;
+        const float width = BoundsOf(texture, [](Color color) { return color.a > 0.5f; }).width;
+        EXPECT_LT(width, lastWidth) << frame;
+        EXPECT_LT(ramp, lastRamp) << frame;
+        lastWidth = width;
+        lastRamp = ramp;
+    }
+    EXPECT_FALSE(SpriteOf(GameArt::Pictures, GameArt::ProjectedShadowName(GameArt::ProjectedShadowFrames)));
+}
+
 } // namespace
 } // namespace qv::test

@@ -3,6 +3,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/render/BendDeformer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
@@ -227,6 +228,38 @@ TEST_F(RenderTest, ACameraRendersItsOwnViewAtAnySizeWithoutOverlays) {
     EXPECT_EQ(std::pair(part->Width, part->Height), std::pair(30, 20));
     EXPECT_EQ(BoundsOf(*part, IsLit), (Rect{0, 0, 10, 15}));
     EXPECT_EQ(ScreenCapture::ReadPixels(*shot, {100, 0, 10, 10}), nullptr);
+}
+
+TEST_F(RenderTest, AProjectorCastsItsTextureDarkenedFacingTheViewerInDepthOrder) {
+    AddSprite(Color::White(), {0, 0, 10}).GetTransform().SetLocalScale(Vector3::All(5));
+    auto& cast = Spawn<Projector>();
+    const auto lowerHalf = [](Painter& painter) { painter.Fill(Shape::Box({0, 0, 40, 20}), Red); };
+    cast.Material.Show(Drawing{{40, 40}, lowerHalf}.ToSprite("half"));
+    cast.OrthographicSize = 20;
+    cast.AspectRatio = 1.5f;
+    cast.Opacity = 0.25f;
+    cast.GetTransform().SetLocalScale(Vector3::All(3)); // Not taken.
+    const auto isShaded = testing::Matches(IsColor(Color{0.75f, 0.75f, 0.75f, 1}));
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{70, 30, 60, 20}));
+    EXPECT_THAT(PixelAt(Capture(), 80, 60), IsColor(Color::White()));
+
+    // A turn about y does not tilt the cast; a turn about z turns it.
+    cast.GetTransform().SetEulerAngles({0, 60, 0});
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{70, 30, 60, 20}));
+    cast.GetTransform().SetEulerAngles({0, 0, 90}); // The lower half turns to the right.
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{100, 20, 20, 60}));
+
+    // Set up as a lamp, a turn about its y axis turns the cast the other way about the view.
+    cast.Axes = Projector::Setup::UpY;
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{70, 30, 60, 20}));
+    cast.GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), (Rect{80, 20, 20, 60}));
+
+    cast.GetTransform().SetPosition({0, 0, 20}); // Behind the sprite.
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), Rect{});
+    cast.GetTransform().SetPosition({});
+    cast.Opacity = 0;
+    EXPECT_EQ(BoundsOf(Capture(), isShaded), Rect{});
 }
 
 } // namespace
