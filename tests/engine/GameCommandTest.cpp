@@ -1,5 +1,6 @@
 #include "engine/model/GameCommand.h"
 #include "CardText.h"
+#include "engine/offline/SavedGame.h"
 #include "support/Harness.h"
 
 namespace qv::test {
@@ -26,7 +27,7 @@ constexpr std::string_view Written = R"({"table_size":3,"type":"wait_for","gamei
     "cards":[{"id":0,"status":0,"rank":"rank_9","suit":"suit_S"},{"id":5,"status":2,"rank":"rank_I","suit":"suit_I"},
         {"id":10,"status":12,"rank":"rank_Q","suit":"suit_D"},{"id":15,"status":21,"rank":"rank_K","suit":"suit_H"},
         {"id":16,"status":33,"rank":"rank_10","suit":"suit_S"},{"id":21,"status":40,"rank":"rank_A","suit":"suit_C"}],
-    "discard_cards_ids":[10,10,16],"valid_play_cards":[{"id":4,"status":2,"rank":"rank_J","suit":"suit_S"}],
+    "discard_cards_ids":[10,16],"valid_play_cards":[{"id":4,"status":2,"rank":"rank_J","suit":"suit_S"}],
     "prev_table":[{"id":1,"status":23,"rank":"rank_9","suit":"suit_C"}],"trump":"suit_D","trump_master":12,
     "takens":{"1":13,"2":14,"3":15},"won":[3,1,2],
     "score_list":{"complete":false,"bolts":{"1":1,"2":0,"3":0},"barrels_attempts":{"1":2,"2":0,"3":0},
@@ -55,7 +56,7 @@ TEST_F(GameCommandTest, ReadsListsIntoTheirOwnShape) {
     EXPECT_THAT(command.BidsAvailable, ElementsAre(0, 105, 110));
     EXPECT_THAT((std::array{Names(command.Deck), Names(command.Hands), Names(command.Widow), Names(command.Table),
                             Names(command.TakenCards), Names(command.DiscardCards)}),
-                ElementsAre("9S", "II", "QD", "KH", "10S", "QD QD 10S"));
+                ElementsAre("9S", "II", "QD", "KH", "10S", "QD 10S"));
     EXPECT_EQ(command.GetRetakeRule(1), "hand_less_13");
     EXPECT_EQ(command.GetRetakeRule(2), std::nullopt);
     EXPECT_EQ(command.GetPlayer(3)->Id, "u");
@@ -69,6 +70,44 @@ TEST_F(GameCommandTest, ReadsListsIntoTheirOwnShape) {
     EXPECT_THAT((std::array{scores.Bolts()[1], scores.BarrelsAttempts()[1], scores.BarrelsFailed()[1],
                             scores.SurenderBolts()[1], scores.TotalScore()[1]}),
                 ElementsAre(1, 2, 3, 4, 5));
+}
+
+std::string CardsText(const std::vector<std::pair<std::string, std::string>>& cards) {
+    std::string text;
+    for (const auto& [id, rank] : cards)
+        text += std::string(text.empty() ? "" : ",") + R"({"id":")" + id + R"(","status":"1","rank":")" + rank +
+                R"(","suit":"suit_S"})";
+    return '[' + text + ']';
+}
+
+std::string IdsText(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids)
+        text += std::string(text.empty() ? "\"" : ",\"") + id + '"';
+    return '[' + text + ']';
+}
+
+// A sound command never repeats an identity; one that does must not grow as it is read and written again.
+TEST_F(GameCommandTest, EachIdentityIsDiscardedOnceHoweverOftenItRepeats) {
+    const std::vector<std::pair<std::string, std::string>> many(300, {"1", "rank_9"});
+    const struct {
+        std::string Cards;
+        std::string Ids;
+        std::string Discard;
+        std::string Saved; // A saved game keeps the order of its list.
+    } cases[] = {
+        {CardsText({{"1", "rank_9"}, {"1", "rank_J"}}), IdsText({"1"}), "9S", "9S"},
+        {CardsText({{"1", "rank_9"}, {"2", "rank_J"}}), IdsText({"2", "2", "1", "2"}), "9S JS", "JS 9S"},
+        {CardsText(many), IdsText(std::vector<std::string>(300, "1")), "9S", "9S"},
+    };
+    for (const auto& [cards, ids, discard, saved] : cases) {
+        const std::string text = R"({"cards":)" + cards + R"(,"discard_cards_ids":)" + ids + '}';
+        const GameCommand command = Read(text);
+        EXPECT_EQ(Names(command.DiscardCards), discard) << ids;
+        const GameCommand again = Read(command.ToJSONText());
+        EXPECT_EQ(again.ToJSONText(), command.ToJSONText()) << ids;
+        EXPECT_EQ(Names(SavedGame::Read(JsonNode::Parse(text)).DiscardCards), saved) << ids;
+    }
 }
 
 TEST_F(GameCommandTest, AnEmptyObjectGivesTheDefaultsAndCanBeWritten) {

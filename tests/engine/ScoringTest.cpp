@@ -143,6 +143,46 @@ TEST_F(ScoringTest, AGoldenRoundThatNobodyMadeIsWipedOut) {
     }
 }
 
+// Totals, bids, takens and counters come from the server, which may send anything: the sums stop at the ends of int.
+TEST_F(ScoringTest, NoSumOverflowsWhateverTheNumbers) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const RuleOptions bidAndHalf{.SurrenderType = "bid_and_half"};
+    const struct {
+        Three Totals, Bids, Takens;
+        const char* Line;
+        RuleOptions Rules;
+        bool Golden;
+    } cases[] = {
+        {{most, 0, 0}, {120, 0, 0}, {130, 37, 38}, "120=2147483647, 35=35, 40=40"},
+        {{least, 0, 0}, {120, 0, 0}, {110, 10, 0}, "-120=-2147483648, 10=10, 0=0"},
+        {{0, most, 0}, {0, 120, 0}, {most, 120, 0}, "2147483645 barrel=880, 240=2147483647, 0=0", {}, true},
+        {{0, 0, 0}, {most, 0, 0}, {most, 0, 0}, "2147483647 barrel=880, 0=0, 0=0", {}, true},
+        {{0, 0, 0}, {most, 0, 0}, {0, 0, 0}, "-2147483648=-2147483648, 0=0, 0=0", {}, true},
+        {{0, 0, 0},
+         {most, 0, 0},
+         Surrendered,
+         "-2147483648=-2147483648, -120 barrel_fail=760, -120 barrel_fail=760",
+         bidAndHalf,
+         true},
+        {{880, 0, 0}, {most, 0, 0}, {most, 0, 0}, "2147483647=1000, 0=0, 0=0"},
+    };
+    for (const auto& [totals, bids, takens, line, rules, golden] : cases) {
+        Reset(totals, rules);
+        EXPECT_EQ(Deal(bids, takens, golden), line) << line;
+    }
+
+    // Counters at the end of int still count to their limits.
+    Reset({880, 0, 0});
+    for (SeatMap<int>* counter : {&state.ScoreList.Bolts(), &state.ScoreList.BarrelsAttempts(),
+                                  &state.ScoreList.BarrelsFailed(), &state.ScoreList.SurenderBolts()})
+        *counter = Seats({most, most, most});
+    EXPECT_EQ(Deal({0, 0, 100}, {10, 0, 110}), "-880 barrel_fail_3=0, -120 bolt_3=-120, 100=100");
+    EXPECT_EQ(LastCell(2).BoltTotal, most - 3);
+    Deal({100, 0, 0}, Surrendered);
+    EXPECT_EQ(std::pair(LastCell(1).Score, LastCell(1).SurrTotal), std::pair(-120, most - 3));
+}
+
 TEST_F(ScoringTest, ADealWithoutALineIsNotScored) {
     state.ScoreList.SetScoreListTakens(Seats({120, 0, 0}), 0, state.GameRules, false);
     EXPECT_EQ(state.ScoreList.TotalScore(), Seats({}));

@@ -19,11 +19,14 @@ constexpr int Million = 1'000'000;
 constexpr int Billion = 1'000'000'000;
 constexpr float LargestShortCount = 999;
 
-// Three significant digits, halves upwards. The count stops at 999 rather than round up to the next unit.
+// The single-precision quotient to three significant digits, halves upwards: what is rounded is the float's own value,
+// so 1005 is 1K, since 1.005 as a float is 1.00499... The count stops at 999 rather than round up to the next unit.
 std::string CountOf(int unit, int number) {
-    const float perWhole = number / unit < 10 ? 100 : number / unit < 100 ? 10 : 1;
-    const float steps = std::round(static_cast<float>(number) / (unit / perWhole));
-    return NumberExteneded::ToDecimalString(std::min(steps / perWhole, LargestShortCount));
+    const float quotient = static_cast<float>(number) / static_cast<float>(unit);
+    const int perWhole = number / unit < 10 ? 100 : number / unit < 100 ? 10 : 1;
+    // Exact in double: a float's 24 bits times a hundred.
+    const double steps = std::round(static_cast<double>(quotient) * perWhole);
+    return NumberExteneded::ToDecimalString(std::min(static_cast<float>(steps / perWhole), LargestShortCount));
 }
 
 } // namespace

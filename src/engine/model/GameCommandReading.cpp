@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace qv {
 
@@ -75,11 +76,13 @@ bool ReadCards(const JsonNode& node, GameCommand& command) {
         return false;
     command.TrumpSuit = *trump;
     command.FillStatusLists();
-    const auto discardIds = node["discard_cards_ids"].Elements();
+    // In the order of the cards, each identity once, however often it repeats in either list.
+    std::unordered_set<std::string> discardIds;
+    for (const JsonNode& id : node["discard_cards_ids"].Elements())
+        discardIds.insert(id.AsText());
     for (const CardValue& card : command.Cards)
-        for (const JsonNode& id : discardIds)
-            if (id.AsText() == card.Id())
-                command.DiscardCards.push_back(card);
+        if (discardIds.erase(std::string(card.Id())) > 0)
+            command.DiscardCards.push_back(card);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/rules/GameHelperCards.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace qv {
 
@@ -30,10 +31,16 @@ bool HasSoundCounters(const ScoreList& scores) {
 GameCommand SavedGame::Read(const JsonNode& save) {
     GameCommand state(save);
     state.RetakeRule = save.OptionalText("retake_rule");
+    // The first card of each identity, taken once however often the save names it.
+    std::unordered_map<std::string, const CardValue*> byId;
+    for (const CardValue& card : state.Cards)
+        byId.try_emplace(std::string(card.Id()), &card);
     state.DiscardCards.clear();
     for (const JsonNode& id : save["discard_cards_ids"].Elements())
-        if (const CardValue* card = GameHelperCards::FindById(state.Cards, id.AsText()))
-            state.DiscardCards.push_back(*card);
+        if (const auto found = byId.find(id.AsText()); found != byId.end() && found->second) {
+            state.DiscardCards.push_back(*found->second);
+            found->second = nullptr;
+        }
     return state;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/rules/GameHelper.h"
 
+#include "core/records/ClampedSum.h"
 #include "engine/rules/GameHelperCards.h"
 #include "engine/rules/GameHelperRules.h"
 #include "platform/base/Log.h"
@@ -43,7 +44,7 @@ void GameHelper::AppendWon(GameCommand& state) {
 void GameHelper::TableToTaken(GameCommand& state) {
     state.PrevTable = GameHelperCards::GetTable(state.Cards);
     const int winner = TrickWinner(state, state.PrevTable);
-    state.Takens[winner] += ScoreList::CalcCardsPoints(state.PrevTable);
+    state.Takens[winner] = ClampedSum({state.Takens[winner], ScoreList::CalcCardsPoints(state.PrevTable)});
     for (CardValue& card : state.Cards)
         if (CardStatus::IsTable(card.Status()) && card.Status() != CardStatus::Table)
             card.SetStatus(CardStatus::Taken + winner);

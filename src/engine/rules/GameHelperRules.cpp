@@ -1,5 +1,6 @@
 #include "engine/rules/GameHelperRules.h"
 
+#include "core/records/ClampedSum.h"
 #include "engine/rules/GameHelper.h"
 #include "engine/rules/GameHelperCards.h"
 
@@ -71,7 +72,7 @@ void GameHelperRules::CheckFirstCardForMarriage(GameCommand& state) {
 
     const CardList hand = GameHelperCards::GetHand(state.Cards, seat);
     const auto declare = [&](int points, CardSuit trump) {
-        state.Takens[seat] += points;
+        state.Takens[seat] = ClampedSum({state.Takens[seat], points});
         state.TrumpMaster = seat;
         state.TrumpSuit = trump;
     };

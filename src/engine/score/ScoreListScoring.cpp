@@ -1,11 +1,13 @@
 #include "engine/score/ScoreList.h"
 
+#include "core/records/ClampedSum.h"
 #include "engine/model/GameCommand.h"
 #include "engine/rules/GameHelperRules.h"
 #include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -28,6 +30,11 @@ int Factor(const ScoreLine& line) {
     return line.Golden ? 2 : 1;
 }
 
+// Bids, takens, totals and counters come from the server and may be anything, so no sum or product may overflow.
+int Times(int value, int factor) {
+    return factor == 2 ? ClampedSum({value, value}) : value;
+}
+
 bool IsDeclarer(const ScorePoint& cell) {
     return cell.Bid >= GameHelperRules::FirstBid;
 }
@@ -41,7 +48,7 @@ void ChargeBolts(int& counter, ScorePoint& cell, int factor, std::string_view re
     if (counter < BoltLimit)
         return;
     counter -= BoltLimit;
-    cell.Score = -Penalty * factor;
+    cell.Score = Times(-Penalty, factor);
     cell.Reason = reason;
 }
 
@@ -88,9 +95,10 @@ int ScoreList::FindBidder(const ScoreLine& line) {
 }
 
 int ScoreList::RoundScore(double points) {
-    const int whole = static_cast<int>(std::lrint(points));
+    using Limits = std::numeric_limits<int>;
+    const int whole = static_cast<int>(std::lrint(std::clamp<double>(points, Limits::min(), Limits::max())));
     const int remainder = whole % RoundingStep;
-    return whole - remainder + (2 * remainder > RoundingStep ? RoundingStep : 0);
+    return ClampedSum({whole, -remainder, 2 * remainder > RoundingStep ? RoundingStep : 0});
 }
 
 int ScoreList::CalcCardsPoints(CardSpan cards) {
@@ -102,18 +110,18 @@ void ScoreList::ProcessNormal(int gamephase, const SeatMap<int>& takens) {
     const int factor = Factor(line);
     for (const int seat : AllSeats) {
         ScorePoint& cell = line.ScorePoints[seat];
-        cell.Taken += SeatValue(takens, seat);
+        cell.Taken = ClampedSum({cell.Taken, SeatValue(takens, seat)});
         if (MadeBid(cell)) {
-            cell.Score = cell.Bid * factor;
+            cell.Score = Times(cell.Bid, factor);
         } else if (cell.Bid <= 0 && cell.Taken > 0) {
-            cell.Score = RoundScore(cell.Taken * factor);
+            cell.Score = RoundScore(static_cast<double>(cell.Taken) * factor);
         } else if (TotalScore()[seat] == BarrelScore) {
-            cell.Score = -Penalty * factor;
+            cell.Score = Times(-Penalty, factor);
         } else if (cell.Bid > 0) {
-            cell.Score = -cell.Bid * factor;
+            cell.Score = Times(-cell.Bid, factor);
         } else {
             cell.Bolt = factor;
-            ChargeBolts(Bolts()[seat] += cell.Bolt, cell, factor, ScoreReason::Bolt3);
+            ChargeBolts(Bolts()[seat] = ClampedSum({Bolts()[seat], cell.Bolt}), cell, factor, ScoreReason::Bolt3);
         }
     }
     line.Complete = true;
@@ -130,16 +138,16 @@ void ScoreList::ProcessSurrender(int gamephase, const GameRules& rules) {
     const int factor = Factor(line);
     ScorePoint& cell = line.ScorePoints[bidder];
     if (rules.SurrenderType == GameRules::BoltAndHalf) {
-        cell.SurrenderBolt = SurenderBolts()[bidder] += factor;
+        cell.SurrenderBolt = SurenderBolts()[bidder] = ClampedSum({SurenderBolts()[bidder], factor});
         ChargeBolts(SurenderBolts()[bidder], cell, factor, ScoreReason::SurrenderBolt3);
     } else if (rules.SurrenderType == GameRules::BidAndHalf) {
-        cell.Score = -cell.Bid * factor;
+        cell.Score = Times(-cell.Bid, factor);
     } else {
         return;
     }
     for (const int seat : AllSeats)
         if (seat != bidder)
-            line.ScorePoints[seat].Score = RoundScore(cell.Bid * factor / 2.0);
+            line.ScorePoints[seat].Score = RoundScore(static_cast<double>(cell.Bid) * factor / 2);
 }
 
 bool ScoreList::IsGoldenFailure(const GameRules& rules) const {
@@ -157,7 +165,7 @@ void ScoreList::ProcessGoldenFailure(int gamephase) {
         ScorePoint& cell = Cell(gamephase, seat);
         cell.Reason = ScoreReason::GoldFail;
         cell.BarrelFailsTotal = 0;
-        cell.TotalScore += cell.Score;
+        cell.TotalScore = ClampedSum({cell.TotalScore, cell.Score});
     }
     ResetCounters();
 }
@@ -166,7 +174,7 @@ void ScoreList::ProcessGoldenFailure(int gamephase) {
 void ScoreList::ProcessBarrel(int gamephase, const GameRules& rules) {
     const auto arrives = [&](int seat) {
         const int total = TotalScore()[seat];
-        return total < BarrelScore && total + Cell(gamephase, seat).Score >= BarrelScore;
+        return total < BarrelScore && ClampedSum({total, Cell(gamephase, seat).Score}) >= BarrelScore;
     };
     const auto firstOnBarrel = [&](auto condition) {
         for (const int seat : AllSeats)
@@ -193,7 +201,7 @@ void ScoreList::ProcessBarrel(int gamephase, const GameRules& rules) {
 
 bool ScoreList::IsWinOnBarrel(int gamephase, int pos, const GameRules& rules) const {
     const ScorePoint& cell = Cell(gamephase, pos);
-    return IsDeclarer(cell) && BarrelScore + cell.Score >= WinTarget(rules);
+    return IsDeclarer(cell) && ClampedSum({BarrelScore, cell.Score}) >= WinTarget(rules);
 }
 
 void ScoreList::PutOnBarrel(int pos, int gamephase) {
@@ -205,7 +213,7 @@ void ScoreList::ProcessOnBarrel(int pos, int gamephase, const GameRules& rules) 
     if (IsWinOnBarrel(gamephase, pos, rules)) {
         TotalScore()[pos] = WinTarget(rules);
         Complete = true;
-    } else if (++BarrelsAttempts()[pos] >= BarrelAttemptLimit) {
+    } else if ((BarrelsAttempts()[pos] = ClampedSum({BarrelsAttempts()[pos], 1})) >= BarrelAttemptLimit) {
         DropFromBarrel(pos, gamephase);
     }
 }
@@ -213,7 +221,7 @@ void ScoreList::ProcessOnBarrel(int pos, int gamephase, const GameRules& rules) 
 void ScoreList::DropFromBarrel(int pos, int gamephase) {
     ScorePoint& cell = Cell(gamephase, pos);
     BarrelsAttempts()[pos] = 0;
-    if (++BarrelsFailed()[pos] >= BarrelFallLimit) {
+    if ((BarrelsFailed()[pos] = ClampedSum({BarrelsFailed()[pos], 1})) >= BarrelFallLimit) {
         BarrelsFailed()[pos] = 0;
         cell.Score = -BarrelScore;
         cell.Reason = ScoreReason::BarrelFail3;
@@ -225,7 +233,7 @@ void ScoreList::DropFromBarrel(int pos, int gamephase) {
 }
 
 void ScoreList::IncTotalScore(int pos, int gamephase) {
-    TotalScore()[pos] += Cell(gamephase, pos).Score;
+    TotalScore()[pos] = ClampedSum({TotalScore()[pos], Cell(gamephase, pos).Score});
 }
 
 void ScoreList::ProcessAutoFall555(int gamephase, const GameRules& rules) {
@@ -233,7 +241,7 @@ void ScoreList::ProcessAutoFall555(int gamephase, const GameRules& rules) {
         return;
     for (const int seat : AllSeats) {
         int& total = TotalScore()[seat];
-        if (std::abs(total) == AutoFallScore) {
+        if (total == AutoFallScore || total == -AutoFallScore) {
             Cell(gamephase, seat).Reason = total > 0 ? ScoreReason::AutoFall555 : ScoreReason::AutoFall555Negative;
             total = 0;
         }

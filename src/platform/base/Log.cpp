@@ -24,12 +24,59 @@ bool HasWordAt(std::string_view text, std::size_t at, std::string_view word) {
     return EqualsIgnoringCase(text.substr(at, word.size()), word);
 }
 
+int HexDigit(char c) {
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
+}
+
+// The character at `at`, with percent-encoding undone, and how many bytes it takes.
+std::pair<char, std::size_t> CharacterAt(std::string_view text, std::size_t at) {
+    if (text[at] == '%' && at + 2 < text.size() && HexDigit(text[at + 1]) >= 0 && HexDigit(text[at + 2]) >= 0)
+        return {static_cast<char>(HexDigit(text[at + 1]) * 16 + HexDigit(text[at + 2])), 3};
+    return {text[at], 1};
+}
+
 std::size_t Skip(std::string_view text, std::size_t at, std::string_view characters) {
-    return std::min(text.find_first_not_of(characters, at), text.size());
+    while (at < text.size()) {
+        const auto [character, length] = CharacterAt(text, at);
+        if (characters.find(character) == characters.npos)
+            break;
+        at += length;
+    }
+    return std::min(at, text.size());
+}
+
+bool IsAlphanumeric(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Where the value after "Bearer" and its blanks starts, if a bearer token starts at `at`.
+std::optional<std::size_t> BearerValue(std::string_view text, std::size_t at) {
+    constexpr std::string_view bearer = "bearer";
+    const std::size_t after = at + bearer.size();
+    if (!HasWordAt(text, at, bearer) || after >= text.size() || (text[after] != ' ' && text[after] != '\t'))
+        return std::nullopt;
+    return Skip(text, after, " \t");
 }
 
 Span ValueAt(std::string_view text, std::size_t at) {
-    const std::size_t quote = Skip(text, at, "\\");
+    if (at < text.size() && text[at] == '\'')
+        return {at + 1, std::min(text.find('\'', at + 1), text.size())};
+
+    // A percent-encoded quote ends at the next one of its kind.
+    if (at < text.size()) {
+        if (const auto [quote, length] = CharacterAt(text, at); length > 1 && (quote == '"' || quote == '\'')) {
+            std::size_t end = at + length;
+            while (end < text.size() && text.find_first_of(" \t\r\n&", end) != end &&
+                   CharacterAt(text, end) != std::pair(quote, length))
+                ++end;
+            return {at + length, end};
+        }
+    }
+
+    const std::size_t quote = std::min(text.find_first_not_of('\\', at), text.size());
     if (quote == text.size() || text[quote] != '"')
         return {at, std::min(text.find_first_of(" \t\r\n&,;\"}]", at), text.size())};
 
@@ -44,18 +91,35 @@ Span ValueAt(std::string_view text, std::size_t at) {
     return {quote + 1, text.size()};
 }
 
+struct SecretKey {
+    std::string_view Name;
+    bool IsWholeWord = false; // Short names, which would otherwise be found inside other words.
+};
+
+constexpr SecretKey SecretKeys[] = {{"token"},    {"jwt"},    {"passcode"},  {"pass_code"},
+                                    {"password"}, {"secret"}, {"sig", true}, {"pin", true}};
+
 // The secret value announced by a word that starts at `at`.
 std::optional<Span> SecretAfter(std::string_view text, std::size_t at) {
-    if (constexpr std::string_view bearer = "bearer "; HasWordAt(text, at, bearer))
-        return ValueAt(text, at + bearer.size());
+    if (const auto value = BearerValue(text, at))
+        return ValueAt(text, *value);
 
-    for (const std::string_view key : {"token", "jwt", "passcode", "password", "secret"}) {
-        if (!HasWordAt(text, at, key))
+    // A cookie header's pairs are all the session's.
+    if (constexpr std::string_view cookie = "cookie:"; HasWordAt(text, at, cookie)) {
+        const std::size_t value = Skip(text, at + cookie.size(), " \t");
+        return Span{value, std::min(text.find_first_of("\r\n", value), text.size())};
+    }
+
+    for (const auto& [key, isWholeWord] : SecretKeys) {
+        if (!HasWordAt(text, at, key) || (isWholeWord && at > 0 && IsAlphanumeric(text[at - 1])))
             continue;
-        const std::size_t separator = Skip(text, at + key.size(), "\\\"] ");
-        if (separator < text.size() && (text[separator] == '=' || text[separator] == ':')) {
-            const std::size_t value = Skip(text, separator + 1, " ");
-            if (!HasWordAt(text, value, "bearer "))
+        const std::size_t separator = Skip(text, at + key.size(), "\\\"'] \t");
+        if (separator >= text.size())
+            continue;
+        const auto [character, length] = CharacterAt(text, separator);
+        if (character == '=' || character == ':') {
+            const std::size_t value = Skip(text, separator + length, " \t");
+            if (!BearerValue(text, value))
                 return ValueAt(text, value);
         }
     }

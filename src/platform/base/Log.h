@@ -25,8 +25,9 @@ public:
     // Returns the sink it replaces. An empty sink means standard error.
     static Sink SetSink(Sink sink);
 
-    // Masks bearer tokens and the values of keys that end in "token", "jwt", "passcode", "password" or "secret", in
-    // URLs, forms and JSON (also JSON nested in a JSON string).
+    // Masks bearer tokens, cookie headers and the values of keys that end in "token", "jwt", "passcode",
+    // "pass_code", "password" or "secret", or are "sig" or "pin", in URLs, forms and JSON (with either quote, nested
+    // in a JSON string, or percent-encoded).
     static std::string Redact(std::string_view text);
 };
 

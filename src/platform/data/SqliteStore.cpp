@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <set>
 
 namespace qv::platform {
 
@@ -68,10 +69,42 @@ bool WriteRow(sqlite3* db, const std::string& key, const KeyValueStore::Value* v
            sqlite3_step(query.get()) == SQLITE_DONE;
 }
 
+// Writes all of the `keys` or none. One that `entries` lacks is deleted.
+bool Commit(sqlite3* db, const KeyValueStore::Entries& entries, const std::set<std::string>& keys) {
+    if (!Execute(db, "BEGIN IMMEDIATE"))
+        return false;
+    for (const std::string& key : keys) {
+        const auto found = entries.find(key);
+        if (!WriteRow(db, key, found == entries.end() ? nullptr : &found->second))
+            return false;
+    }
+    return Execute(db, "COMMIT");
+}
+
+// Damage in pages that reading the rows does not visit, such as the free list, would otherwise show only when a save
+// needs them. Checking a store of up to a megabyte takes under a millisecond, a tenth of reading its rows
+// (StoreBenchmark); larger ones are left to the saves.
+constexpr std::uintmax_t LargestChecked = 1 << 20;
+
+bool IsDamage(int error) {
+    return error == SQLITE_CORRUPT || error == SQLITE_NOTADB;
+}
+
+// What is wrong with the file; an empty text when it holds together, or when the check could not be made.
+std::string QuickCheck(sqlite3* db) {
+    const Statement check = Prepare(db, "PRAGMA quick_check(1)");
+    const int step = check ? sqlite3_step(check.get()) : sqlite3_errcode(db);
+    if (step != SQLITE_ROW)
+        return IsDamage(step & 0xFF) ? sqlite3_errstr(step) : std::string();
+    const std::string verdict = TextAt(check.get(), 0);
+    return verdict == "ok" ? std::string() : verdict;
+}
+
 struct Opened {
     Connection Db;
     KeyValueStore::Entries Entries;
     int Error = SQLITE_OK;
+    std::string Damage; // Found after the rows were read.
 };
 
 Opened Open(const fs::path& file) {
@@ -94,6 +127,9 @@ Opened Open(const fs::path& file) {
         opened.Entries.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
     if (step != SQLITE_DONE)
         return {.Error = step};
+    std::error_code error;
+    if (fs::file_size(file, error) <= LargestChecked && !error)
+        opened.Damage = QuickCheck(db);
     return opened;
 }
 
@@ -117,33 +153,48 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
     return aside;
 }
 
+// For a file that was read but then found damaged, its connection already closed: moves it aside and writes the values
+// in memory to a new one. None, when that cannot be done, and nothing is saved in this run. Logs once either way.
+Connection StartAfresh(const fs::path& file, const KeyValueStore::Entries& entries, const std::string& damage) {
+    const std::string problem = "The store " + file.string() + " is damaged (" + damage + "); ";
+    const auto aside = MoveAside(file);
+    Opened fresh = aside ? Open(file) : Opened{};
+    std::set<std::string> keys;
+    for (const auto& [key, value] : entries)
+        keys.insert(key);
+    if (!fresh.Db || !fresh.Damage.empty() || !Commit(fresh.Db.get(), entries, keys)) {
+        Log::Error(problem + "nothing will be saved in this run");
+        return nullptr;
+    }
+    Log::Warning(problem + "it was moved aside to " + aside->string() + " and its values written to a new one");
+    return std::move(fresh.Db);
+}
+
 class SqliteStore final : public KeyValueStore {
 public:
-    explicit SqliteStore(Opened opened) : KeyValueStore(std::move(opened.Entries)), _db(std::move(opened.Db)) {}
+    SqliteStore(fs::path file, Opened opened)
+        : KeyValueStore(std::move(opened.Entries)), _file(std::move(file)), _db(std::move(opened.Db)) {}
     ~SqliteStore() override { Save(); }
 
 private:
     bool Persist(const Entries& entries, const Keys& changed) override {
         if (!_db)
             return false;
-        if (changed.empty() || Commit(entries, changed))
+        if (changed.empty() || Commit(_db.get(), entries, changed))
             return true;
-        Log::Error(std::string("The stored values could not be saved: ") + sqlite3_errmsg(_db.get()));
+        const int error = sqlite3_errcode(_db.get());
+        const std::string message = sqlite3_errmsg(_db.get());
         Execute(_db.get(), "ROLLBACK");
+        if (IsDamage(error)) {
+            _db.reset();
+            _db = StartAfresh(_file, entries, message);
+            return _db != nullptr;
+        }
+        Log::Error("The stored values could not be saved: " + message);
         return false;
     }
 
-    bool Commit(const Entries& entries, const Keys& changed) {
-        if (!Execute(_db.get(), "BEGIN IMMEDIATE"))
-            return false;
-        for (const std::string& key : changed) {
-            const auto found = entries.find(key);
-            if (!WriteRow(_db.get(), key, found == entries.end() ? nullptr : &found->second))
-                return false;
-        }
-        return Execute(_db.get(), "COMMIT");
-    }
-
+    fs::path _file;
     Connection _db;
 };
 
@@ -159,9 +210,13 @@ std::unique_ptr<KeyValueStore> OpenSqliteStore(const fs::path& file) {
         Log::Warning(problem() + "it was moved aside to " + aside->string() + " and a new one started");
         opened = Open(file);
     }
-    if (!opened.Db)
+    if (opened.Db && !opened.Damage.empty()) {
+        opened.Db.reset();
+        opened.Db = StartAfresh(file, opened.Entries, opened.Damage);
+    } else if (!opened.Db) {
         Log::Error(problem() + "nothing will be saved in this run");
-    return std::make_unique<SqliteStore>(std::move(opened));
+    }
+    return std::make_unique<SqliteStore>(file, std::move(opened));
 }
 
 } // namespace qv::platform

@@ -81,26 +81,85 @@ int CountJpegScans(ByteView file) {
 }
 
 // The decoder would unpack texts and colour profiles, each to a thousand times its size, and nothing uses them.
-Bytes WithoutCompressedMetadata(ByteView png) {
+// None when a chunk runs past the end of the file. Whatever follows the end chunk is dropped.
+std::optional<Bytes> WithoutCompressedMetadata(ByteView png) {
     constexpr std::size_t signatureBytes = 8;
     constexpr std::size_t framingBytes = 12; // Length, type and checksum.
     Bytes kept(png.begin(), png.begin() + signatureBytes);
     for (ByteView rest = png.subspan(signatureBytes); rest.size() >= framingBytes;) {
-        const ByteView chunk = rest.first(std::min<std::size_t>(framingBytes + BigEndian(rest.first(4)), rest.size()));
+        const std::int64_t length = BigEndian(rest.first(4));
+        if (length > static_cast<std::int64_t>(rest.size() - framingBytes))
+            return std::nullopt;
+        const ByteView chunk = rest.first(framingBytes + length);
         const ByteView type = chunk.subspan(4, 4);
         if (!StartsWith(type, "zTXt") && !StartsWith(type, "iTXt") && !StartsWith(type, "iCCP"))
             kept.insert(kept.end(), chunk.begin(), chunk.end());
+        if (StartsWith(type, "IEND"))
+            break;
         rest = rest.subspan(chunk.size());
     }
     return kept;
 }
 
-Surface Load(ByteView file, ImageFormat format) {
+// The PNG reader does not look at how much a read gave: at the end of the file it would go on with whatever its
+// buffer held before, for ever if that was a whole chunk. Past the end this stream gives 0xFF bytes instead, which
+// read as a chunk length that the reader refuses at once.
+struct PngFile {
+    ByteView Content;
+    std::size_t At = 0;
+};
+
+Sint64 PngFileSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<PngFile*>(stream->hidden.unknown.data1)->Content.size());
+}
+
+Sint64 PngFileSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    auto& file = *static_cast<PngFile*>(stream->hidden.unknown.data1);
+    const Sint64 from = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(file.At)
+                                                : static_cast<Sint64>(file.Content.size());
+    if (from + offset < 0)
+        return -1;
+    file.At = static_cast<std::size_t>(from + offset);
+    return from + offset;
+}
+
+std::size_t PngFileRead(SDL_RWops* stream, void* to, std::size_t size, std::size_t count) {
+    auto& file = *static_cast<PngFile*>(stream->hidden.unknown.data1);
+    const std::size_t wanted = size * count;
+    if (wanted == 0)
+        return 0;
+    const std::size_t given = file.At < file.Content.size() ? std::min(wanted, file.Content.size() - file.At) : 0;
+    std::memcpy(to, file.Content.data() + std::min(file.At, file.Content.size()), given);
+    std::memset(static_cast<std::uint8_t*>(to) + given, 0xFF, wanted - given);
+    file.At += given;
+    return size ? given / size : 0;
+}
+
+Surface ToRgba(SDL_Surface* loaded) {
+    const Surface owned(loaded, SDL_FreeSurface);
+    return {owned ? SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+}
+
+void InitialiseDecoders() {
     [[maybe_unused]] static const int initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface LoadPng(ByteView file) {
+    InitialiseDecoders();
+    PngFile source{file};
+    const Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!stream)
+        return {nullptr, SDL_FreeSurface};
+    *stream = {.size = PngFileSize, .seek = PngFileSeek, .read = PngFileRead};
+    stream->hidden.unknown.data1 = &source;
+    return ToRgba(IMG_LoadPNG_RW(stream.get()));
+}
+
+Surface LoadJpeg(ByteView file) {
+    InitialiseDecoders();
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_FreeRW);
-    const Surface loaded(format == ImageFormat::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
-                         SDL_FreeSurface);
-    return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+    return ToRgba(IMG_LoadJPG_RW(stream.get()));
 }
 
 TexturePtr ToTexture(const SDL_Surface& surface, std::string name) {
@@ -175,7 +234,10 @@ DecodedImage DecodeImage(ByteView file, const ImageLimits& limits, std::string n
     const bool isPng = header->Format == ImageFormat::Png;
     if (!isPng && CountJpegScans(file) > MostJpegScans)
         return {.Error = "the picture has more than " + std::to_string(MostJpegScans) + " scans"};
-    const Surface surface = isPng ? Load(WithoutCompressedMetadata(file), header->Format) : Load(file, header->Format);
+    const std::optional<Bytes> png = isPng ? WithoutCompressedMetadata(file) : std::nullopt;
+    if (isPng && !png)
+        return {.Error = "the file is damaged: a chunk runs past its end"};
+    const Surface surface = isPng ? LoadPng(*png) : LoadJpeg(file);
     if (!surface)
         return {.Error = std::string("the file is damaged: ") + IMG_GetError()};
     return {.Image = ToTexture(*surface, std::move(name))};

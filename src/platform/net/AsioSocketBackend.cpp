@@ -1,5 +1,7 @@
 #include "platform/net/AsioSocketBackend.h"
 
+#include "platform/net/TlsPeerName.h"
+
 #include <utility> // Boost 1.74 uses std::exchange without including it.
 
 #include <boost/asio/connect.hpp>
@@ -183,7 +185,7 @@ private:
         if (!IsNumeric(_url.Host))
             SSL_set_tlsext_host_name(tls.native_handle(), _url.Host.c_str());
         tls.set_verify_mode(asio::ssl::verify_peer);
-        tls.set_verify_callback(asio::ssl::host_name_verification(_url.Host));
+        RequirePeerName(SSL_get0_param(tls.native_handle()), _url.Host);
         tls.async_handshake(TlsSocket::client,
                             [this](error_code error) { error ? Fail({error.message()}) : Upgrade(); });
     }

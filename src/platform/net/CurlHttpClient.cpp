@@ -2,9 +2,11 @@
 
 #include "platform/data/Encoding.h"
 #include "platform/net/HttpCache.h"
+#include "platform/net/TlsPeerName.h"
 #include "platform/net/Url.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 
@@ -103,6 +105,7 @@ private:
         // which takes longer than a frame.
         if (!trust.Certificates.empty() || curl_version_info(CURLVERSION_NOW)->cainfo)
             Set(CURLOPT_CAPATH, nullptr);
+        Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
     }
 
     void SetCallbacks() {
@@ -147,6 +150,16 @@ private:
         curl_mime_name(part, name.c_str());
         curl_mime_data(part, content.data(), content.size());
         return part;
+    }
+
+    // Once per connection, redirects included. libcurl would take a certificate that has only a common name.
+    static CURLcode OnTlsContext(CURL* easy, void* context, void*) {
+        const char* address = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
+        const auto url = Url::Parse(address ? address : "");
+        return url && RequirePeerName(SSL_CTX_get0_param(static_cast<SSL_CTX*>(context)), url->Host)
+                   ? CURLE_OK
+                   : CURLE_SSL_CERTPROBLEM;
     }
 
     static int OnConnected(void* self, char*, char*, int, int) {

@@ -1,8 +1,8 @@
 #include "platform/net/HostLookup.h"
 
-#include <netdb.h>
+#include "platform/base/Detached.h"
 
-#include <thread>
+#include <netdb.h>
 
 namespace qv::platform {
 
@@ -21,9 +21,7 @@ std::vector<std::string> ResolveWithSystem(const std::string& host) {
 }
 
 HostLookup::HostLookup(const HostResolver& resolver, const std::string& host) {
-    std::packaged_task<std::vector<std::string>(const std::string&)> task(resolver);
-    _addresses = task.get_future();
-    std::thread(std::move(task), host).detach();
+    _addresses = RunDetached([resolver, host] { return resolver(host); });
 }
 
 std::optional<std::vector<std::string>> HostLookup::Take() {

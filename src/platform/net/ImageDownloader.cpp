@@ -1,4 +1,5 @@
 #include "platform/net/ImageDownloader.h"
+#include "platform/base/Detached.h"
 
 #include <chrono>
 
@@ -20,19 +21,22 @@ void ImageDownloader::Decode(const Bytes& file, ImageLimits limits, Callback cal
     const auto header = ReadImageHeader(file);
     const bool isRefused = !header || !limits.Allows(*header);
     if (isRefused || (header->Width * header->Height <= InlinePixels && file.size() <= InlineBytes))
-        callback(DecodeImage(file, limits));
+        callback(_decoder(file, limits));
     else
-        _decodings.push_back({std::async(std::launch::async, [file, limits] { return DecodeImage(file, limits); }),
-                              std::move(callback)});
+        _decodings.push_back(
+            {RunDetached([decoder = _decoder, file, limits] { return decoder(file, limits); }), std::move(callback)});
 }
 
 void ImageDownloader::OnFrame(FramePhase phase) {
     if (phase != FramePhase::Poll)
         return;
     _decodings.remove_if([](Decoding& decoding) {
-        if (decoding.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (decoding.Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            decoding.Done(decoding.Result.get());
+        else if (decoding.Waited.HasReached(LongestDecode))
+            decoding.Done({.Error = "the picture took too long to decode"});
+        else
             return false;
-        decoding.Done(decoding.Result.get());
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/ImageCodec.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/NetworkTimer.h"
 
 #include <functional>
 #include <future>
@@ -13,6 +14,15 @@ namespace qv::platform {
 class ImageDownloader : public FrameService {
 public:
     using Callback = std::function<void(const DecodedImage&)>;
+    using Decoder = std::function<DecodedImage(ByteView file, const ImageLimits& limits)>;
+
+    // A decode on another thread that has not ended by then is given up: its callback is told so, and its result,
+    // should it ever come, is dropped. Nothing waits for it, quitting included.
+    static constexpr double LongestDecode = 20;
+
+    explicit ImageDownloader(Decoder decoder = [](ByteView file,
+                                                  const ImageLimits& limits) { return DecodeImage(file, limits); })
+        : _decoder(std::move(decoder)) {}
 
     // Pictures within both these sizes are decoded in the frame they arrive; larger ones on another thread.
     static constexpr int InlinePixels = 512 * 512;
@@ -28,10 +38,12 @@ private:
     struct Decoding {
         std::future<DecodedImage> Result;
         Callback Done;
+        NetworkTimer Waited;
     };
 
     void Decode(const Bytes& file, ImageLimits limits, Callback callback);
 
+    Decoder _decoder;
     std::list<Decoding> _decodings;
 };
 

@@ -44,7 +44,7 @@ std::optional<std::string> Text::LinkAt(Vector2 screenPoint) const {
     if (const auto point = ScreenSpace::ToLocal(GetTransform(), screenPoint))
         for (const TextRun& run : Layout().Runs)
             if (run.Link && run.Box.Contains(*point))
-                return run.Link;
+                return *run.Link;
     return std::nullopt;
 }
 

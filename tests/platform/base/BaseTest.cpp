@@ -67,6 +67,19 @@ TEST(LogTest, SecretsAreMasked) {
         {"user[password]=p%26w&name=Al", "user[password]=***&name=Al"},
         {R"(cut off: "token":"abc)", R"(cut off: "token":"***)"},
         {"The token check failed", "The token check failed"},
+        {"Authorization: Bearer  abc", "Authorization: Bearer  ***"},
+        {"Authorization: Bearer\tabc", "Authorization: Bearer\t***"},
+        {"token:\tBearer \tabc", "token:\tBearer \t***"},
+        {"{'jwt': 'x y', 'id': 7}", "{'jwt': '***', 'id': 7}"},
+        {"{'secret':x}", "{'secret':***}"},
+        {"body=%7B%22jwt%22%3A%22x%22%2C%22id%22%3A7%7D", "body=%7B%22jwt%22%3A%22***%22%2C%22id%22%3A7%7D"},
+        {"body=%7b%22jwt%22%3a%22x", "body=%7b%22jwt%22%3a%22***"},
+        {"Cookie: session=x; theme=dark\nnext", "Cookie: ***\nnext"},
+        {"Set-Cookie:\tid=1", "Set-Cookie:\t***"},
+        {"https://cdn.test/a.png?w=2&sig=abc&h=3", "https://cdn.test/a.png?w=2&sig=***&h=3"},
+        {"pass_code=1&passcode=2&pin=3&user_pin=4", "pass_code=***&passcode=***&pin=***&user_pin=***"},
+        {R"({"pin": "1234"})", R"({"pin": "***"})"},
+        {"design=flat, spin: 3, ping=4", "design=flat, spin: 3, ping=4"},
     };
     for (const auto& [line, logged] : cases) {
         const LogCapture logs;

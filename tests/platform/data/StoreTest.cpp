@@ -170,6 +170,56 @@ TEST_F(SqliteStoreTest, ACorruptFileIsMovedAsideAndANewOneStarted) {
     }
 }
 
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// Gives the first trunk page of the free list a huge count of leaves, which only taking a free page reads.
+void BreakTheFreeList(const fs::path& file) {
+    std::string bytes = ReadFile(file).value();
+    const std::uint32_t pageSize = BigEndianAt(bytes, 16, 2);
+    const std::uint32_t trunk = BigEndianAt(bytes, 32, 4);
+    ASSERT_GT(BigEndianAt(bytes, 36, 4), 0u) << "no free pages";
+    bytes.replace((trunk - 1) * pageSize + 4, 4, "\x7F\xFF\xFF\xFF");
+    ASSERT_TRUE(WriteFile(file, bytes));
+}
+
+TEST_F(SqliteStoreTest, AFileFoundDamagedAfterItsRowsWereReadIsMovedAsideAndTheyAreKept) {
+    // A small store is checked when it opens; a large one shows the damage only when a save takes a free page.
+    for (const std::size_t freed : {std::size_t{40000}, std::size_t{2} << 20}) {
+        std::error_code ignored;
+        for (const fs::path& file : fs::directory_iterator(Folder.Path()))
+            fs::remove(file, ignored);
+        {
+            const auto store = OpenSqliteStore(File);
+            store->SetString("kept", "value");
+            store->SetString("big", std::string(freed, 'x'));
+            ASSERT_TRUE(store->Save());
+            store->DeleteKey("big");
+            ASSERT_TRUE(store->Save());
+        }
+        BreakTheFreeList(File);
+        const auto store = OpenSqliteStore(File);
+        store->SetString("big", std::string(40000, 'y'));
+        EXPECT_TRUE(store->Save()) << freed;
+        store->SetInt("later", 1);
+        EXPECT_TRUE(store->Save()) << freed;
+
+        EXPECT_TRUE(fs::exists(Folder / "store.db.corrupt")) << freed;
+        EXPECT_EQ(Logs.Lines().size(), 1u) << freed;
+        EXPECT_TRUE(Logs.Contains("moved aside to " + (Folder / "store.db.corrupt").string() + " ")) << freed;
+        Logs.Clear();
+        const auto next = OpenSqliteStore(File);
+        EXPECT_EQ(std::tuple(next->GetString("kept"), next->GetString("big").size(), next->GetInt("later")),
+                  std::tuple("value", 40000u, 1))
+            << freed;
+        EXPECT_THAT(Logs.Lines(), testing::IsEmpty());
+    }
+}
+
 // Another client's connection, which holds the locks that `sql` takes.
 auto Lock(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;

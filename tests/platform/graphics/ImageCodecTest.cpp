@@ -64,6 +64,37 @@ TEST(ImageCodecTest, RefusesBadAndOversizedFilesByTheirHeader) {
     EXPECT_TRUE(DecodeImage(png, {.MaxBytes = png.size(), .MaxSide = 8}).Image);
 }
 
+Bytes FromHex(std::string_view hex) {
+    Bytes bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
+    return bytes;
+}
+
+// The decoder reads on past the end of the file. Each of these once kept it busy for ever.
+TEST(ImageCodecTest, APngThatEndsInsideOrAfterAChunkIsRefusedAtOnce) {
+    const Bytes png = SolidPng(8, 8);
+    const std::string header = "89504e470d0a1a0a0000000d494844520000001000000010080200000090916836";
+    const std::pair<Bytes, const char*> cases[] = {
+        {FromHex(header + "000000206348524d" + "4141414141414141414141"), "a chunk longer than the rest of the file"},
+        {FromHex(header + "000000206348524d00007a26000080840000fa00000080e8000075300000ea6000003a98000017709cba513c"),
+         "whole chunks and no more"},
+    };
+    for (const auto& [file, shape] : cases) {
+        testing::internal::CaptureStderr();
+        const DecodedImage decoded = DecodeImage(file);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(decoded.Image) << shape;
+        EXPECT_THAT(decoded.Error, HasSubstr("damaged")) << shape;
+    }
+
+    // What follows the end of the picture is not read.
+    Bytes trailed = png;
+    for (const std::uint8_t byte : FromHex("7fffffff74455874"))
+        trailed.push_back(byte);
+    EXPECT_TRUE(DecodeImage(trailed).Image);
+}
+
 // A megabyte of these unpacks to a gigabyte, whatever the picture's size.
 TEST(ImageCodecTest, CompressedPngMetadataIsNeverUnpacked) {
     // Two palette pixels, one half clear, and iCCP, zTXt and iTXt chunks that the decoder would complain of.

@@ -151,12 +151,15 @@ TEST_F(CurlHttpClientTest, ARequestThatHangsEndsAtItsTime) {
 }
 
 TEST_F(CurlHttpClientTest, CertificatesMustBeTrustedAndNameTheHost) {
-    const TestCertificate right, stranger, otherHost("DNS:other.test");
+    const TestCertificate right, stranger, otherHost("DNS:other.test"), commonNameOnly("", "127.0.0.1");
+    const TestCertificate bothNames("DNS:other.test", "127.0.0.1");
     const std::tuple<const TestCertificate*, std::string, bool> cases[] = {
         {&right, right.Certificate, true},
         {&right, "", false},
         {&right, stranger.Certificate, false},
         {&otherHost, otherHost.Certificate, false},
+        {&commonNameOnly, commonNameOnly.Certificate, false},
+        {&bothNames, bothNames.Certificate, false},
     };
     for (const auto& [served, trusted, passes] : cases) {
         const LoopbackHttpServer server(AnswerOk, served);

@@ -5,6 +5,8 @@
 #include "support/Pictures.h"
 #include "support/net/PumpUntil.h"
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 namespace qv::test {
@@ -65,6 +67,36 @@ TEST_F(ImageDownloaderTest, SaysWhyThereIsNoPicture) {
         EXPECT_FALSE(result->Image);
         EXPECT_THAT(result->Error, testing::HasSubstr(reason));
     }
+}
+
+TEST_F(ImageDownloaderTest, ADecodeThatDoesNotEndIsGivenUpAndNeverWaitedFor) {
+    // Decodes that end only when the test lets them, after the downloader is gone.
+    std::promise<void> gate;
+    std::promise<void> bothEnded;
+    const auto opened = gate.get_future().share();
+    const auto ends = std::make_shared<std::atomic<int>>(0);
+    Engine::Current().Install<ImageDownloader>(
+        std::make_unique<ImageDownloader>([opened, ends, &bothEnded](ByteView file, const ImageLimits& limits) {
+            opened.wait();
+            if (++*ends == 2)
+                bothEnded.set_value();
+            return DecodeImage(file, limits);
+        }));
+
+    Download(HttpResponse::Finished(200, SolidPng(600, 500)));
+    Advance(ImageDownloader::LongestDecode - 1);
+    EXPECT_FALSE(result);
+    Advance(1);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->Image);
+    EXPECT_THAT(result->Error, testing::HasSubstr("too long to decode"));
+
+    Download(HttpResponse::Finished(200, SolidPng(600, 500)));
+    EXPECT_FALSE(result);
+    Restart();
+    gate.set_value();
+    bothEnded.get_future().wait();
+    EXPECT_FALSE(result);
 }
 
 } // namespace

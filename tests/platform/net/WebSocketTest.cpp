@@ -218,11 +218,15 @@ TEST_F(LoopbackWebSocketTest, ClosingRaisesNothingAndLosesNothingSent) {
 }
 
 TEST_F(LoopbackWebSocketTest, CertificatesMustBeTrustedAndNameTheHost) {
-    const TestCertificate named("DNS:game.test");
+    const TestCertificate named("DNS:game.test"), commonNameOnly("", "game.test"), addressOnly("", "127.0.0.1");
     const std::tuple<const char*, const TestCertificate*, std::string, bool> cases[] = {
-        {"game.test", &named, named.Certificate, true},        {"game.test", &named, "", false},
-        {"game.test", &named, certificate.Certificate, false}, {"other.test", &named, named.Certificate, false},
+        {"game.test", &named, named.Certificate, true},
+        {"game.test", &named, "", false},
+        {"game.test", &named, certificate.Certificate, false},
+        {"other.test", &named, named.Certificate, false},
         {"127.0.0.1", &named, named.Certificate, false},
+        {"game.test", &commonNameOnly, commonNameOnly.Certificate, false},
+        {"127.0.0.1", &addressOnly, addressOnly.Certificate, false},
     };
     for (const auto& [host, served, trusted, passes] : cases) {
         const ScriptedServer server(Echo, served);

@@ -2,6 +2,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Localize.h"
 #include "support/CanvasHarness.h"
+#include "support/HeapMeter.h"
 
 namespace qv::test {
 namespace {
@@ -81,6 +82,32 @@ TEST_F(TextTest, PicturesAndLinksTakeTheirPlaceInTheLine) {
     EXPECT_EQ(Label.LinkAt(Pixel(35, 40)), "https://a.test/?q=1");
     EXPECT_EQ(Label.LinkAt(Pixel(25, 40)), std::nullopt);
     EXPECT_EQ(Label.LinkAt(Pixel(35, 20)), std::nullopt);
+}
+
+// Names and chat messages come from other players. However they are made, taking them apart and laying them out
+// holds memory in proportion to their length.
+TEST_F(TextTest, ReadingAndLayingOutAHostileTextTakesMemoryInProportionToItsLength) {
+    if (!HeapMeter::IsAvailable())
+        GTEST_SKIP() << "the heap can be measured only under AddressSanitizer";
+    constexpr std::size_t length = 64 << 10;
+    const std::string link = "<link=" + std::string(2000, 'x') + '>';
+    // A line or a change of style costs a run of about 150 bytes, however short: a text that is all line feeds takes
+    // the most.
+    const std::tuple<std::string, std::string, std::size_t> cases[] = {
+        {"", "plain text", 48},          {link, "</size>a", 48},
+        {link, "<size=5>a</size>a", 48}, {link, "<color=#102030>a</color>a", 48},
+        {link, "<sprite=0>", 48},        {"", "a\n", 128},
+    };
+    for (const auto& [start, piece, factor] : cases) {
+        std::string text = start;
+        while (text.size() + piece.size() <= length)
+            text += piece;
+        const TextLayout::Request request{.Content = text, .Font = {.Size = 20}, .Area = {0, 0, 100, 100}};
+        HeapMeter meter;
+        const TextLayout layout = TextLayout::Build(request, Service<FontMetrics>());
+        EXPECT_LE(meter.PeakBytes(), factor * text.size()) << piece;
+        EXPECT_FALSE(layout.Runs.empty());
+    }
 }
 
 TEST_F(TextTest, MeasuresAtFullSizeAndShrinksToFit) {

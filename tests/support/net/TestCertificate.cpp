@@ -22,7 +22,7 @@ std::string Written(auto write) {
 
 } // namespace
 
-TestCertificate::TestCertificate(const std::string& subjectAltName) {
+TestCertificate::TestCertificate(const std::string& subjectAltName, const std::string& commonName) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> owned(X509_new(), X509_free);
     X509* certificate = owned.get();
@@ -33,10 +33,15 @@ TestCertificate::TestCertificate(const std::string& subjectAltName) {
 
     X509_NAME* name = X509_get_subject_name(certificate);
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Test"), -1, -1, 0);
+    if (!commonName.empty())
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()),
+                                   -1, -1, 0);
     X509_set_issuer_name(certificate, name);
-    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, subjectAltName.c_str());
-    X509_add_ext(certificate, names, -1);
-    X509_EXTENSION_free(names);
+    if (!subjectAltName.empty()) {
+        X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, subjectAltName.c_str());
+        X509_add_ext(certificate, names, -1);
+        X509_EXTENSION_free(names);
+    }
     X509_sign(certificate, key.get(), EVP_sha256());
 
     Certificate = Written([&](BIO* to) { PEM_write_bio_X509(to, certificate); });

@@ -11,7 +11,6 @@ namespace {
 // Names and chat messages are shown as rich text too, so a size must not be able to swamp the renderer.
 constexpr float LargestTagSize = 512;
 
-// Every span and run inside a link has a copy of its id.
 constexpr std::size_t LongestLink = 2048;
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -42,6 +41,7 @@ public:
         return true;
     }
     std::optional<T> Top() const { return _values.empty() ? std::nullopt : std::optional(_values.back()); }
+    T TopOrNone() const { return _values.empty() ? T() : _values.back(); }
 
 private:
     std::vector<T> _values;
@@ -56,7 +56,7 @@ public:
                 i = end;
                 _styleChanged = true;
             } else {
-                (_styleChanged ? StartSpan() : _spans.back()).Content += text[i];
+                SpanForText().Content += text[i];
             }
         }
         return std::move(_spans);
@@ -65,7 +65,19 @@ public:
 private:
     TextSpan& StartSpan() {
         _styleChanged = false;
-        return _spans.emplace_back(TextSpan{.TagColor = _colors.Top(), .TagSize = _sizes.Top(), .Link = _links.Top()});
+        return _spans.emplace_back(
+            TextSpan{.TagColor = _colors.Top(), .TagSize = _sizes.Top(), .Link = _links.TopOrNone()});
+    }
+
+    // A new span only where the style is another than the last one's, so that tags which change nothing, such as
+    // closing one that is not open, cannot make a span of each character.
+    TextSpan& SpanForText() {
+        if (!_styleChanged)
+            return _spans.back();
+        const bool isSame = !_spans.empty() && !_spans.back().SpriteIndex && _spans.back().TagColor == _colors.Top() &&
+                            _spans.back().TagSize == _sizes.Top() && _spans.back().Link == _links.TopOrNone();
+        _styleChanged = false;
+        return isSame ? _spans.back() : StartSpan();
     }
 
     // False when `tag` is none that is known, or its value cannot be read.
@@ -85,7 +97,7 @@ private:
         if (name == "size")
             return _sizes.Push(ParseSize(value));
         if (name == "link")
-            return value.size() <= LongestLink && _links.Push(std::string(value));
+            return value.size() <= LongestLink && _links.Push(std::make_shared<const std::string>(value));
         const auto index = name == "sprite" ? ParseNumber<int>(value) : std::nullopt;
         if (index)
             StartSpan().SpriteIndex = index;
@@ -95,7 +107,7 @@ private:
     std::vector<TextSpan> _spans;
     TagStack<Color> _colors;
     TagStack<float> _sizes;
-    TagStack<std::string> _links;
+    TagStack<std::shared_ptr<const std::string>> _links;
     bool _styleChanged = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,17 +10,19 @@
 
 namespace qv::platform {
 
-// A stretch of text in one style, or one inline picture. What is unset is the label's own.
+// A stretch of text in one style, or one inline picture. What is unset is the label's own. The spans and runs inside
+// one link share its id.
 struct TextSpan {
     std::string Content;
     std::optional<int> SpriteIndex;
     std::optional<Color> TagColor;
     std::optional<float> TagSize;
-    std::optional<std::string> Link;
+    std::shared_ptr<const std::string> Link;
 };
 
 // Reads <color=#RRGGBB[AA]>, <size=N> and <link=id>, which nest and need not be closed, and <sprite=N>. A value may
-// be in double quotes. Anything else between angle brackets is ordinary text.
+// be in double quotes. Anything else between angle brackets is ordinary text. Text after tags that leave the style as
+// it was goes on in the same span.
 std::vector<TextSpan> ParseRichText(std::string_view text);
 
 } // namespace qv::platform

@@ -40,6 +40,10 @@ public:
                float scale)
         : _request(request), _emptyLine(metrics.Extent({request.Font.Name, request.Font.Size * scale})) {
         _styles.reserve(spans.size());
+        std::size_t mostGlyphs = 0;
+        for (const TextSpan& span : spans)
+            mostGlyphs += span.Content.size() + span.SpriteIndex.has_value();
+        _glyphs.reserve(mostGlyphs);
         for (const TextSpan& span : spans) {
             const FontStyle font{request.Font.Name, span.TagSize.value_or(request.Font.Size) * scale};
             AddGlyphs(_styles.emplace_back(Style{&span, font, metrics.Extent(font), PictureOf(span)}), metrics);
@@ -49,9 +53,14 @@ public:
 
     TextLayout Place() const {
         TextLayout layout;
-        for (const Line& line : _lines)
+        std::size_t runs = 0;
+        for (const Line& line : _lines) {
             layout.Size = {std::max(layout.Size.x, line.Width),
                            layout.Size.y + line.Extent.Ascent + line.Extent.Descent};
+            for (std::size_t i = 0; i < line.Glyphs.size(); ++i)
+                runs += i == 0 || line.Glyphs[i].Look != line.Glyphs[i - 1].Look;
+        }
+        layout.Runs.reserve(runs);
 
         const Vector2 anchor = _request.Area.At(_request.Alignment);
         float top = anchor.y + layout.Size.y * (1 - _request.Alignment.y);

@@ -14,7 +14,7 @@ struct TextRun {
     SpritePtr Picture;   // Drawn over `Box`.
     FontStyle Font;
     std::optional<Color> TagColor;
-    std::optional<std::string> Link;
+    std::shared_ptr<const std::string> Link; // Shared with the span.
     Rect Box;
     float Baseline = 0; // The first character starts at (Box.x, Baseline).
 };
