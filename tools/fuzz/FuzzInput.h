@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Bytes.h"
 #include "platform/Engine.h"
+#include "platform/base/Bytes.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 

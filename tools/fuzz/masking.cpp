@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string_view Before;
         std::string_view After;
     };
-    for (const auto& [before, after] : {Form{"Authorization: Bearer ", ""}, Form{"GET /v1/me?token=", "&page=2"},
-                                        Form{"password=", ""}, Form{R"({"jwt":")", R"(","id":"1"})"},
-                                        Form{R"({"data":"{\"secret\":\")", R"(\"}"})"}}) {
+    for (const auto& [before, after] :
+         {Form{"Authorization: Bearer ", ""}, Form{"GET /v1/me?token=", "&page=2"}, Form{"password=", ""},
+          Form{R"({"jwt":")", R"(","id":"1"})"}, Form{R"({"data":"{\"secret\":\")", R"(\"}"})"}}) {
         const std::string line = std::string(before) + secret + std::string(after);
         qv::fuzz::Require(Log::Redact(line) == std::string(before) + "***" + std::string(after),
                           "a secret in a usual form is masked whole");
