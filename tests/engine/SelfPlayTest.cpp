@@ -1,4 +1,5 @@
 #include "engine/bots/RandomStrategy.h"
+#include "engine/bots/Stupid2Strategy.h"
 #include "engine/rules/GameHelperCards.h"
 #include "selfplay/Referee.h"
 #include "selfplay/Runs.h"
@@ -37,6 +38,37 @@ TEST_F(SelfPlayTest, TheRefereeCatchesASeatThatDoesNotFollowSuit) {
     SelfPlay game(1, strategy, referee);
     EXPECT_THAT([&] { game.PlayDeal(); },
                 ThrowsMessage<BrokenInvariant>(AllOf(HasSubstr("move "), HasSubstr("must follow suit"))));
+}
+
+// The saves reuse the text of the complete score lines; it must be what writing every line anew gives.
+TEST_F(SelfPlayTest, SavesWithTheWrittenScoreLinesAreThoseWrittenAnew) {
+    struct Comparer : Observer {
+        void BeforeMove(const GameCommand&, const BotMove& move) override {
+            retake = std::holds_alternative<moves::Retake>(move);
+        }
+        void AfterMove(const GameCommand& state) override {
+            if (retake)
+                Compare(state);
+        }
+        void DealScored(const GameCommand& state) override { Compare(state); }
+
+        void Compare(const GameCommand& state) {
+            GameCommand anew = state.DeepCopy();
+            anew.ScoreList = state.ScoreList.Detached();
+            const std::string text = state.ToJSONText();
+            if (text != anew.ToJSONText())
+                ADD_FAILURE() << "deal " << state.GamePhase << " differs";
+            longest = std::max(longest, state.ScoreList.List().size());
+        }
+
+        bool retake = false;
+        std::size_t longest = 0;
+    } comparer;
+    const Stupid2Strategy strategy;
+    for (std::uint64_t seed = 0; seed < 200 && !HasFailure(); ++seed)
+        for (SelfPlay game(seed, strategy, comparer); game.PlayDeal();) {
+        }
+    EXPECT_GT(comparer.longest, 300u) << "no game was long enough";
 }
 
 TEST_F(SelfPlayTest, SeedsInARowCoverEveryCombinationOfRules) {
