@@ -71,6 +71,50 @@ TEST_F(SelfPlayTest, SavesWithTheWrittenScoreLinesAreThoseWrittenAnew) {
     EXPECT_GT(comparer.longest, 300u) << "no game was long enough";
 }
 
+// A save re-reads only what is new, so what it skips must be checked to be unchanged.
+TEST_F(SelfPlayTest, TheRefereeCatchesASaveThatChangesOrReadsBackOtherwise) {
+    using Forge = void (*)(GameCommand&);
+    const struct {
+        const char* Fault;
+        Forge Change;
+    } cases[] = {
+        {"saving, loading and saving again changes the text", [](GameCommand& state) { state.Result[4] = 1; }},
+        {"a scored line has changed",
+         [](GameCommand& state) {
+             state.ScoreList = state.ScoreList.Detached();
+             state.ScoreList.SetScoreListTakens({{1, 5}}, 0, state.GameRules, false);
+         }},
+        {"the players have changed",
+         [](GameCommand& state) {
+             state.Players[1] = std::make_shared<UserItem>(*state.Players[1]);
+             state.Players[1]->Username += "!";
+         }},
+    };
+    // Changes the state that the referee sees at the third save.
+    struct Forger : Referee {
+        explicit Forger(Forge change) : change(change) {}
+        void DealScored(const GameCommand& state) override {
+            GameCommand seen = state.DeepCopy();
+            if (++deals == 3)
+                change(seen);
+            Referee::DealScored(seen);
+        }
+        Forge change;
+        int deals = 0;
+    };
+    const Stupid2Strategy strategy;
+    for (const auto& c : cases) {
+        Forger referee(c.Change);
+        SelfPlay game(11, strategy, referee);
+        const auto threeDeals = [&] {
+            for (int deal = 0; deal < 3; ++deal)
+                game.PlayDeal();
+        };
+        EXPECT_THAT(threeDeals,
+                    ThrowsMessage<BrokenInvariant>(AllOf(HasSubstr("deal 2, "), HasSubstr(c.Fault))));
+    }
+}
+
 TEST_F(SelfPlayTest, SeedsInARowCoverEveryCombinationOfRules) {
     std::set<std::string> combinations;
     for (std::uint64_t seed = 1000; seed < 1064; ++seed)
