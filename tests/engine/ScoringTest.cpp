@@ -189,5 +189,24 @@ TEST_F(ScoringTest, ADealWithoutALineIsNotScored) {
     EXPECT_TRUE(Logs.Contains("no line"));
 }
 
+// The list keeps the text of its complete lines; scoring a line again, or dropping an open one, must not leave it stale.
+TEST_F(ScoringTest, TheWrittenListFollowsEveryChangeOfItsLines) {
+    const auto writtenAsNew = [&] { return RecordText(state.ScoreList) == RecordText(state.ScoreList.Detached()); };
+    Deal({120, 0, 0}, {130, 37, 38});
+    Deal({0, 100, 0}, {20, 90, 10});
+    ASSERT_TRUE(writtenAsNew());
+
+    state.ScoreList.SetScoreListTakens(Seats({5, 0, 0}), 0, state.GameRules, false);
+    EXPECT_TRUE(writtenAsNew());
+    EXPECT_THAT(RecordText(state.ScoreList), HasSubstr(R"("11":"135")"));
+
+    state.Bids = Seats({0, 0, 105});
+    state.ScoreList.InitScoreLine(state);
+    EXPECT_TRUE(writtenAsNew());
+    state.ScoreList.DropOpenLine(2);
+    EXPECT_TRUE(writtenAsNew());
+    EXPECT_EQ(state.ScoreList.Detached().List(), state.ScoreList.List());
+}
+
 } // namespace
 } // namespace qv::test

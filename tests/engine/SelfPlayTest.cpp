@@ -1,4 +1,5 @@
 #include "engine/bots/RandomStrategy.h"
+#include "engine/bots/Stupid2Strategy.h"
 #include "engine/rules/GameHelperCards.h"
 #include "selfplay/Referee.h"
 #include "selfplay/Runs.h"
@@ -37,6 +38,81 @@ TEST_F(SelfPlayTest, TheRefereeCatchesASeatThatDoesNotFollowSuit) {
     SelfPlay game(1, strategy, referee);
     EXPECT_THAT([&] { game.PlayDeal(); },
                 ThrowsMessage<BrokenInvariant>(AllOf(HasSubstr("move "), HasSubstr("must follow suit"))));
+}
+
+// The saves reuse the text of the complete score lines; it must be what writing every line anew gives.
+TEST_F(SelfPlayTest, SavesWithTheWrittenScoreLinesAreThoseWrittenAnew) {
+    struct Comparer : Observer {
+        void BeforeMove(const GameCommand&, const BotMove& move) override {
+            retake = std::holds_alternative<moves::Retake>(move);
+        }
+        void AfterMove(const GameCommand& state) override {
+            if (retake)
+                Compare(state);
+        }
+        void DealScored(const GameCommand& state) override { Compare(state); }
+
+        void Compare(const GameCommand& state) {
+            GameCommand anew = state.DeepCopy();
+            anew.ScoreList = state.ScoreList.Detached();
+            const std::string text = state.ToJSONText();
+            if (text != anew.ToJSONText())
+                ADD_FAILURE() << "deal " << state.GamePhase << " differs";
+            longest = std::max(longest, state.ScoreList.List().size());
+        }
+
+        bool retake = false;
+        std::size_t longest = 0;
+    } comparer;
+    const Stupid2Strategy strategy;
+    for (std::uint64_t seed = 0; seed < 200 && !HasFailure(); ++seed)
+        for (SelfPlay game(seed, strategy, comparer); game.PlayDeal();) {
+        }
+    EXPECT_GT(comparer.longest, 300u) << "no game was long enough";
+}
+
+// A save re-reads only what is new, so what it skips must be checked to be unchanged.
+TEST_F(SelfPlayTest, TheRefereeCatchesASaveThatChangesOrReadsBackOtherwise) {
+    using Forge = void (*)(GameCommand&);
+    const struct {
+        const char* Fault;
+        Forge Change;
+    } cases[] = {
+        {"saving, loading and saving again changes the text", [](GameCommand& state) { state.Result[4] = 1; }},
+        {"a scored line has changed",
+         [](GameCommand& state) {
+             state.ScoreList = state.ScoreList.Detached();
+             state.ScoreList.SetScoreListTakens({{1, 5}}, 0, state.GameRules, false);
+         }},
+        {"the players have changed",
+         [](GameCommand& state) {
+             state.Players[1] = std::make_shared<UserItem>(*state.Players[1]);
+             state.Players[1]->Username += "!";
+         }},
+    };
+    // Changes the state that the referee sees at the third save.
+    struct Forger : Referee {
+        explicit Forger(Forge change) : change(change) {}
+        void DealScored(const GameCommand& state) override {
+            GameCommand seen = state.DeepCopy();
+            if (++deals == 3)
+                change(seen);
+            Referee::DealScored(seen);
+        }
+        Forge change;
+        int deals = 0;
+    };
+    const Stupid2Strategy strategy;
+    for (const auto& c : cases) {
+        Forger referee(c.Change);
+        SelfPlay game(11, strategy, referee);
+        const auto threeDeals = [&] {
+            for (int deal = 0; deal < 3; ++deal)
+                game.PlayDeal();
+        };
+        EXPECT_THAT(threeDeals,
+                    ThrowsMessage<BrokenInvariant>(AllOf(HasSubstr("deal 2, "), HasSubstr(c.Fault))));
+    }
 }
 
 TEST_F(SelfPlayTest, SeedsInARowCoverEveryCombinationOfRules) {

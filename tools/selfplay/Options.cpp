@@ -6,21 +6,12 @@ namespace qv::selfplay {
 
 namespace {
 
+// Digits only: no sign, no space, nothing after.
 template <class Number>
-bool ReadNumber(const std::string& text, Number& number) {
+bool ReadCount(const std::string& text, Number& number, Number least) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-bool ReadValue(const std::string& option, const std::string& value, Options& options) {
-    if (option == "--games")
-        return ReadNumber(value, options.Games);
-    if (option == "--seed")
-        return ReadNumber(value, options.Seed);
-    if (option == "--reload-every")
-        return ReadNumber(value, options.ReloadEvery) && options.ReloadEvery > 0;
-    options.Trace = value;
-    return option == "--trace";
+    return !text.empty() && text[0] != '-' && error == std::errc{} && end == text.data() + text.size() &&
+           number >= least;
 }
 
 } // namespace
@@ -30,20 +21,49 @@ const char* const Options::Usage =
     "  --games N         play N games (1)\n"
     "  --seed S          the first game's seed (0); each later game takes the next one\n"
     "  --trace FILE      write the whole command after each scored deal, one per line\n"
-    "  --reload-every N  check save, load and save again after every Nth move (1)\n"
+    "  --reload-every N  also check save, load and save of the whole state after every Nth move\n"
+    "                    (without it, that is checked wherever the game is saved)\n"
     "  --quiet           print only the summary\n"
-    "  --timeline        instead, run the offline server through one game and print when it sends what\n";
+    "  --timeline        instead, run the offline server through one game and print when it sends what\n"
+    "  --help            print this text\n"
+    "\n"
+    "Each scored deal prints a line, and each game its places:\n"
+    "  seed S deal D [golden] [surrender] | bid B took T score C total O [REASON] | (seats 2 and 3 alike)\n"
+    "  seed S places P1 P2 P3\n"
+    "The end prints the number of games and deals, the mean and longest game, and the places of each seat.\n"
+    "A broken invariant ends the run with status 1, naming the seed, the deal and the move; a wrong option with 2.\n";
 
-std::optional<Options> Options::Parse(const std::vector<std::string>& arguments) {
+Options Options::Parse(const std::vector<std::string>& arguments) {
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    for (std::size_t i = 0; i < arguments.size() && options.Error.empty(); ++i) {
         const std::string& option = arguments[i];
-        if (option == "--quiet")
+        const auto value = [&] {
+            if (++i < arguments.size())
+                return arguments[i];
+            options.Error = option + " needs a value";
+            return std::string();
+        };
+        const auto count = [&](auto& number, auto least, const char* what) {
+            if (const std::string text = value(); options.Error.empty() && !ReadCount(text, number, least))
+                options.Error = option + " needs " + what + ", not '" + text + "'";
+        };
+
+        if (option == "--help" || option == "-h")
+            options.Help = true;
+        else if (option == "--quiet")
             options.Quiet = true;
         else if (option == "--timeline")
             options.Timeline = true;
-        else if (++i == arguments.size() || !ReadValue(option, arguments[i], options))
-            return std::nullopt;
+        else if (option == "--games")
+            count(options.Games, std::uint64_t{1}, "a whole number, 1 or more");
+        else if (option == "--seed")
+            count(options.Seed, std::uint64_t{0}, "a whole number, 0 or more");
+        else if (option == "--reload-every")
+            count(options.ReloadEvery, 1, "a whole number, 1 or more");
+        else if (option == "--trace")
+            options.Trace = value();
+        else
+            options.Error = "unknown option '" + option + "'";
     }
     return options;
 }

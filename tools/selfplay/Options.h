@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,16 @@ struct Options {
 
     std::uint64_t Games = 1;
     std::uint64_t Seed = 0;
-    int ReloadEvery = 1;
+    int ReloadEvery = 0; // 0: only where the game is saved.
     std::string Trace;
     bool Quiet = false;
     bool Timeline = false;
+    bool Help = false;
 
-    // None when an argument is wrong.
-    static std::optional<Options> Parse(const std::vector<std::string>& arguments);
+    // What is wrong with the arguments; empty when they are fine.
+    std::string Error;
+
+    static Options Parse(const std::vector<std::string>& arguments);
 };
 
 } // namespace qv::selfplay

@@ -6,6 +6,7 @@
 #include "platform/base/Overloaded.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace qv::selfplay {
 
@@ -17,6 +18,35 @@ namespace {
 constexpr int DeckPoints = 120;
 constexpr int TricksPerDeal = 8;
 constexpr int WidowSize = 3;
+
+// Places in the text of a command. No text value can hold them, since a quote in one is escaped.
+constexpr std::string_view PlayersKey = R"(, "players":)";
+constexpr std::string_view ScoreListKey = R"("score_list":{)";
+constexpr std::string_view LinesKey = R"("list":[ )";
+constexpr std::string_view LinesEnd = " ]";
+constexpr std::string_view Comma = ", ";
+
+// Where the value that starts at `at` ends: a text, or an object or array with all that it holds.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '\\')
+            ++i;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '{' || c == '['))
+            ++depth;
+        else if (!quoted && (c == '}' || c == ']'))
+            --depth;
+        else
+            continue;
+        if (depth == 0 && !quoted)
+            return i + 1;
+    }
+    return std::string_view::npos;
+}
 
 std::string Describe(const BotMove& move) {
     return std::visit(
@@ -90,10 +120,12 @@ void Referee::AfterMove(const GameCommand& state) {
     Require(std::ssize(state.ScoreList.List()) == _dealsScored + _deal.LineOpen,
             "there is not one score line per deal");
     // The end of a game is never saved, and its "complete" is not read back.
-    if (_moves % _reloadEvery == 0 && !state.ScoreList.Complete)
+    if (_reloadEvery > 0 && _moves % _reloadEvery == 0 && !state.ScoreList.Complete)
         CheckReload(state);
-    if (std::holds_alternative<moves::Retake>(_move))
+    if (std::holds_alternative<moves::Retake>(_move)) {
+        CheckSave(state);
         _deal = {};
+    }
 }
 
 void Referee::DealScored(const GameCommand& state) {
@@ -105,6 +137,8 @@ void Referee::DealScored(const GameCommand& state) {
         Require(taken == DeckPoints + _deal.Marriages, "the takens do not sum to 120 and the marriages");
     }
     CheckScoreList(state);
+    if (!state.ScoreList.Complete)
+        CheckSave(state);
     ++_dealsScored;
     _deal = {};
 }
@@ -207,6 +241,45 @@ void Referee::CheckReload(const GameCommand& state) const {
     const std::string text = state.ToJSONText();
     Require(SavedGame::Read(JsonNode::Parse(text)).ToJSONText() == text,
             "saving, loading and saving again changes the text");
+}
+
+void Referee::CheckSave(const GameCommand& state) {
+    const std::vector<ScoreLine>& lines = state.ScoreList.List();
+    Require(lines.size() >= _checkedLines.size() &&
+                std::ranges::equal(_checkedLines, lines | std::views::take(_checkedLines.size())),
+            "a scored line has changed");
+    std::string text = state.ToJSONText();
+
+    // The players never change, so only the first save reads them back.
+    const std::size_t players = text.find(PlayersKey);
+    const std::size_t playersEnd = ValueEnd(text, players == std::string::npos ? players : players + PlayersKey.size());
+    if (players != std::string::npos && playersEnd != std::string::npos) {
+        const std::string_view member = std::string_view(text).substr(players, playersEnd - players);
+        if (_checkedPlayers.empty())
+            _checkedPlayers = member;
+        else
+            Require(member == _checkedPlayers, "the players have changed");
+        if (_dealsScored > 0)
+            text.erase(players, member.size());
+    }
+
+    const std::size_t scores = text.find(ScoreListKey);
+    const std::size_t list = scores == std::string::npos ? scores : text.find(LinesKey, scores);
+    Require(list != std::string::npos, "the text has no score lines");
+    const std::size_t at = list + LinesKey.size();
+    const std::size_t after = at + _checkedLinesText.size();
+    const bool more = text.compare(after, Comma.size(), Comma) == 0;
+    Require(text.compare(at, _checkedLinesText.size(), _checkedLinesText) == 0 &&
+                (_checkedLinesText.empty() || more || text.compare(after, LinesEnd.size(), LinesEnd) == 0),
+            "the text of the scored lines has changed");
+    text.erase(at, _checkedLinesText.size() + (more && !_checkedLinesText.empty() ? Comma.size() : 0));
+
+    Require(SavedGame::Read(JsonNode::Parse(text)).ToJSONText() == text,
+            "saving, loading and saving again changes the text");
+    for (std::size_t i = _checkedLines.size(); i < lines.size() && lines[i].Complete; ++i) {
+        _checkedLinesText.append(_checkedLines.empty() ? "" : Comma).append(RecordText(lines[i]));
+        _checkedLines.push_back(lines[i]);
+    }
 }
 
 } // namespace qv::selfplay

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qv::selfplay {
 
@@ -16,8 +17,12 @@ struct BrokenInvariant : std::runtime_error {
 // move is illegal or the state disagrees. It uses none of the engine's play rules.
 class Referee : public Observer {
 public:
-    // Writing, reading and writing the state again costs far more than all else, so it can be done every so many moves.
-    explicit Referee(int reloadEvery = 1) : _reloadEvery(reloadEvery) {}
+    // Where the game is saved, after a scored deal and a retake, the state must give the same text when it is
+    // written, read and written again. Each save re-reads only what can have changed: the score lines that an
+    // earlier save checked, and the players after the first save, must still have the text they had, and are cut
+    // from the text that is read back. With `reloadEvery` > 0 the whole state is also checked after every so many
+    // moves, which costs far more.
+    explicit Referee(int reloadEvery = 0) : _reloadEvery(reloadEvery) {}
 
     void BeforeMove(const GameCommand& state, const BotMove& move) override;
     void AfterMove(const GameCommand& state) override;
@@ -44,6 +49,7 @@ private:
     void CheckCards(const GameCommand& state) const;
     void CheckScoreList(const GameCommand& state) const;
     void CheckReload(const GameCommand& state) const;
+    void CheckSave(const GameCommand& state);
 
     int _reloadEvery;
     int _moves = 0;
@@ -51,6 +57,9 @@ private:
     int _seat = 0;
     BotMove _move;
     Deal _deal;
+    std::vector<ScoreLine> _checkedLines;
+    std::string _checkedLinesText; // As they are written inside the list, with their commas.
+    std::string _checkedPlayers;   // The member with its key.
 };
 
 } // namespace qv::selfplay

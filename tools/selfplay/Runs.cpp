@@ -11,6 +11,8 @@
 #include "selfplay/RecordingLink.h"
 #include "selfplay/Referee.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iomanip>
 
@@ -59,8 +61,39 @@ private:
     std::ofstream& _trace;
 };
 
-// The number of deals it took.
-int PlayGame(const Options& options, std::uint64_t seed, std::ostream& out, std::ofstream& trace) {
+struct Summary {
+    std::uint64_t Games = 0;
+    std::uint64_t Deals = 0;
+    int Longest = 0;
+    std::uint64_t LongestSeed = 0;
+    std::array<std::array<std::uint64_t, SeatCount>, SeatCount> Places{}; // By seat, then place.
+
+    void Add(std::uint64_t seed, int deals, const SeatMap<int>& places) {
+        ++Games;
+        Deals += deals;
+        if (deals > Longest) {
+            Longest = deals;
+            LongestSeed = seed;
+        }
+        for (const int seat : AllSeats)
+            if (const int place = SeatValue(places, seat); place >= 1 && place <= SeatCount)
+                ++Places[seat - 1][place - 1];
+    }
+
+    void Print(std::ostream& out) const {
+        out << Games << " games, " << Deals << " deals, no broken invariant\n";
+        out << "deals a game: mean " << std::fixed << std::setprecision(1)
+            << static_cast<double>(Deals) / static_cast<double>(std::max<std::uint64_t>(Games, 1)) << ", longest "
+            << Longest << " (seed " << LongestSeed << ")\n";
+        for (const int seat : AllSeats) {
+            const auto& places = Places[seat - 1];
+            out << "seat " << seat << " places: " << places[0] << " first, " << places[1] << " second, " << places[2]
+                << " third\n";
+        }
+    }
+};
+
+void PlayGame(const Options& options, std::uint64_t seed, std::ostream& out, std::ofstream& trace, Summary& summary) {
     const Stupid2Strategy strategy;
     Reporter reporter(options, seed, out, trace);
     SelfPlay game(seed, strategy, reporter);
@@ -70,7 +103,7 @@ int PlayGame(const Options& options, std::uint64_t seed, std::ostream& out, std:
     const SeatMap<int>& places = game.State().Result;
     if (!options.Quiet)
         out << "seed " << seed << " places " << places.at(1) << ' ' << places.at(2) << ' ' << places.at(3) << '\n';
-    return game.State().GamePhase + 1;
+    summary.Add(seed, game.State().GamePhase + 1, places);
 }
 
 void PrintEntry(std::ostream& out, const RecordingLink::Entry& entry) {
@@ -90,10 +123,10 @@ bool RunGames(const Options& options, std::ostream& out, std::ostream& errors) {
     std::ofstream trace;
     if (!options.Trace.empty())
         trace.open(options.Trace);
-    std::uint64_t deals = 0;
+    Summary summary;
     for (std::uint64_t game = 0; game < options.Games && trace.good(); ++game) {
         try {
-            deals += PlayGame(options, options.Seed + game, out, trace);
+            PlayGame(options, options.Seed + game, out, trace, summary);
         } catch (const BrokenInvariant& broken) {
             errors << "seed " << options.Seed + game << ", " << broken.what() << '\n';
             return false;
@@ -103,7 +136,7 @@ bool RunGames(const Options& options, std::ostream& out, std::ostream& errors) {
         errors << "Cannot write " << options.Trace << '\n';
         return false;
     }
-    out << options.Games << " games, " << deals << " deals, no broken invariant\n";
+    summary.Print(out);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <utility>
 #include <vector>
@@ -31,13 +32,17 @@ public:
 
     static CardList MakeDeck();
 
+    // Each swap draws its two places in turn; they are drawn a block at a time.
     template <class Card>
     static void ShuffleCards(std::vector<Card>& deck, int iterations) {
+        constexpr int block = 64;
         const int count = static_cast<int>(deck.size());
-        for (int n = 0; count > 1 && n < iterations; ++n) {
-            const int i = platform::Random::Range(0, count);
-            const int j = platform::Random::Range(0, count);
-            std::swap(deck[i], deck[j]);
+        std::array<int, 2 * block> places;
+        for (int done = 0; count > 1 && done < iterations; done += block) {
+            const int swaps = std::min(block, iterations - done);
+            platform::Random::Range(0, count, std::span(places).first(2 * swaps));
+            for (int n = 0; n < swaps; ++n)
+                std::swap(deck[places[2 * n]], deck[places[2 * n + 1]]);
         }
     }
 

@@ -26,12 +26,15 @@ void AppendBids(std::vector<int>& bids, int first, int limit) {
 } // namespace
 
 CardList GameHelper::MakeDeck() {
-    using enum CardRank;
-    CardList deck;
-    deck.reserve(GameHelperCards::DeckSize);
-    for (const CardRank rank : {rank_9, rank_J, rank_Q, rank_K, rank_10, rank_A})
-        for (const CardSuit suit : AllSuits)
-            deck.emplace_back(std::to_string(deck.size()), CardStatus::Deck, rank, suit);
+    static const CardList deck = [] {
+        using enum CardRank;
+        CardList cards;
+        cards.reserve(GameHelperCards::DeckSize);
+        for (const CardRank rank : {rank_9, rank_J, rank_Q, rank_K, rank_10, rank_A})
+            for (const CardSuit suit : AllSuits)
+                cards.emplace_back(std::to_string(cards.size()), CardStatus::Deck, rank, suit);
+        return cards;
+    }();
     return deck;
 }
 

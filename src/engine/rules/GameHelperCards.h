@@ -3,6 +3,7 @@
 #include "engine/cards/CardValue.h"
 #include "engine/model/GameCommand.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -35,11 +36,11 @@ public:
     // Copies of the cards that `keep` accepts.
     template <class Keep>
     static CardList Filter(CardSpan cards, Keep keep) {
-        CardList kept;
-        kept.reserve(cards.size());
-        for (const CardValue& card : cards)
-            if (keep(card))
-                kept.emplace_back(card).ClearHints();
+        // A copy of the whole list is one block of bytes; dropping from it beats growing a list card by card.
+        CardList kept(cards.begin(), cards.end());
+        std::erase_if(kept, [&](const CardValue& card) { return !keep(card); });
+        for (CardValue& card : kept)
+            card.ClearHints();
         return kept;
     }
 

@@ -4,6 +4,8 @@
 #include "engine/rules/GameHelperCards.h"
 #include "engine/rules/GameHelperRules.h"
 
+#include <array>
+
 namespace qv {
 
 using enum CardRank;
@@ -52,8 +54,12 @@ void GameHelper::CheckRetakeTakeWidow(GameCommand& state) {
 // A seat is judged until it plays its first card.
 void GameHelper::CheckRetakeFinalBid(GameCommand& state) {
     state.RetakeAllowed.clear();
-    for (int seat = 1; seat <= state.TableSize; ++seat)
-        if (std::ranges::count(state.Cards, seat, &CardValue::Status) == GameHelperCards::PlayHandSize)
+    std::array<int, CardStatus::Widow> held{};
+    for (const CardValue& card : state.Cards)
+        if (CardStatus::IsHand(card.Status()))
+            ++held[card.Status()];
+    for (int seat = 1; seat <= state.TableSize && seat < CardStatus::Widow; ++seat)
+        if (held[seat] == GameHelperCards::PlayHandSize)
             OfferForHand(state, seat, RetakeRules::Hand4NinesFinal, 4);
 }
 

@@ -17,6 +17,14 @@ bool HoldsMarriage(CardSpan hand, CardSuit suit) {
     return GameHelperCards::Find(hand, rank_K, suit) && GameHelperCards::Find(hand, rank_Q, suit);
 }
 
+// As `FindFirstCardOnTable` of the table alone, since only the cards on the table have table statuses.
+const CardValue* FirstOnTable(CardSpan cards) {
+    for (const CardValue& card : cards)
+        if (CardStatus::IsTable(card.Status()) && !GameHelperRules::IsPrevCardExists(cards, card))
+            return &card;
+    return nullptr;
+}
+
 // Narrows the hand to the cards that `keep` accepts, unless there are none.
 template <class Keep>
 bool NarrowTo(CardList& hand, Keep keep) {
@@ -95,9 +103,8 @@ bool GameHelperRules::IsTableFull(const GameCommand& state) {
 
 CardList GameHelperRules::FindValidCards(CardSpan cards, CardSuit trumpSuit, int trumpMaster, int position) {
     CardList hand = GameHelperCards::GetHand(cards, position);
-    const CardList table = GameHelperCards::GetTable(cards);
     const auto isTrump = [trumpSuit](const CardValue& card) { return card.Suit() == trumpSuit; };
-    if (const CardValue* first = FindFirstCardOnTable(table)) {
+    if (const CardValue* first = FirstOnTable(cards)) {
         if (!NarrowTo(hand, [first](const CardValue& card) { return card.Suit() == first->Suit(); }))
             NarrowTo(hand, isTrump);
     } else if (trumpMaster != position) {

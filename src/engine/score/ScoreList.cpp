@@ -15,7 +15,7 @@ ScoreList::ScoreList(int) {
 }
 
 ScoreList::ScoreList(const JsonNode& node) {
-    List() = node.List<ScoreLine>("list");
+    Lines() = node.List<ScoreLine>("list");
     for (const Counter& counter : Counters)
         (*_shared).*counter.Values = ReadSeatMap<int>(node[counter.Key], SeatCount);
 }
@@ -26,8 +26,42 @@ void ScoreList::Write(JsonWriter& out) const {
     for (const Counter& counter : Counters)
         if (const SeatMap<int>& values = (*_shared).*counter.Values; values.size() == SeatCount)
             WriteSeatMap(out.Key(counter.Key), values);
-    out.Key("list").Array(List(), [&](const ScoreLine& line) { line.Write(out); });
+    out.Key("list").BeginArray();
+    WriteLines(out);
+    out.EndArray();
     out.EndObject();
+}
+
+ScoreList ScoreList::Detached() const {
+    ScoreList copy;
+    copy._shared->List = _shared->List;
+    for (const Counter& counter : Counters)
+        (*copy._shared).*counter.Values = (*_shared).*counter.Values;
+    copy.Complete = Complete;
+    return copy;
+}
+
+void ScoreList::WriteLines(JsonWriter& out) const {
+    Shared& shared = *_shared;
+    if (!shared.WrittenEnds.empty())
+        out.Written(shared.WrittenLines);
+    for (std::size_t i = shared.WrittenEnds.size(); i < shared.List.size(); ++i) {
+        const std::size_t start = out.Size();
+        shared.List[i].Write(out);
+        if (shared.List[i].Complete && i == shared.WrittenEnds.size()) {
+            shared.WrittenLines += out.Since(start);
+            shared.WrittenEnds.push_back(shared.WrittenLines.size());
+        }
+    }
+}
+
+ScoreLine& ScoreList::Line(int gamephase) const {
+    Shared& shared = *_shared;
+    if (const auto line = static_cast<std::size_t>(gamephase); line < shared.WrittenEnds.size()) {
+        shared.WrittenLines.resize(line == 0 ? 0 : shared.WrittenEnds[line - 1]);
+        shared.WrittenEnds.resize(line);
+    }
+    return shared.List[gamephase];
 }
 
 void ScoreList::ResetCounters() {

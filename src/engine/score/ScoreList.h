@@ -13,6 +13,7 @@ namespace qv {
 class GameCommand;
 
 // The running record of a game, and its scoring. Copies share their lines and counters; `Complete` is their own.
+// Only the scoring changes a line, so the written text of the complete lines is kept and written again as it is.
 class ScoreList {
 public:
     static constexpr int BarrelScore = 880;
@@ -34,7 +35,7 @@ public:
     platform::Json ToJSON() const { return RecordTree(*this); }
 
     // Line i belongs to the deal whose `GamePhase` is i.
-    std::vector<ScoreLine>& List() const { return _shared->List; }
+    const std::vector<ScoreLine>& List() const { return _shared->List; }
     SeatMap<int>& Bolts() const { return _shared->Bolts; }
     SeatMap<int>& BarrelsAttempts() const { return _shared->BarrelsAttempts; }
     SeatMap<int>& BarrelsFailed() const { return _shared->BarrelsFailed; }
@@ -62,11 +63,19 @@ public:
 
     static int CalcCardsPoints(CardSpan cards);
 
+    // A copy that shares nothing, with no written text yet.
+    ScoreList Detached() const;
+
     bool Complete = false; // The game has been won.
 
 private:
     struct Shared {
         std::vector<ScoreLine> List;
+
+        // The text of the first `WrittenEnds.size()` lines, all complete; line i ends at `WrittenEnds[i]`.
+        std::string WrittenLines;
+        std::vector<std::size_t> WrittenEnds;
+
         SeatMap<int> Bolts;
         SeatMap<int> BarrelsAttempts;
         SeatMap<int> BarrelsFailed;
@@ -81,7 +90,12 @@ private:
     static const Counter Counters[5];
 
     void ResetCounters();
-    ScorePoint& Cell(int gamephase, int pos) const { return List()[gamephase].ScorePoints[pos]; }
+    void WriteLines(JsonWriter& out) const;
+
+    // The lines to change. Any written text from line `gamephase` on is dropped.
+    std::vector<ScoreLine>& Lines() const { return _shared->List; }
+    ScoreLine& Line(int gamephase) const;
+    ScorePoint& Cell(int gamephase, int pos) const { return Line(gamephase).ScorePoints[pos]; }
 
     void ProcessNormal(int gamephase, const SeatMap<int>& takens);
     void ProcessSurrender(int gamephase, const GameRules& rules);

@@ -55,12 +55,12 @@ void ChargeBolts(int& counter, ScorePoint& cell, int factor, std::string_view re
 } // namespace
 
 void ScoreList::InitScoreLine(const GameCommand& state) {
-    List().emplace_back(state.Bids, state.GoldenRound, false);
+    Lines().emplace_back(state.Bids, state.GoldenRound, false);
 }
 
 void ScoreList::DropOpenLine(int gamephase) {
     if (!List().empty() && std::ssize(List()) - 1 == gamephase && !List().back().Complete)
-        List().pop_back();
+        Lines().pop_back();
 }
 
 void ScoreList::SetScoreListTakens(const SeatMap<int>& takens, int gamephase, const GameRules& rules, bool surrender) {
@@ -106,7 +106,7 @@ int ScoreList::CalcCardsPoints(CardSpan cards) {
 }
 
 void ScoreList::ProcessNormal(int gamephase, const SeatMap<int>& takens) {
-    ScoreLine& line = List()[gamephase];
+    ScoreLine& line = Line(gamephase);
     const int factor = Factor(line);
     for (const int seat : AllSeats) {
         ScorePoint& cell = line.ScorePoints[seat];
@@ -128,7 +128,7 @@ void ScoreList::ProcessNormal(int gamephase, const SeatMap<int>& takens) {
 }
 
 void ScoreList::ProcessSurrender(int gamephase, const GameRules& rules) {
-    ScoreLine& line = List()[gamephase];
+    ScoreLine& line = Line(gamephase);
     line.Complete = true;
     line.Surrender = true;
     const int bidder = FindBidder(line);

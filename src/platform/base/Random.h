@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace qv::platform {
 
@@ -11,6 +12,9 @@ public:
 
     // From `min` up to but not including `max`; `min` when the range is empty.
     static int Range(int min, int max);
+
+    // The numbers that as many calls of `Range(min, max)` would give, at once.
+    static void Range(int min, int max, std::span<int> draws);
 
     // From `min` to `max`, both included.
     static float Range(float min, float max);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <random>
 #include <set>
 
 namespace qv::test {
@@ -105,6 +106,40 @@ TEST(RandomTest, RangesAndSeeding) {
     EXPECT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
     for (int i = 0; i < 200; ++i)
         EXPECT_THAT(Random::Range(0.8f, 2.4f), testing::AllOf(testing::Ge(0.8f), testing::Le(2.4f)));
+}
+
+// Saved games and self-play seeds depend on the exact numbers: the generator's next draw modulo the count.
+TEST(RandomTest, ADrawIsTheGeneratorsNextNumberModuloTheCount) {
+    const std::pair<int, int> ranges[] = {{0, 24}, {0, 24}, {0, 2}, {0, 1}, {-1, 2}, {0, 1 << 30}, {5, 16},
+                                          {0, 3},  {0, 22}, {0, 15}, {INT_MIN, INT_MAX}, {-7, INT_MAX}, {0, 24}};
+    Random::Seed(42);
+    std::mt19937_64 expected(42);
+    for (int round = 0; round < 400; ++round) {
+        for (const auto& [min, max] : ranges) {
+            const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min);
+            const auto want = static_cast<int>(min + static_cast<std::int64_t>(expected() % count));
+            ASSERT_EQ(Random::Range(min, max), want) << min << " to " << max << " in round " << round;
+        }
+    }
+
+    for (const auto& [min, max] : ranges) {
+        std::vector<int> oneByOne(301), atOnce(301);
+        Random::Seed(7);
+        for (int& draw : oneByOne)
+            draw = Random::Range(min, max);
+        Random::Seed(7);
+        Random::Range(min, max, atOnce);
+        EXPECT_EQ(atOnce, oneByOne) << min << " to " << max;
+    }
+    Random::Seed(9);
+    std::vector<int> same(5, 1);
+    Random::Range(4, 4, same);
+    EXPECT_EQ(same, std::vector<int>(5, 4));
+    Random::Seed(9);
+    const int first = Random::Range(0, 1000);
+    Random::Seed(9);
+    Random::Range(4, 4, same);
+    EXPECT_EQ(Random::Range(0, 1000), first) << "an empty range draws nothing";
 }
 
 } // namespace

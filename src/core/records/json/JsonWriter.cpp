@@ -60,8 +60,22 @@ void JsonWriter::Tree(const Json& tree) {
     }
 }
 
+// Only the room that `Room` is asked for is filled, so that a large reserve costs nothing.
 void JsonWriter::Grow(std::size_t size) {
-    _text.resize(2 * _size + size);
+    constexpr std::size_t Chunk = 1024;
+    const std::size_t needed = _size + size;
+    if (needed > _text.capacity())
+        _text.reserve(std::max(2 * _text.capacity(), needed + Chunk));
+    _text.resize(std::min(_text.capacity(), needed + Chunk));
+}
+
+void JsonWriter::Written(std::string_view items) {
+    _text.resize(_size);
+    if (_needsComma)
+        _text.append(Comma);
+    _text.append(items);
+    _size = _text.size();
+    _needsComma = true;
 }
 
 std::string JsonWriter::Take() && {

@@ -60,7 +60,14 @@ public:
     }
 
     // Makes room for about `size` characters at once.
-    void Reserve(std::size_t size) { Room(size); }
+    void Reserve(std::size_t size) { _text.reserve(_size + size); }
+
+    // The length of the text so far, and what was written since it had length `size`.
+    std::size_t Size() const { return _size; }
+    std::string_view Since(std::size_t size) const { return {_text.data() + size, _size - size}; }
+
+    // Items that `Since` gave, from a writer in the same place: a value, or elements of an array with their commas.
+    void Written(std::string_view items);
 
     std::string Take() &&;
 
@@ -115,7 +122,8 @@ private:
         _needsComma = true;
     }
 
-    std::string _text; // Longer than what is written.
+    // What is written, then bytes to write over. A long text beyond `Room` grows with its own copy, never filled.
+    std::string _text;
     std::size_t _size = 0;
     bool _needsComma = false;
 };
