@@ -23,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     for (const auto& [before, after] :
          {Form{"Authorization: Bearer ", ""}, Form{"GET /v1/me?token=", "&page=2"}, Form{"password=", ""},
-          Form{R"({"jwt":")", R"(","id":"1"})"}, Form{R"({"data":"{\"secret\":\")", R"(\"}"})"}}) {
+          Form{R"({"jwt":")", R"(","id":"1"})"}, Form{R"({"data":"{\"secret\":\")", R"(\"}"})"},
+          Form{"Authorization: Bearer  ", ""}, Form{"Authorization: Bearer\t", ""}, Form{"{'jwt': '", "', 'id': 7}"},
+          Form{"body=%7B%22jwt%22%3A%22", "%22%7D"}, Form{"Cookie: ", "\nnext"},
+          Form{"https://cdn.test/a.png?w=2&sig=", "&h=3"}, Form{"pass_code=", "&x=1"}, Form{"passcode=", ""},
+          Form{"pin=", ""}}) {
         const std::string line = std::string(before) + secret + std::string(after);
         qv::fuzz::Require(Log::Redact(line) == std::string(before) + "***" + std::string(after),
                           "a secret in a usual form is masked whole");
