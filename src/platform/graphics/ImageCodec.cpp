@@ -123,7 +123,7 @@ std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::s
 
 Bytes Encode(const Texture& texture, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
     if (texture.Width <= 0 || texture.Height <= 0 ||
-        texture.Pixels.size() != PixelBytes * texture.Width * texture.Height)
+        texture.Painted().size() != PixelBytes * texture.Width * texture.Height)
         return {};
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels.data()),
                                                              texture.Width, texture.Height, 32,
@@ -219,7 +219,7 @@ DecodedImage DecodeImage(ByteView file, const ImageLimits& limits, std::string n
 
 Bytes EncodePng(const Texture& texture) {
     if (texture.Width <= 0 || texture.Height <= 0 ||
-        texture.Pixels.size() != PixelBytes * texture.Width * texture.Height)
+        texture.Painted().size() != PixelBytes * texture.Width * texture.Height)
         return {};
     const auto pixels = DeflateRows(texture);
     if (!pixels)
@@ -251,6 +251,7 @@ TexturePtr ShrinkToFit(const TexturePtr& texture, int maxSide) {
     const std::size_t width = std::max<std::size_t>(1, fullWidth * maxSide / longer);
     const std::size_t height = std::max<std::size_t>(1, fullHeight * maxSide / longer);
 
+    texture->Painted();
     Texture small{.Name = texture->Name, .Width = static_cast<int>(width), .Height = static_cast<int>(height)};
     small.Pixels.reserve(width * height * PixelBytes);
     for (std::size_t y = 0; y < height; ++y)
