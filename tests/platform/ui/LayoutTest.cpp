@@ -116,6 +116,7 @@ TEST_F(LayoutTest, AnyChangeShowsInTheNextLayoutPhase) {
         HorizontalLayoutGroup* Row;
         LayoutElement* Gap;
         Image* Picture;
+        RectTransform* Inner; // Between a group and a fitter that is no member of it.
     };
     const auto picture = Sprite::FromTexture(std::make_shared<Texture>(Texture{"Wide", 64, 32}));
     const struct {
@@ -144,6 +145,7 @@ TEST_F(LayoutTest, AnyChangeShowsInTheNextLayoutPhase) {
         {"a child destroyed", [](Scene& scene) { scene.Label->GetGameObject().DestroyImmediate(); }},
         {"a child moved", [](Scene& scene) { scene.Row->GetGameObject().SetAsFirstSibling(); }},
         {"a child's size", [](Scene& scene) { scene.Picture->GetRectTransform()->SizeDelta.y = 70; }},
+        {"a size further up", [](Scene& scene) { scene.Inner->SizeDelta.x = -120; }},
         {"a group switched off", [](Scene& scene) { scene.Row->SetEnabled(false); }},
         {"a fitter's mode",
          [](Scene& scene) { scene.Column->GetComponent<ContentSizeFitter>()->Vertical = FitMode::Min; }},
@@ -160,6 +162,10 @@ TEST_F(LayoutTest, AnyChangeShowsInTheNextLayoutPhase) {
         scene.Gap = &ui::Add<LayoutElement>(*scene.Row, "Gap");
         scene.Gap->MinSize = {40, 10};
         scene.Picture = &ui::Add<Image>(*scene.Row, "Picture", ui::Sized(20, 20));
+        GameObject& box = ui::AddBox(*scene.Column, "Box", ui::Sized(0, 0));
+        scene.Inner = ui::AddBox(box, "Inner", ui::Fill()).GetRectTransform();
+        Text& note = ui::AddLabel(*scene.Inner, "Note", ui::Fill(), "eight nine ten eleven", {.Size = 20});
+        ui::FitContent(note, Axis::Vertical);
         GameObject& column = scene.Column->GetGameObject();
         Step();
         Step();

@@ -101,10 +101,9 @@ void Layouts::Plan() {
 
 void Layouts::Note(const Root& root, LayoutInputs& inputs) {
     inputs.Clear();
-    if (const RectTransform* rect = root.Object->GetRectTransform())
-        inputs.Add(rect->Size()); // What the root's parents give it.
     for (const LayoutController* controller : root.Controllers) {
         inputs.AddPointer(controller);
+        inputs.Add(controller->GetRectTransform()->Size()); // Whatever above it sets that.
         inputs.AddWord(controller->GetGameObject().Children().size());
         controller->NoteInputs(inputs);
     }
