@@ -31,7 +31,8 @@ struct Texture {
     }
 };
 
-// A texture never changes once it is shared, so a renderer may keep its upload for as long as the texture lives.
+// A texture never changes once it is shared (drawn art is painted before anyone sees its pixels), so a renderer may
+// keep its upload for as long as the texture lives.
 using TexturePtr = std::shared_ptr<const Texture>;
 
 } // namespace qv::platform
