@@ -3,6 +3,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/TypeName.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/time/BackgroundWork.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -47,6 +48,11 @@ void Harness::Step(int frames, double seconds) {
 void Harness::Advance(double seconds) {
     const int frames = std::max(1, static_cast<int>(std::ceil(seconds / Frame - 1e-4)));
     Step(frames, seconds / frames);
+}
+
+void Harness::FinishBackgroundWork() {
+    platform::Service<platform::BackgroundWork>().WaitForAll();
+    Step(2);
 }
 
 bool Harness::StepUntil(const std::function<bool()>& condition, double limit) {

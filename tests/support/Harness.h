@@ -28,6 +28,10 @@ public:
     // Lets exactly `seconds` pass, in frames no longer than `Frame`.
     void Advance(double seconds);
 
+    // Waits for the work on other threads, then runs two frames: the first hands out what the work gave, the second
+    // runs what that posted.
+    void FinishBackgroundWork();
+
     // Steps until `condition` holds; false if it still does not after `limit` seconds.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limit = 10);
 

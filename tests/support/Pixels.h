@@ -8,7 +8,7 @@ namespace qv::test {
 // From the bottom left, as on the screen.
 inline platform::Color PixelAt(const platform::Texture& texture, int x, int y) {
     const std::size_t first = ((texture.Height - 1 - y) * texture.Width + x) * 4;
-    const auto channel = [&](int n) { return texture.Pixels.at(first + n) / 255.0f; };
+    const auto channel = [&](int n) { return texture.Painted().at(first + n) / 255.0f; };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 

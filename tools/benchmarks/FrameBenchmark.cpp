@@ -1,6 +1,7 @@
 #include "app/Content.h"
 #include "app/demo/PlatformDemo.h"
 #include "platform/fonts/TypefaceMetrics.h"
+#include "platform/graphics/ImageCodec.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -12,8 +13,10 @@ namespace {
 
 using namespace platform;
 
-// Times a frame of the demo scene, and `afterStep`, once its sprites and glyphs have been drawn.
-void MeasureDemo(benchmark::State& state, const std::function<void()>& afterStep) {
+// Times a frame of the demo scene, and `afterStep`, once its sprites and glyphs have been drawn; or, given `timed`,
+// leaves the timing to that.
+void MeasureDemo(benchmark::State& state, const std::function<void()>& afterStep,
+                 const std::function<void()>& timed = {}) {
     Engine engine;
     TypefaceMetrics::Install();
     RegisterContent();
@@ -23,6 +26,8 @@ void MeasureDemo(benchmark::State& state, const std::function<void()>& afterStep
         afterStep();
     };
     frame();
+    if (timed)
+        return timed();
     for (auto _ : state)
         frame();
 }
@@ -41,9 +46,25 @@ void FrameOffscreen(benchmark::State& state) {
     MeasureDemo(state, [&] { renderer.Draw(ViewOfScreen()); });
 }
 
+// A PNG file of the offscreen frame, as a screenshot writes it.
+void EncodeFrameAsPng(benchmark::State& state) {
+    SoftwareRenderer renderer;
+    MeasureDemo(
+        state, [] {},
+        [&] {
+            renderer.Draw(ViewOfScreen());
+            const Texture frame = renderer.Picture().ToTexture();
+            std::size_t bytes = 0;
+            for (auto _ : state)
+                bytes = EncodePng(frame).size();
+            state.counters["bytes"] = static_cast<double>(bytes);
+        });
+}
+
 BENCHMARK(FrameWithoutRendering)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithDrawList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeFrameAsPng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qv

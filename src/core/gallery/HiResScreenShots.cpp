@@ -7,6 +7,7 @@
 #include "platform/native/Gallery.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/text/Culture.h"
+#include "platform/time/BackgroundWork.h"
 
 #include <algorithm>
 #include <cctype>
@@ -91,7 +92,10 @@ void HiResScreenShots::Save(const TexturePtr& picture) const {
     if (!picture)
         return Log::Error("HiResScreenShots: no picture; the camera is missing or the area is empty");
     Log::Info("Save screenshot");
-    Service<Gallery>().SaveImage(EncodePng(*picture), Album, _localPatch, HandleMediaSaveCallback);
+    // Encoding a large picture takes longer than a frame; the picture is this shot's own.
+    Service<BackgroundWork>().Run(
+        [picture] { return EncodePng(*picture); },
+        [name = _localPatch](Bytes file) { Service<Gallery>().SaveImage(file, Album, name, HandleMediaSaveCallback); });
 }
 
 void HiResScreenShots::SetShotDue(bool due) {

@@ -10,7 +10,8 @@
 
 namespace qv {
 
-// Saves what a camera sees into the device's gallery.
+// Saves what a camera sees into the device's gallery. The picture is taken at the end of the frame and encoded on
+// another thread; the gallery has it a few frames later.
 class HiResScreenShots : public platform::Component {
 public:
     platform::Ref<platform::Camera> cameraForScrenShots;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -181,7 +182,7 @@ std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::s
 
 Bytes Encode(const Texture& texture, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
     if (texture.Width <= 0 || texture.Height <= 0 ||
-        texture.Pixels.size() != PixelBytes * texture.Width * texture.Height)
+        texture.Painted().size() != PixelBytes * texture.Width * texture.Height)
         return {};
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels.data()),
                                                              texture.Width, texture.Height, 32,
@@ -196,6 +197,41 @@ Bytes Encode(const Texture& texture, const std::function<int(SDL_Surface*, SDL_R
     if (save(surface.get(), stream.get()) != 0)
         file.clear();
     return file;
+}
+
+void AppendBigEndian(Bytes& file, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        file.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void AppendChunk(Bytes& file, std::string_view type, ByteView data) {
+    AppendBigEndian(file, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = file.size();
+    file.insert(file.end(), type.begin(), type.end());
+    file.insert(file.end(), data.begin(), data.end());
+    const auto* checked = reinterpret_cast<const Bytef*>(&file[typeAt]);
+    AppendBigEndian(file, static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), checked, file.size() - typeAt)));
+}
+
+// Each row starts with filter 1: a byte less the one a pixel to its left. Photos and drawn frames alike shrink well
+// under it, and the fastest level of deflate keeps a full-screen frame to a few tens of milliseconds.
+std::optional<Bytes> DeflateRows(const Texture& texture) {
+    const std::size_t rowBytes = texture.Width * PixelBytes;
+    Bytes rows((rowBytes + 1) * texture.Height);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(texture.Height); ++y) {
+        const std::uint8_t* from = &texture.Pixels[y * rowBytes];
+        std::uint8_t* to = &rows[y * (rowBytes + 1)];
+        *to++ = 1;
+        std::memcpy(to, from, PixelBytes);
+        for (std::size_t x = PixelBytes; x < rowBytes; ++x)
+            to[x] = static_cast<std::uint8_t>(from[x] - from[x - PixelBytes]);
+    }
+    uLongf size = compressBound(rows.size());
+    Bytes packed(size);
+    if (compress2(packed.data(), &size, rows.data(), rows.size(), Z_BEST_SPEED) != Z_OK)
+        return std::nullopt;
+    packed.resize(size);
+    return packed;
 }
 
 // The mean of a block of pixels. Colours are weighted by alpha, so that transparent pixels do not tint an edge.
@@ -244,7 +280,24 @@ DecodedImage DecodeImage(ByteView file, const ImageLimits& limits, std::string n
 }
 
 Bytes EncodePng(const Texture& texture) {
-    return Encode(texture, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+    if (texture.Width <= 0 || texture.Height <= 0 ||
+        texture.Painted().size() != PixelBytes * texture.Width * texture.Height)
+        return {};
+    const auto pixels = DeflateRows(texture);
+    if (!pixels)
+        return {};
+    Bytes header;
+    AppendBigEndian(header, texture.Width);
+    AppendBigEndian(header, texture.Height);
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits a channel, RGBA, deflate, row filters, not interlaced.
+
+    using namespace std::string_view_literals;
+    constexpr auto signature = "\x89PNG\r\n\x1a\n"sv;
+    Bytes file(signature.begin(), signature.end());
+    AppendChunk(file, "IHDR", header);
+    AppendChunk(file, "IDAT", *pixels);
+    AppendChunk(file, "IEND", {});
+    return file;
 }
 
 Bytes EncodeJpeg(const Texture& texture, int quality) {
@@ -260,6 +313,7 @@ TexturePtr ShrinkToFit(const TexturePtr& texture, int maxSide) {
     const std::size_t width = std::max<std::size_t>(1, fullWidth * maxSide / longer);
     const std::size_t height = std::max<std::size_t>(1, fullHeight * maxSide / longer);
 
+    texture->Painted();
     Texture small{.Name = texture->Name, .Width = static_cast<int>(width), .Height = static_cast<int>(height)};
     small.Pixels.reserve(width * height * PixelBytes);
     for (std::size_t y = 0; y < height; ++y)

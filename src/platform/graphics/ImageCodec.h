@@ -36,7 +36,7 @@ std::optional<ImageHeader> ReadImageHeader(ByteView file);
 // Reads PNG and JPEG only. Safe on any thread.
 DecodedImage DecodeImage(ByteView file, const ImageLimits& limits = {}, std::string name = {});
 
-// Both give no bytes for a texture without pixels. JPEG drops the alpha channel.
+// Both give no bytes for a texture without pixels. JPEG drops the alpha channel. PNG is safe on any thread.
 Bytes EncodePng(const Texture& texture);
 Bytes EncodeJpeg(const Texture& texture, int quality = 75);
 

@@ -9,7 +9,7 @@ namespace qv::platform {
 
 Bitmap Bitmap::FromTexture(const Texture& texture) {
     const std::size_t count = static_cast<std::size_t>(texture.Width) * texture.Height;
-    if (texture.Width <= 0 || texture.Height <= 0 || texture.Pixels.size() < count * 4)
+    if (texture.Width <= 0 || texture.Height <= 0 || texture.Painted().size() < count * 4)
         return {1, 1, {0}};
     Bitmap bitmap{texture.Width, texture.Height, std::vector<std::uint32_t>(count)};
     std::memcpy(bitmap.Pixels.data(), texture.Pixels.data(), count * 4);

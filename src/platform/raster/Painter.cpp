@@ -57,8 +57,8 @@ Brush Brush::Radial(Vector2 center, Vector2 radii, Color inner, Color outer) {
 }
 
 Painter::Painter(Vector2 size, float pixelsPerUnit)
-    : _size(size), _pixelsPerUnit(pixelsPerUnit), _width(static_cast<int>(std::lround(size.x * pixelsPerUnit))),
-      _height(static_cast<int>(std::lround(size.y * pixelsPerUnit))), _pixels(_width * _height, Color::Clear()) {}
+    : _size(size), _pixelsPerUnit(pixelsPerUnit), _width(PixelsAlong(size.x, pixelsPerUnit)),
+      _height(PixelsAlong(size.y, pixelsPerUnit)), _pixels(_width * _height, Color::Clear()) {}
 
 void Painter::Fill(const Shape& shape, const Brush& brush) {
     ScanCoverage(shape.Placed({}, _pixelsPerUnit), _width, _height, [&](int x, int y, std::span<const float> row) {
@@ -131,6 +131,7 @@ void Painter::Stamp(const Texture& mask, Vector2 corner, Color ink) {
     constexpr int Step = GlyphOversampling;
     const int left = static_cast<int>(std::lround(corner.x * Step));
     const int bottom = static_cast<int>(std::lround(corner.y * Step));
+    mask.Painted();
     const auto alphaAt = [&](int x, int y) {
         const bool inside = x >= 0 && x < mask.Width && y >= 0 && y < mask.Height;
         return inside ? mask.Pixels[((mask.Height - 1 - y) * mask.Width + x) * 4 + 3] : 0;

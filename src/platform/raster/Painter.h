@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/raster/Shape.h"
 
+#include <cmath>
 #include <functional>
 #include <string_view>
 
@@ -35,6 +36,11 @@ struct Lettering {
 class Painter {
 public:
     explicit Painter(Vector2 size, float pixelsPerUnit = 1);
+
+    // How many pixels a picture of `length` units has along one side.
+    static int PixelsAlong(float length, float pixelsPerUnit) {
+        return static_cast<int>(std::lround(length * pixelsPerUnit));
+    }
 
     Rect Bounds() const { return Rect::From({}, _size); }
     Vector2 Center() const { return _size / 2; }

@@ -28,6 +28,7 @@ TexturePtr ScreenCapture::ReadPixels(const Texture& texture, const Rect& area) {
     if (part.width <= 0 || part.height <= 0)
         return nullptr;
 
+    texture.Painted();
     Texture copy{texture.Name, static_cast<int>(part.width), static_cast<int>(part.height)};
     const int top = texture.Height - static_cast<int>(part.Max().y);
     for (int y = top; y < top + copy.Height; ++y) {

@@ -20,7 +20,8 @@ RectTransform* Component::GetRectTransform() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    _enabled = enabled;
+    if (std::exchange(_enabled, enabled) != enabled && _gameObject)
+        Service<SceneGraph>().NoteReshaped();
     if (_gameObject)
         SyncState();
 }
@@ -112,6 +113,7 @@ void Component::SyncState() {
         StopAllRoutines();
     if (const bool live = active && _enabled; live != _live) {
         _live = live;
+        Service<SceneGraph>().NoteReshaped();
         live ? OnEnable() : OnDisable();
     }
 }

@@ -15,7 +15,9 @@ GameObject::GameObject(const GameObject& source)
     : Object(source), _name(source._name), _tag(source._tag), _active(source._active) {}
 
 GameObject& GameObject::Place(std::unique_ptr<GameObject> object, GameObject* parent) {
-    GameObject& placed = Service<SceneGraph>().Adopt(std::move(object));
+    auto& graph = Service<SceneGraph>();
+    graph.NoteReshaped();
+    GameObject& placed = graph.Adopt(std::move(object));
     placed._parent = parent && !parent->IsDestroyed() ? parent : nullptr;
     placed.Siblings().push_back(&placed);
     return placed;
@@ -108,6 +110,7 @@ void GameObject::DestroyImmediate() {
     std::erase(Siblings(), this);
     _parent = nullptr;
     Release();
+    Service<SceneGraph>().NoteReshaped();
 }
 
 void GameObject::Release() {
@@ -131,8 +134,10 @@ bool GameObject::ActiveInHierarchy() const {
 }
 
 void GameObject::SetActive(bool active) {
-    if (std::exchange(_active, active) != active)
+    if (std::exchange(_active, active) != active) {
+        Service<SceneGraph>().NoteReshaped();
         SyncSubtree();
+    }
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
@@ -153,6 +158,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     std::erase(Siblings(), this);
     _parent = parent;
     Siblings().push_back(this);
+    Service<SceneGraph>().NoteReshaped();
 
     if (keepWorldPose) {
         if (_rect)
@@ -180,8 +186,10 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
-    if (std::erase(siblings, this) > 0)
+    if (std::erase(siblings, this) > 0) {
         siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+        Service<SceneGraph>().NoteReshaped();
+    }
 }
 
 void GameObject::SetAsLastSibling() {
@@ -200,13 +208,17 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Cloner clone
     Component& attached = *_components.emplace_back(std::move(component));
     attached._gameObject = this;
     attached._clone = clone;
-    Service<SceneGraph>().WakeOrHold(attached);
+    auto& graph = Service<SceneGraph>();
+    graph.NoteReshaped();
+    graph.WakeOrHold(attached);
     return attached;
 }
 
 void GameObject::Detach(Component& component) {
     const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
-    Service<SceneGraph>().Bury(std::move(*found));
+    auto& graph = Service<SceneGraph>();
+    graph.NoteReshaped();
+    graph.Bury(std::move(*found));
     _components.erase(found);
 }
 

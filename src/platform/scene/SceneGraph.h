@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // The parent of templates: it is outside the scene and always off, so nothing under it wakes.
     GameObject& TemplateRoot();
 
+    // Changes whenever an object is made, moved, reordered, switched on or off or destroyed, or a component is
+    // added, enabled, disabled or removed. Values and fields do not count.
+    std::uint64_t ShapeVersion() const { return _shapeVersion; }
+
 private:
     friend class BuildScope;
     friend class Component;
@@ -49,6 +54,7 @@ private:
     void WakeOrHold(Component& component);
     void WakeHeld();
     void AddAwake(Component& component) { _awake.push_back(&component); }
+    void NoteReshaped() { ++_shapeVersion; }
     void DestroyLater(GameObject& object, float delay);
     void DestroyLater(Component& component);
     void Bury(GameObject& object);
@@ -74,6 +80,7 @@ private:
     std::vector<std::unique_ptr<Object>> _buried;
     std::vector<Ref<Component>> _held;
     int _buildDepth = 0;
+    std::uint64_t _shapeVersion = 0;
     Ref<GameObject> _templateRoot;
 };
 

@@ -123,6 +123,12 @@ LayoutRequest Image::Measure(Axis axis) const {
     return {.Preferred = IsSliced() ? _sprite->Border.Total()[axis] / PixelsPerUnit : NativeSize()[axis]};
 }
 
+void Image::NoteInputs(LayoutInputs& inputs) const {
+    inputs.AddPointer(_sprite.get()); // A sprite does not change.
+    inputs.AddWord(static_cast<std::uint64_t>(Type));
+    inputs.Add(PixelsPerUnit);
+}
+
 std::string Image::Describe() const {
     Description text(Graphic::Describe());
     if (_sprite)

@@ -38,6 +38,7 @@ public:
     void PopulateMesh(Mesh& mesh) const override;
 
     LayoutRequest Measure(Axis axis) const override;
+    void NoteInputs(LayoutInputs& inputs) const override;
     std::string Describe() const override;
 
 protected:

@@ -6,31 +6,28 @@
 
 namespace qv::platform {
 
-const TextLayout& Text::CachedLayout::Get(TextLayout::Request request) {
+const TextLayout& Text::LayoutFor(CachedLayout& cache, const Rect& area, bool wrap, float minFontSize) const {
     FontMetrics& metrics = Service<FontMetrics>();
-    if (&metrics != Metrics || request != Request) {
-        Metrics = &metrics;
-        Request = std::move(request);
-        Result = TextLayout::Build(Request, metrics);
+    const TextLayout::Request& last = cache.Request;
+    const bool same = cache.Metrics == &metrics && last.Content == _text && last.Font.Name == FontName &&
+                      last.Font.Size == FontSize && last.Pictures == Pictures && last.Area == area &&
+                      last.Alignment == Alignment && last.RichText == RichText && last.Wrap == wrap &&
+                      last.MinFontSize == minFontSize;
+    if (!same) {
+        cache.Metrics = &metrics;
+        cache.Request = {_text, {FontName, FontSize}, Pictures, area, Alignment, RichText, wrap, minFontSize};
+        cache.Result = TextLayout::Build(cache.Request, metrics);
     }
-    return Result;
-}
-
-TextLayout::Request Text::RequestFor(const Rect& area) const {
-    return {_text, {FontName, FontSize}, Pictures, area, Alignment, RichText, Wrap};
+    return cache.Result;
 }
 
 Vector2 Text::PreferredSize(float maxWidth) const {
     const bool wraps = Wrap && maxWidth != Unlimited;
-    auto request = RequestFor({0, 0, wraps ? maxWidth : 0, 0});
-    request.Wrap = wraps;
-    return (wraps ? _wrapped : _unwrapped)->Get(std::move(request)).Size;
+    return LayoutFor(wraps ? *_wrapped : *_unwrapped, {0, 0, wraps ? maxWidth : 0, 0}, wraps, 0).Size;
 }
 
 const TextLayout& Text::Layout() const {
-    auto request = RequestFor(LocalRect());
-    request.MinFontSize = MinFontSize;
-    return _shown->Get(std::move(request));
+    return LayoutFor(*_shown, LocalRect(), Wrap, MinFontSize);
 }
 
 Color Text::ColorOf(const TextRun& run) const {
@@ -50,6 +47,17 @@ std::optional<std::string> Text::LinkAt(Vector2 screenPoint) const {
 
 LayoutRequest Text::Measure(Axis axis) const {
     return {.Preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+void Text::NoteInputs(LayoutInputs& inputs) const {
+    inputs.AddPointer(&Service<FontMetrics>());
+    inputs.AddText(_text);
+    inputs.AddText(FontName);
+    inputs.Add(FontSize);
+    inputs.AddWord(Pictures.size());
+    for (const SpritePtr& picture : Pictures)
+        inputs.AddPointer(picture.get());
+    inputs.AddWord(Wrap | RichText << 1);
 }
 
 std::string Text::Describe() const {

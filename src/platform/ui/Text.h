@@ -44,18 +44,19 @@ public:
 
     void PopulateMesh(Mesh&) const override {}
     LayoutRequest Measure(Axis axis) const override;
+    void NoteInputs(LayoutInputs& inputs) const override;
     std::string Describe() const override;
 
 private:
+    // Built again only when what it was built from changes. Comparing the fields in place, rather than a request made
+    // for the purpose, keeps an unchanged text from allocating.
     struct CachedLayout {
         TextLayout::Request Request;
         const FontMetrics* Metrics = nullptr;
         TextLayout Result;
-
-        const TextLayout& Get(TextLayout::Request request);
     };
 
-    TextLayout::Request RequestFor(const Rect& area) const;
+    const TextLayout& LayoutFor(CachedLayout& cache, const Rect& area, bool wrap, float minFontSize) const;
 
     std::string _text;
     mutable Transient<CachedLayout> _shown;

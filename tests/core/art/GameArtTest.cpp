@@ -30,7 +30,7 @@ TEST_F(GameArtTest, EveryCardHasAFaceOfItsOwnInTheColourOfItsSuit) {
             const Color cornerSymbol = PixelAt(*face->Source, 27, 201);
             EXPECT_LT(cornerSymbol.g, 0.3f) << rank << suit;
             EXPECT_EQ(cornerSymbol.r > 0.5f, suit == "D" || suit == "H") << rank << suit;
-            faces.insert(face->Source->Pixels);
+            faces.insert(face->Source->Painted());
         }
     }
     EXPECT_EQ(faces.size(), 24);
@@ -41,7 +41,7 @@ TEST_F(GameArtTest, NoPictureIsBlankOrLikeAnotherOfItsAtlas) {
          {GameArt::Suits, GameArt::Leagues, GameArt::Flags, GameArt::Currency, GameArt::ScoreMarks}) {
         std::set<std::vector<std::uint8_t>> seen;
         for (const std::string& name : Service<SpriteLibrary>().GetAtlas(atlas)->Names()) {
-            const std::vector<std::uint8_t>& pixels = SpriteOf(atlas, name)->Source->Pixels;
+            const std::vector<std::uint8_t>& pixels = SpriteOf(atlas, name)->Source->Painted();
             EXPECT_THAT(pixels, testing::Contains(255)) << name;
             EXPECT_TRUE(seen.insert(pixels).second) << name;
         }

@@ -73,15 +73,18 @@ protected:
     Ref<GameObject> Mark;
 };
 
-TEST_F(ScreenshotTest, AShotIsSavedInTheSameFrameScaledAndCutWithItsTargetsShown) {
+TEST_F(ScreenshotTest, AShotIsTakenInTheSameFrameScaledAndCutWithItsTargetsShownAndSavedOffTheFrame) {
     const auto& holder = Shots.GetGameObject().AddComponent<TakeScreenshot>();
     const std::pair<float, int> cases[] = {{0, 1155}, {1.5f, 780}, {1, 520}};
     for (const auto& [cut, width] : cases) {
         Shots.cutWidht = cut > 0;
         Shots.cutWidhtCoeff = cut;
         Shots.TakeHiResShot("scores.png");
+        Photos.Files.clear();
         Step();
         EXPECT_FALSE(Mark->ActiveSelf());
+        EXPECT_THAT(Photos.Files, IsEmpty());
+        FinishBackgroundWork();
         const TexturePtr picture = Saved("scores.png");
         EXPECT_THAT(std::pair(picture->Width, picture->Height), Pair(width, 520));
         const Rect mark = BoundsOf(*picture, [](Color color) { return color.r > 0.9f; });
@@ -99,6 +102,7 @@ TEST_F(ScreenshotTest, AShotThatIsSwitchedOffBeforeItsTurnIsTakenOnceWhenItIsBac
     EXPECT_THAT(Photos.Calls, IsEmpty());
     Shots.GetGameObject().SetActive(true);
     Step(2);
+    FinishBackgroundWork();
     EXPECT_THAT(Photos.Calls, ElementsAre("SaveImage Dovra/scores.png"));
 }
 
@@ -110,6 +114,7 @@ TEST_F(ScreenshotTest, ANameThatIsNoPlainFileNameIsReplaced) {
         EXPECT_EQ(Shots.ScreenShotPatch(1, 1), Folder.Path().string() + "/screenshot_20240101120000.png") << name;
     }
     Step();
+    FinishBackgroundWork();
     EXPECT_THAT(Photos.Calls, ElementsAre("SaveImage Dovra/screenshot_20240101120000.png"));
 }
 
@@ -117,6 +122,7 @@ TEST_F(ScreenshotTest, FailuresAreLoggedAndTheTargetsHiddenAgain) {
     Photos.Permission = GalleryPermission::Denied;
     Shots.TakeHiResShot("a.png");
     Step(2);
+    FinishBackgroundWork();
     EXPECT_TRUE(Logs.Contains("HiResScreenShots HandleMediaSaveCallback error. path: Dovra/a.png"));
 
     Shots.cameraForScrenShots = nullptr;

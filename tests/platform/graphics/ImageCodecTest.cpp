@@ -25,6 +25,18 @@ TEST(ImageCodecTest, PngKeepsEveryPixelAndJpegComesClose) {
     ASSERT_TRUE(png);
     EXPECT_EQ(std::tuple(png->Name, png->Width, png->Height, png->Pixels), std::tuple("avatar", 3, 2, original.Pixels));
 
+    // Rows whose bytes wrap around when a neighbour's is taken off, a single pixel, and a wide strip.
+    std::uint32_t seed = 7;
+    for (const auto& [width, height] : {std::pair(37, 23), std::pair(1, 1), std::pair(301, 2)}) {
+        Texture noise{.Width = width, .Height = height};
+        for (int i = 0; i < width * height * 4; ++i)
+            noise.Pixels.push_back(static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 16));
+        const TexturePtr decoded = DecodeImage(EncodePng(noise)).Image;
+        ASSERT_TRUE(decoded) << width;
+        EXPECT_EQ(std::tuple(decoded->Width, decoded->Height), std::tuple(width, height));
+        EXPECT_EQ(decoded->Pixels, noise.Pixels) << width;
+    }
+
     const Texture solid = SolidTexture(17, 9);
     const Bytes file = EncodeJpeg(solid);
     EXPECT_EQ(file, EncodeJpeg(solid, 75));

@@ -29,23 +29,28 @@ TEST_F(SpriteLibraryTest, AnUnknownNameIsNoneInAnAtlasAndAPlaceholderInTheLibrar
 
     const SpritePtr placeholder = GetSprite("logo");
     EXPECT_EQ(placeholder->Name, "logo");
-    EXPECT_NE(placeholder->Source->Pixels, GetSprite("menu")->Source->Pixels);
+    EXPECT_NE(placeholder->Source->Painted(), GetSprite("menu")->Source->Painted());
     EXPECT_EQ(Library().Find("logo"), nullptr);
 
     Library().EditAtlas("late").Add("logo", {{7, 5}, [](Painter&) {}});
     EXPECT_EQ(GetSprite("logo")->Region.width, 7);
 }
 
-TEST_F(SpriteLibraryTest, DrawsASpriteOnceAndOnlyWhenItIsAskedFor) {
+TEST_F(SpriteLibraryTest, DrawsASpriteOnceAndOnlyWhenItsPixelsAreAskedFor) {
     int drawn = 0;
     SpriteAtlas& atlas = Library().EditAtlas("skins");
     atlas.AddFamily("skin_", [&](std::string_view) { return Drawing{{4, 4}, [&](Painter&) { ++drawn; }}; });
     atlas.Add("skin_plain", {{9, 9}, [&](Painter&) { ++drawn; }});
     EXPECT_EQ(drawn, 0);
 
-    EXPECT_EQ(atlas.GetSprite("skin_new"), GetSprite("skin_new"));
+    const SpritePtr skin = GetSprite("skin_new");
+    EXPECT_EQ(atlas.GetSprite("skin_new"), skin);
+    EXPECT_EQ(std::tuple(skin->Source->Width, skin->Source->Height, drawn), std::tuple(4, 4, 0));
+    EXPECT_EQ(skin->Source->Painted().size(), 4 * 4 * 4);
+    skin->Source->Painted();
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(atlas.GetSprite("skin_plain")->Region.width, 9);
+    EXPECT_EQ(drawn, 1);
     EXPECT_EQ(atlas.GetSprite("a skin_"), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/layout/Layouts.h"
+
 #include "support/CanvasHarness.h"
+#include <functional>
 
 namespace qv::test {
 namespace {
@@ -93,6 +95,89 @@ TEST_F(LayoutTest, AGridFillsRowsAndAsksForTheirHeight) {
         Step();
         EXPECT_THAT(Within(fifth), IsRect(corner.x, corner.y, 100, 50)) << width;
         EXPECT_FLOAT_EQ(grid.GetRectTransform()->Size().y, height) << width;
+    }
+}
+
+// The rectangles under `root`, as numbers that a comparison can show.
+std::vector<float> Pose(const GameObject& root) {
+    std::vector<float> numbers;
+    for (const RectTransform* rect : root.GetComponentsInChildren<RectTransform>(true))
+        for (const Vector2 each : {rect->Size(), rect->AnchoredPosition, rect->AnchorMin, rect->AnchorMax})
+            numbers.insert(numbers.end(), {each.x, each.y});
+    return numbers;
+}
+
+// Whatever a layout reads may change between two frames or during one; the next `Layout` phase shows it, as a full
+// rebuild would.
+TEST_F(LayoutTest, AnyChangeShowsInTheNextLayoutPhase) {
+    struct Scene {
+        VerticalLayoutGroup* Column;
+        Text* Label;
+        HorizontalLayoutGroup* Row;
+        LayoutElement* Gap;
+        Image* Picture;
+        RectTransform* Inner; // Between a group and a fitter that is no member of it.
+    };
+    const auto picture = Sprite::FromTexture(std::make_shared<Texture>(Texture{"Wide", 64, 32}));
+    const struct {
+        const char* Name;
+        std::function<void(Scene&)> Change;
+    } cases[] = {
+        {"text",
+         [](Scene& scene) { scene.Label->SetText("one two three four five six seven eight nine ten eleven twelve"); }},
+        {"font size", [](Scene& scene) { scene.Label->FontSize = 30; }},
+        {"wrapping", [](Scene& scene) { scene.Label->Wrap = false; }},
+        {"the group's width", [](Scene& scene) { scene.Column->GetRectTransform()->SetWidth(90); }},
+        {"spacing", [](Scene& scene) { scene.Column->Spacing = 25; }},
+        {"padding", [](Scene& scene) { scene.Row->Padding.Left = 15; }},
+        {"a control flag", [](Scene& scene) { scene.Row->ControlHeight = true; }},
+        {"an expand flag", [](Scene& scene) { scene.Row->ExpandWidth = true; }},
+        {"a least size",
+         [](Scene& scene) {
+             scene.Gap->MinSize = {70, 45};
+         }},
+        {"a switched off element", [](Scene& scene) { scene.Gap->SetEnabled(false); }},
+        {"an ignored child", [](Scene& scene) { scene.Gap->IgnoreLayout = true; }},
+        {"a sprite", [&](Scene& scene) { scene.Picture->SetSprite(picture); }},
+        {"a new child",
+         [](Scene& scene) { ui::AddLabel(*scene.Column, "New", ui::Sized(0, 0), "more", {.Size = 20}); }},
+        {"a child switched off", [](Scene& scene) { scene.Label->GetGameObject().SetActive(false); }},
+        {"a child destroyed", [](Scene& scene) { scene.Label->GetGameObject().DestroyImmediate(); }},
+        {"a child moved", [](Scene& scene) { scene.Row->GetGameObject().SetAsFirstSibling(); }},
+        {"a child's size", [](Scene& scene) { scene.Picture->GetRectTransform()->SizeDelta.y = 70; }},
+        {"a size further up", [](Scene& scene) { scene.Inner->SizeDelta.x = -120; }},
+        {"a group switched off", [](Scene& scene) { scene.Row->SetEnabled(false); }},
+        {"a fitter's mode",
+         [](Scene& scene) { scene.Column->GetComponent<ContentSizeFitter>()->Vertical = FitMode::Min; }},
+    };
+    for (const auto& [name, change] : cases) {
+        Scene scene;
+        scene.Column = &ui::AddColumn(Root, "Column", ui::Sized(200, 0), 4);
+        scene.Column->ControlWidth = scene.Column->ControlHeight = true;
+        ui::FitContent(*scene.Column, Axis::Vertical);
+        scene.Label =
+            &ui::AddLabel(*scene.Column, "Label", ui::Sized(0, 0), "one two three four five six seven", {.Size = 20});
+        scene.Row = &ui::AddRow(*scene.Column, "Row", ui::Sized(0, 0), 5);
+        scene.Row->ControlWidth = true;
+        scene.Gap = &ui::Add<LayoutElement>(*scene.Row, "Gap");
+        scene.Gap->MinSize = {40, 10};
+        scene.Picture = &ui::Add<Image>(*scene.Row, "Picture", ui::Sized(20, 20));
+        GameObject& box = ui::AddBox(*scene.Column, "Box", ui::Sized(0, 0));
+        scene.Inner = ui::AddBox(box, "Inner", ui::Fill()).GetRectTransform();
+        Text& note = ui::AddLabel(*scene.Inner, "Note", ui::Fill(), "eight nine ten eleven", {.Size = 20});
+        ui::FitContent(note, Axis::Vertical);
+        GameObject& column = scene.Column->GetGameObject();
+        Step();
+        Step();
+        const auto before = Pose(column);
+
+        change(scene);
+        Step();
+        const auto after = Pose(column);
+        EXPECT_NE(after, before) << name << " made no difference";
+        Layouts::Rebuild(column);
+        EXPECT_EQ(Pose(column), after) << name << " was not laid out";
+        column.DestroyImmediate();
     }
 }
 

@@ -14,4 +14,9 @@ void ContentSizeFitter::FitSelf(Axis axis) {
     rect.SizeDelta[axis] += (mode == FitMode::Min ? request.Min : request.Preferred) - rect.Size()[axis];
 }
 
+void ContentSizeFitter::NoteInputs(LayoutInputs& inputs) const {
+    inputs.AddWord(static_cast<std::uint64_t>(Horizontal));
+    inputs.AddWord(static_cast<std::uint64_t>(Vertical));
+}
+
 } // namespace qv::platform

@@ -12,6 +12,8 @@ public:
     FitMode Horizontal = FitMode::Unconstrained;
     FitMode Vertical = FitMode::Unconstrained;
 
+    void NoteInputs(LayoutInputs& inputs) const override;
+
 protected:
     void FitSelf(Axis axis) override;
 };

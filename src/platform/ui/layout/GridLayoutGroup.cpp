@@ -19,6 +19,13 @@ LayoutRequest GridLayoutGroup::Measure(Axis axis) const {
     return {length(ColumnsFor(cells)), length(ColumnsFor(cells))};
 }
 
+void GridLayoutGroup::NoteInputs(LayoutInputs& inputs) const {
+    LayoutGroup::NoteInputs(inputs);
+    inputs.Add(CellSize);
+    inputs.Add(Spacing);
+    inputs.AddWord(static_cast<std::uint64_t>(Columns));
+}
+
 void GridLayoutGroup::ArrangeChildren(Axis axis) {
     const auto members = Members();
     const int cells = std::ssize(members);

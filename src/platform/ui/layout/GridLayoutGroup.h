@@ -12,6 +12,7 @@ public:
     int Columns = 0; // 0: as many as fit.
 
     LayoutRequest Measure(Axis axis) const override;
+    void NoteInputs(LayoutInputs& inputs) const override;
 
 protected:
     void ArrangeChildren(Axis axis) override;

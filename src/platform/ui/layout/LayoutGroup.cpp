@@ -16,6 +16,11 @@ std::vector<RectTransform*> LayoutGroup::Members() const {
     return members;
 }
 
+void LayoutGroup::NoteInputs(LayoutInputs& inputs) const {
+    inputs.Add(Padding);
+    inputs.Add(ChildAlignment);
+}
+
 float LayoutGroup::Room(Axis axis) const {
     const RectTransform* rect = GetRectTransform();
     return rect ? rect->Size()[axis] - Padding.Total()[axis] : 0;

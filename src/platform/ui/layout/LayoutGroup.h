@@ -15,6 +15,9 @@ public:
     Insets Padding;
     Vector2 ChildAlignment = Align::TopLeft;
 
+    // As a controller and as a source: what it measures, apart from its members, is what it arranges by.
+    void NoteInputs(LayoutInputs& inputs) const override;
+
 protected:
     std::vector<RectTransform*> Members() const;
 

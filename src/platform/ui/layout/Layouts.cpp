@@ -1,9 +1,11 @@
 #include "platform/ui/layout/Layouts.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneGraph.h"
 #include "platform/ui/layout/LayoutElement.h"
 
 #include <ranges>
+#include <unordered_set>
 
 namespace qv::platform {
 
@@ -17,17 +19,33 @@ bool IsCoveredByAncestor(const LayoutController& controller) {
     return false;
 }
 
+void NoteRect(const RectTransform& rect, LayoutInputs& inputs) {
+    inputs.Add(rect.AnchorMin);
+    inputs.Add(rect.AnchorMax);
+    inputs.Add(rect.Pivot);
+    inputs.Add(rect.SizeDelta);
+    inputs.Add(rect.AnchoredPosition);
+}
+
 } // namespace
 
-void Layouts::Rebuild(GameObject& root) {
+std::vector<LayoutController*> Layouts::ControllersUnder(GameObject& root) {
     auto controllers = root.GetComponentsInChildren<LayoutController>();
     std::erase_if(controllers, [](const auto* each) { return !each->Enabled() || !each->GetRectTransform(); });
+    return controllers;
+}
+
+void Layouts::Run(const std::vector<LayoutController*>& controllers) {
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         for (LayoutController* controller : controllers | std::views::reverse)
             controller->FitSelf(axis);
         for (LayoutController* controller : controllers)
             controller->ArrangeChildren(axis);
     }
+}
+
+void Layouts::Rebuild(GameObject& root) {
+    Run(ControllersUnder(root));
 }
 
 LayoutRequest Layouts::Measure(const GameObject& object, Axis axis) {
@@ -48,14 +66,81 @@ LayoutRequest Layouts::Measure(const GameObject& object, Axis axis) {
     return total;
 }
 
-void Layouts::OnFrame(FramePhase phase) {
-    if (phase != FramePhase::Layout)
-        return;
+void Layouts::Plan() {
+    std::vector<Root> roots;
     const GameObject* previous = nullptr; // A group and its fitter are usually next to each other.
     for (LayoutController* controller : All()) {
         GameObject& object = controller->GetGameObject();
-        if (std::exchange(previous, &object) != &object && !IsCoveredByAncestor(*controller))
-            Rebuild(object);
+        if (std::exchange(previous, &object) == &object || IsCoveredByAncestor(*controller))
+            continue;
+        Root& root = roots.emplace_back(Root{.Object = &object, .Controllers = ControllersUnder(object)});
+
+        // A rebuild reads the objects that hold controllers and their children, which a group measures.
+        std::unordered_set<const GameObject*> seen;
+        const auto watch = [&](const GameObject& watched) {
+            if (!seen.insert(&watched).second)
+                return;
+            Watched& entry = root.Reads.emplace_back(Watched{&watched, watched.GetComponent<LayoutElement>(), {}});
+            for (const Component* component : watched.GetComponents<Component>())
+                if (const auto* source = dynamic_cast<const LayoutSource*>(component))
+                    entry.Sources.push_back({component, source});
+        };
+        for (const LayoutController* each : root.Controllers) {
+            watch(each->GetGameObject());
+            for (const GameObject* child : each->GetGameObject().Children())
+                watch(*child);
+        }
+        // Inputs name the objects and components they come from, so those that match what a previous plan saw need no
+        // rebuild either.
+        for (Root& old : _roots)
+            if (old.Object == root.Object)
+                root.Inputs = std::move(old.Inputs);
+    }
+    _roots = std::move(roots);
+}
+
+void Layouts::Note(const Root& root, LayoutInputs& inputs) {
+    inputs.Clear();
+    for (const LayoutController* controller : root.Controllers) {
+        inputs.AddPointer(controller);
+        inputs.Add(controller->GetRectTransform()->Size()); // Whatever above it sets that.
+        inputs.AddWord(controller->GetGameObject().Children().size());
+        controller->NoteInputs(inputs);
+    }
+    for (const auto& [object, element, sources] : root.Reads) {
+        inputs.AddPointer(object);
+        inputs.AddWord(object->ActiveSelf());
+        if (const RectTransform* rect = object->GetRectTransform())
+            NoteRect(*rect, inputs);
+        inputs.AddPointer(element);
+        if (element) {
+            inputs.AddWord(element->Enabled() | element->IgnoreLayout << 1);
+            inputs.Add(element->MinSize);
+            inputs.Add(element->PreferredSize);
+            inputs.Add(element->FlexibleSize);
+        }
+        for (const auto& [part, source] : sources) {
+            inputs.AddPointer(part);
+            inputs.AddWord(part->Enabled());
+            source->NoteInputs(inputs);
+        }
+    }
+}
+
+void Layouts::OnFrame(FramePhase phase) {
+    if (phase != FramePhase::Layout)
+        return;
+    if (const std::uint64_t shape = Service<SceneGraph>().ShapeVersion(); !_planned || shape != _plannedShape) {
+        Plan();
+        _planned = true;
+        _plannedShape = shape;
+    }
+    for (Root& root : _roots) {
+        Note(root, _current);
+        if (_current == root.Inputs)
+            continue;
+        Run(root.Controllers);
+        Note(root, root.Inputs);
     }
 }
 

@@ -10,6 +10,12 @@ LayoutRequest LinearLayoutGroup::Measure(Axis axis) const {
     return {sum.Min + padding, sum.Preferred + padding, sum.Flexible};
 }
 
+void LinearLayoutGroup::NoteInputs(LayoutInputs& inputs) const {
+    LayoutGroup::NoteInputs(inputs);
+    inputs.Add(Spacing);
+    inputs.AddWord(ControlWidth | ControlHeight << 1 | ExpandWidth << 2 | ExpandHeight << 3);
+}
+
 void LinearLayoutGroup::ArrangeChildren(Axis axis) {
     const auto members = MeasureMembers(axis);
     axis == _direction ? ArrangeAlong(members, axis) : ArrangeAcross(members, axis);

@@ -17,6 +17,7 @@ public:
     bool ExpandHeight = false;
 
     LayoutRequest Measure(Axis axis) const override;
+    void NoteInputs(LayoutInputs& inputs) const override;
 
 protected:
     explicit LinearLayoutGroup(Axis direction) : _direction(direction) {}
