@@ -30,7 +30,7 @@ TEST_F(CardTest, PicturesFollowTheValueTheFaceUpStateAndTheSkin) {
     const SpritePtr deckBack = DeckSprite(CardValue::EmptyCode);
     const SpritePtr queen = DeckSprite("rank_Q suit_H");
     const SpritePtr ruby = SkinSprite("card_back_ruby");
-    ASSERT_NE(TextureOf(deckBack).Pixels, TextureOf(ruby).Pixels);
+    ASSERT_NE(TextureOf(deckBack).Painted(), TextureOf(ruby).Painted());
 
     struct Case {
         const char* Name;
@@ -58,10 +58,10 @@ TEST_F(CardTest, PicturesFollowTheValueTheFaceUpStateAndTheSkin) {
         Card& card = TakeCard();
         card.SetValue(test.Value);
         card.SetIsOpened(test.Opened);
-        EXPECT_EQ(TextureOf(card.spriteRenderer->GetSprite()).Pixels, TextureOf(test.Flat).Pixels);
+        EXPECT_EQ(TextureOf(card.spriteRenderer->GetSprite()).Painted(), TextureOf(test.Flat).Painted());
         const auto& materials = card.DoubleSidedBodyMeshRenderer->Materials;
-        EXPECT_EQ(materials[0].MainTexture->Pixels, TextureOf(test.Back).Pixels);
-        EXPECT_EQ(materials[1].MainTexture->Pixels, TextureOf(test.Face).Pixels);
+        EXPECT_EQ(materials[0].MainTexture->Painted(), TextureOf(test.Back).Painted());
+        EXPECT_EQ(materials[1].MainTexture->Painted(), TextureOf(test.Face).Painted());
         card.GetGameObject().DestroyImmediate();
     }
 }
