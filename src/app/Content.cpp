@@ -6,6 +6,7 @@
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "gameend/demo/ScoreListDemo.h"
 
 namespace qv {
 
@@ -16,6 +17,7 @@ void RegisterContent() {
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();
+    ScoreListDemo::Register();
 }
 
 const char* FirstScene() {

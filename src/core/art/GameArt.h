@@ -26,10 +26,14 @@ struct GameArt {
     // "barrel", "barrel fall", "bolt", "third bolt", "surrender bolt", "third surrender bolt".
     static constexpr const char* ScoreMarks = "score marks";
 
+    // "p_0" to "p_9", "p_zpt" (the decimal comma) and "minus", dark and with " gold" after the name; "place 1" to
+    // "place 3".
+    static constexpr const char* ScoreDigits = "score digits";
+
     // "booster_none".
     static constexpr const char* Boosters = "boosters";
 
-    // "card shadow", and by resource path: the bots, the default avatars and the victory and defeat banners.
+    // "card shadow", "dimming", and by resource path: the bots, the default avatars and the victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
 
     static void Register();

@@ -58,6 +58,10 @@ Drawing Banner(const char* text, Color color) {
 
 void AddPictures(SpriteAtlas& atlas) {
     atlas.Add("card shadow", {CardSize + Vector2{2, 2} * ShadowSpread, DrawCardShadow});
+    // Dims what lies behind an overlay when tinted white.
+    atlas.Add("dimming", {{8, 8}, [](Painter& painter) {
+                              painter.Fill(Shape::Box(painter.Bounds()), Color::Black().WithAlpha(0.6f));
+                          }});
     atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
     atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});
     atlas.AddFamily("Quorvane/Bots/", Bot);

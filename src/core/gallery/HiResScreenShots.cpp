@@ -88,10 +88,18 @@ TexturePtr HiResScreenShots::Capture() const {
 }
 
 void HiResScreenShots::Save(const TexturePtr& picture) const {
-    if (!picture)
-        return Log::Error("HiResScreenShots: no picture; the camera is missing or the area is empty");
+    if (!picture) {
+        Log::Error("HiResScreenShots: no picture; the camera is missing or the area is empty");
+        return Saved.Raise(false);
+    }
     Log::Info("Save screenshot");
-    Service<Gallery>().SaveImage(EncodePng(*picture), Album, _localPatch, HandleMediaSaveCallback);
+    const Ref<const HiResScreenShots> self = this;
+    Service<Gallery>().SaveImage(EncodePng(*picture), Album, _localPatch,
+                                 [self](bool success, const std::string& path) {
+                                     HandleMediaSaveCallback(success, path);
+                                     if (self)
+                                         self->Saved.Raise(success);
+                                 });
 }
 
 void HiResScreenShots::SetShotDue(bool due) {

@@ -18,8 +18,8 @@ struct TextSpan {
     std::optional<std::string> Link;
 };
 
-// Reads <color=#RRGGBB[AA]>, <size=N> and <link=id>, which nest and need not be closed, and <sprite=N>. A value may
-// be in double quotes. Anything else between angle brackets is ordinary text.
+// Reads <color=#RRGGBB[AA]>, <size=N> and <link=id>, which nest and need not be closed, and <sprite=N>, and skips
+// <voffset=N> and </voffset>. A value may be in double quotes. Anything else between angle brackets is ordinary text.
 std::vector<TextSpan> ParseRichText(std::string_view text);
 
 } // namespace qv::platform
