@@ -103,6 +103,7 @@ Scroller& AddRows(ScoreListStyleView& view, float y, float height) {
         AddImage(mid, "Bottom Shadow", Strip(Align::Bottom, 28, 0, 20), WidgetSprites::Shadow, Ink.WithAlpha(0));
     auto& highlight = shadow.GetGameObject().AddComponent<ImageHighlight>();
     highlight.Image = shadow;
+    highlight.IsActive = true; // Until the list is scrolled to its end.
     view.BotShadow = highlight;
     return scroller;
 }
