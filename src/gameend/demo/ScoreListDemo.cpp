@@ -128,7 +128,7 @@ void BuildTableScene() {
     for (int c = 0; c < 3; ++c) {
         const Vector2 place = view.Table->PlaceNumbers[c]->GetRectTransform()->AnchoredPosition;
         open.Ratings.push_back(&ScoreListScreen::AddFloatView(podium, "Total " + std::to_string(c + 1),
-                                                              At(place + Vector2{90, 0}, {80, 30}), digits));
+                                                              At(place + Vector2{90, -14}, {80, 30}), digits));
     }
 }
 

@@ -196,8 +196,8 @@ void BuildStandard(Parent parent, ScoreListControl& control) {
 void BuildAltCell(ScoreCellAlt& cell) {
     GameObject& normal = AddBox(cell, "Normal");
     cell.NormalContent = normal;
-    cell.BiddedValue = AddNumber(normal, "Bid", At(Align::Left, {70, 0}, {90, 40}), 24, Muted);
-    cell.RusultValue = AddNumber(normal, "Result", At(Align::Right, {-70, 0}, {110, 40}), 30, Blue);
+    cell.BiddedValue = AddNumber(normal, "Bid", At(Align::Left, {10, 0}, {90, 40}), 24, Muted);
+    cell.RusultValue = AddNumber(normal, "Result", At(Align::Right, {-10, 0}, {110, 40}), 30, Blue);
     cell.GoldIcon =
         AddImage(normal, "Gold", At(Align::Left, {14, 14}, {18, 18}), WidgetSprites::Circle, Color::FromRgb(0xe8b63c))
             .GetGameObject();
@@ -242,8 +242,8 @@ void BuildAlt(Parent parent, ScoreListControl& control) {
     GameObject& headings = AddBox(view, "Bid Headings", {{0, 1}, {1, 1}, Align::Center, {0, -223}, {0, 30}});
     for (int c = 0; c < 3; ++c) {
         GameObject& bid = AddBox(headings, "Bids " + std::to_string(c + 1), Column(c));
-        AddLabel(bid, "Bid", At(Align::Left, {70, 0}, {90, 28}), "bid", {.Size = 18, .Ink = Muted});
-        AddLabel(bid, "Result", At(Align::Right, {-70, 0}, {110, 28}), "result", {.Size = 18, .Ink = Muted});
+        AddLabel(bid, "Bid", At(Align::Left, {10, 0}, {90, 28}), "bid", {.Size = 18, .Ink = Muted});
+        AddLabel(bid, "Result", At(Align::Right, {-10, 0}, {110, 28}), "result", {.Size = 18, .Ink = Muted});
         toggle.Bids.push_back(bid.GetRectTransform());
     }
     auto& scroller = AddRows<ScoreListScrollerAlt>(view, -69, -338);

@@ -116,22 +116,24 @@ ScoreListView& ScoreListScreen::Build(Parent parent, Camera* camera) {
         name.RichText = false;
         table.Names[c] = name;
     }
-    GameObject& viewport = AddBox(in, "Viewport", Fill(Insets{0, 150, 0, 90}));
+    // The lines fill the area under the names; the places take its top 74 units at the end of the game.
+    GameObject& area = AddBox(in, "Lines Area", Fill(Insets{0, 60, 0, 90}));
+    GameObject& viewport = AddBox(area, "Viewport", {Align::BottomLeft, Align::TopRight, Align::Top, {}, {}});
     view.ViewPort = viewport.GetRectTransform();
     ScrollView& scroll = AddScrollView(viewport, "Scroll", Fill());
     view.ScrollRect = scroll;
     table.Root = scroll.Content;
     table.ScoreLineTemplate = AddLineTemplate(in);
 
-    GameObject& podium = AddBox(in, "Podium", Strip(Align::Bottom, 140, 0));
+    GameObject& podium = AddBox(area, "Podium", Strip(Align::Top, 70, 0));
     podium.SetActive(false);
     table.Podium = podium;
     for (int c = 0; c < 3; ++c) {
         const float x = ColumnX(c) + NumberWidth / 2;
         table.PlaceNumbers[c] =
-            AddImage(podium, "Place " + std::to_string(c + 1), At({x, 25}, {56, 56}), {}, Color::White());
-        Text& name = AddLabel(podium, "Place Name " + std::to_string(c + 1), At({x, -30}, {ColumnWidth - 10, 30}), {},
-                              {.Size = 22, .Ink = Ink, .Shrink = true});
+            AddImage(podium, "Place " + std::to_string(c + 1), At({x - 70, 0}, {56, 56}), {}, Color::White());
+        Text& name = AddLabel(podium, "Place Name " + std::to_string(c + 1), At({x + 10, 12}, {110, 28}), {},
+                              {.Size = 20, .Ink = Ink, .Shrink = true});
         name.RichText = false;
         table.PlaceNames[c] = name;
     }
