@@ -2,6 +2,7 @@
 #include "gameend/scorelist/ScoreColumns.h"
 #include "gameend/scorelist/ScoreListAddTopLines.h"
 #include "platform/audio/AudioRecorder.h"
+#include "platform/scene/Templates.h"
 #include "support/Fake.h"
 
 namespace qv::test {
@@ -272,6 +273,22 @@ TEST_F(ScoreListHeaderTest, NamesCountersAndTotalsStandInTheColumnsOfTheirSeats)
     EXPECT_FALSE(view.TotalsBarrel[2]->ActiveSelf());
     EXPECT_EQ(view.Totals[2]->GetText(), "760");
     EXPECT_EQ(view.Totals[2]->GetColor(), ScoreListStyleView::TotalColor);
+}
+
+TEST_F(ScoreListControlTest, AClonedPanelFromTheTemplateIsWiredToItsOwnViews) {
+    GameObject* copy = Service<Templates>().Instantiate(ScoreListPanel::TemplateName, &Control->GetGameObject());
+    ASSERT_NE(copy, nullptr);
+    Step();
+    auto& cloned = *copy->GetComponent<ScoreListControl>();
+    EXPECT_NE(cloned.ScoreListStandard.Get(), Control->ScoreListStandard.Get());
+    EXPECT_EQ(cloned.ScoreListStandard->GetGameObject().GetComponentInParent<ScoreListControl>(), &cloned);
+    cloned.UpdateList(Players({{2, "Bo"}}), List, 1);
+    EXPECT_EQ(cloned.ScoreListStandard->Usernames[0]->GetText(), "Bo");
+    EXPECT_EQ(Control->ScoreListStandard->Usernames[0]->GetText(), "");
+    cloned.Show();
+    Advance(0.4);
+    EXPECT_EQ(cloned.Animations->Container->AnchoredPosition.y, 0);
+    EXPECT_EQ(ContainerY(), ScoreListAnimations::HiddenY);
 }
 
 } // namespace

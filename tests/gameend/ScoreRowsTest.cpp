@@ -285,5 +285,18 @@ TEST_F(ScoreRowsTest, AFinishedGameShowsItsTotalsInEveryStyle) {
     EXPECT_EQ(RowsOf<ScoreListScrollerAlt>(*Control->ScoreListAlt).Records().size(), 40);
 }
 
+TEST_F(ScoreRowsTest, ALeaderOutsideTheTableFillsNoColumn) {
+    const ScoreList list = ListOf({Line({{.Score = 10, .Reason = "gold_fail"}, {.Reason = "auto_fall_555"}})},
+                                  {{1, 10}, {2, 20}, {3, 30}});
+    for (ScoreListStyleView* view :
+         {Control->ScoreListSimple.Get(), Control->ScoreListStandard.Get(), Control->ScoreListAlt.Get()}) {
+        Show(*view, list, 5);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(view->Usernames[c]->GetText(), "");
+    }
+    EXPECT_EQ(RowViews<ScoreRowSimple>(*Control->ScoreListSimple)[0]->Cells[0]->ResultValue->GetText(), "");
+    EXPECT_GT(Logs.Count("with game leader 5 has no column; skipped"), 9);
+}
+
 } // namespace
 } // namespace qv::test
