@@ -169,6 +169,9 @@ TEST_F(ScoreListViewTest, ThePictureIsSavedUnderAPlainNameBeforeTheControlGoes) 
     EXPECT_TRUE(save.ActiveSelf());
 
     gallery.Permission = GalleryPermission::Granted;
+    Table().HiResScreenShots->TakeHiResShot("another.png"); // Not the save control's.
+    Step(2);
+    EXPECT_TRUE(save.ActiveSelf());
     View->SavePicture();
     Step();
     EXPECT_TRUE(save.ActiveSelf()); // Written, but the gallery has not answered yet.

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -119,18 +120,23 @@ void ScoreListView::EatScore() {
         Log::Info("Eat Game, gameid is empty");
 }
 
+void ScoreListView::Awake() {
+    if (Table && Table->HiResScreenShots)
+        Table->HiResScreenShots->Saved.Subscribe(this, &ScoreListView::OnPictureSaved);
+}
+
 void ScoreListView::SavePicture() {
     qv::HiResScreenShots* shots = Table ? Table->HiResScreenShots.Get() : nullptr;
     if (!shots)
         return Log::Error("ScoreListView: no picture capture to save the score list with");
-    if (!_listening) {
-        shots->Saved.Subscribe(this, [this](bool saved) {
-            if (saved)
-                SaveToGalery();
-        });
-        _listening = true;
-    }
+    _saving = true;
     shots->TakeHiResShot(PictureFileName);
+}
+
+void ScoreListView::OnPictureSaved(bool saved) {
+    if (!std::exchange(_saving, false) || !saved)
+        return;
+    SaveToGalery();
 }
 
 } // namespace qv

@@ -47,9 +47,14 @@ public:
     // The save control: takes the picture, and calls `SaveToGalery` once the gallery has it.
     void SavePicture();
 
+protected:
+    void Awake() override;
+
 private:
+    void OnPictureSaved(bool saved);
+
     std::string _gameId;
-    bool _listening = false;
+    bool _saving = false; // A picture asked for by `SavePicture` is on its way to the gallery.
 };
 
 } // namespace qv
