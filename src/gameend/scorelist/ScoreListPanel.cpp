@@ -32,7 +32,7 @@ constexpr Place Column(int c) {
     return {{c / 3.0f, 0}, {(c + 1) / 3.0f, 1}, Align::Center, {}, {}};
 }
 
-// Centred on column c of the panel, `y` below the top.
+// On column c of the panel, its top edge `y` below the panel's top.
 constexpr Place HeaderPlace(int c, float y, Vector2 size) {
     return At(Align::Top, {(c - 1) * HeaderColumnWidth, y}, size);
 }
@@ -129,7 +129,7 @@ View& AddView(Parent parent, std::string name) {
 
 void BuildSimple(Parent parent, ScoreListControl& control) {
     auto& view = AddView<ScoreListSimple>(parent, "Simple");
-    const auto cells = AddHeader(view, -216);
+    const auto cells = AddHeader(view, -199);
     auto& toggle = view.GetGameObject().AddComponent<ScoreListAddTopLines>();
     toggle.TopHLine = AddHeaderRule(view, "Top Rule", -198);
     auto& scroller = AddRows<ScoreListScrollerSimple>(view, -48, -296);
@@ -160,7 +160,7 @@ std::vector<SpritePtr> StandardPictures() {
 
 void BuildStandard(Parent parent, ScoreListControl& control) {
     auto& view = AddView<ScoreListStandard>(parent, "Standard");
-    const auto cells = AddHeader(view, -216);
+    const auto cells = AddHeader(view, -199);
     auto& toggle = view.GetGameObject().AddComponent<ScoreListAddTopLinesStandard>();
     toggle.TopHLine = AddHeaderRule(view, "Top Rule", -198);
     auto& scroller = AddRows<ScoreListScrollerStandard>(view, -98, -196);
@@ -235,7 +235,7 @@ void BuildAltCell(ScoreCellAlt& cell) {
 
 void BuildAlt(Parent parent, ScoreListControl& control) {
     auto& view = AddView<ScoreListAlt>(parent, "Alt");
-    const auto cells = AddHeader(view, -228);
+    const auto cells = AddHeader(view, -210);
     auto& toggle = view.GetGameObject().AddComponent<ScoreListAddTopLinesAlt>();
     toggle.TopH1Line = AddHeaderRule(view, "Top Rule 1", -208);
     toggle.TopH2Line = AddHeaderRule(view, "Top Rule 2", -238);
