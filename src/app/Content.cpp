@@ -8,6 +8,7 @@
 #include "core/audio/AudioContent.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
+#include "gameend/demo/ScoreListDemo.h"
 
 namespace qv {
 
@@ -20,6 +21,7 @@ void RegisterContent() {
     PopupsDemo::Register();
     WidgetsDemo::Register();
     TableDemo::Register();
+    ScoreListDemo::Register();
 }
 
 const char* FirstScene() {

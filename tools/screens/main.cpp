@@ -24,9 +24,16 @@ struct Shot {
     std::vector<std::string> Options; // Further options of the client.
 };
 
-// Views that need more than a scene's opening frames. A scene not named here is shot after 40 frames as itself.
+// Views that need more than a scene's opening frames, or fewer. A scene not named here is shot after 40 frames as
+// itself.
 const std::vector<Shot> kExtraShots = {
     {"cards", "table demo", 40},
+    {"score-list-simple-demo", "score list simple demo", 30},
+    {"score-list-standard-demo", "score list standard demo", 30},
+    {"score-list-alt-demo", "score list alt demo", 30},
+    {"score-list-four-lines-demo", "score list four lines demo", 30},
+    {"score-list-alt-falls-demo", "score list alt falls demo", 30},
+    {"score-table-demo", "score table demo", 30},
 };
 
 std::vector<std::string> SceneNames() {
@@ -37,7 +44,8 @@ std::vector<std::string> SceneNames() {
 
 // "popups demo" becomes "popups-demo".
 std::string FileName(std::string name) {
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
     return name;
 }
 
@@ -79,6 +87,11 @@ int main(int argc, char** argv) {
     std::vector<Shot> shots;
     for (const std::string& scene : SceneNames())
         shots.push_back({FileName(scene), scene});
+    // An extra view of the same name replaces the scene's own picture.
+    std::erase_if(shots, [](const Shot& shot) {
+        return std::any_of(kExtraShots.begin(), kExtraShots.end(),
+                           [&](const Shot& extra) { return extra.Name == shot.Name; });
+    });
     shots.insert(shots.end(), kExtraShots.begin(), kExtraShots.end());
 
     const std::vector<std::string> wanted(arguments.begin() + 1, arguments.end());
@@ -88,8 +101,8 @@ int main(int argc, char** argv) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), shot.Name) == wanted.end())
             continue;
         const std::string path = (folder / (shot.Name + ".png")).string();
-        std::vector<std::string> line = {"--screenshot", path, "--scene", shot.Scene, "--frames",
-                                         std::to_string(shot.Frames)};
+        std::vector<std::string> line = {"--screenshot", path,       "--scene",
+                                         shot.Scene,     "--frames", std::to_string(shot.Frames)};
         line.insert(line.end(), shot.Options.begin(), shot.Options.end());
         if (qv::RunClient(line) == 0) {
             std::cout << path << '\n';

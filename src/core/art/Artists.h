@@ -13,6 +13,7 @@ void AddLeagues(platform::SpriteAtlas& atlas);
 void AddFlags(platform::SpriteAtlas& atlas);
 void AddCurrency(platform::SpriteAtlas& atlas);
 void AddScoreMarks(platform::SpriteAtlas& atlas);
+void AddScoreDigits(platform::SpriteAtlas& atlas);
 void AddBoosters(platform::SpriteAtlas& atlas);
 void AddPictures(platform::SpriteAtlas& atlas);
 

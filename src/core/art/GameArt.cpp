@@ -16,6 +16,7 @@ void GameArt::Register() {
     art::AddFlags(library.EditAtlas(Flags));
     art::AddCurrency(library.EditAtlas(Currency));
     art::AddScoreMarks(library.EditAtlas(ScoreMarks));
+    art::AddScoreDigits(library.EditAtlas(ScoreDigits));
     art::AddBoosters(library.EditAtlas(Boosters));
     art::AddPictures(library.EditAtlas(Pictures));
 }

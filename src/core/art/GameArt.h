@@ -28,11 +28,15 @@ struct GameArt {
     // "barrel", "barrel fall", "bolt", "third bolt", "surrender bolt", "third surrender bolt".
     static constexpr const char* ScoreMarks = "score marks";
 
+    // "p_0" to "p_9", "p_zpt" (the decimal comma) and "minus", dark and with " gold" after the name; "place 1" to
+    // "place 3".
+    static constexpr const char* ScoreDigits = "score digits";
+
     // "booster_none".
     static constexpr const char* Boosters = "boosters";
 
-    // "card shadow", the projected shadow's frames, and by resource path: the bots, the default avatars and the
-    // victory and defeat banners.
+    // "card shadow", "dimming", the projected shadow's frames, and by resource path: the bots, the default avatars and
+    // the victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
 
     // "projected shadow 0" to "projected shadow 6": the blob a flying card casts, softer as the index falls.

@@ -72,6 +72,34 @@ Drawing SurrenderFlag(Color color) {
             }};
 }
 
+// The digits of the table-style score list come in two inks: variant 0 dark, variant 1 gold.
+constexpr Vector2 DigitSize{16, 24};
+
+Drawing Digit(char digit, Color ink) {
+    return {DigitSize, [digit, ink](Painter& painter) {
+                painter.Write(std::string(1, digit), painter.Center(), {.Size = 24, .Ink = ink, .Font = "Bold"});
+            }};
+}
+
+Drawing DecimalComma(Color ink) {
+    return {{6, 10}, [ink](Painter& painter) {
+                painter.Fill(Shape::Circle({3, 7}, 2.8f) + Shape::Line({{4.5f, 7}, {2, 1}}, 2), ink);
+            }};
+}
+
+Drawing Minus(Color ink) {
+    return {{12, 24}, [ink](Painter& painter) { painter.Fill(Shape::Box({0, 10.5f, 12, 3.5f}, 1), ink); }};
+}
+
+Drawing PlaceMark(int place) {
+    constexpr Color medals[] = {Gold, Slate, Color::FromRgb(0xb87333)};
+    return {{56, 56}, [place, medal = medals[place - 1]](Painter& painter) {
+                painter.Fill(Shape::Circle(painter.Center(), 27), Sheen(painter, medal));
+                painter.Fill(Shape::Ring(painter.Center(), 22, 2), Lighter(medal, 0.5f));
+                painter.Write(std::to_string(place), painter.Center(), {.Size = 30, .Ink = Paper, .Font = "Bold"});
+            }};
+}
+
 void DrawEmptyBooster(Painter& painter) {
     painter.Fill(Shape::Circle(painter.Center(), 30), Sheen(painter, Darker(Slate, 0.2f)));
     painter.Fill(Shape::Polygon({{37, 54}, {19, 28}, {30, 28}, {27, 10}, {45, 36}, {34, 36}}), Paper);
@@ -92,6 +120,19 @@ void AddScoreMarks(SpriteAtlas& atlas) {
     atlas.Add("third bolt", Bolt(Red));
     atlas.Add("surrender bolt", SurrenderFlag(Slate));
     atlas.Add("third surrender bolt", SurrenderFlag(Red));
+}
+
+void AddScoreDigits(SpriteAtlas& atlas) {
+    for (int variant = 0; variant < 2; ++variant) {
+        const std::string suffix = variant == 0 ? "" : " gold";
+        const Color ink = variant == 0 ? Ink : Darker(Gold, 0.1f);
+        for (char digit = '0'; digit <= '9'; ++digit)
+            atlas.Add("p_" + std::string(1, digit) + suffix, Digit(digit, ink));
+        atlas.Add("p_zpt" + suffix, DecimalComma(ink));
+        atlas.Add("minus" + suffix, Minus(ink));
+    }
+    for (int place = 1; place <= 3; ++place)
+        atlas.Add("place " + std::to_string(place), PlaceMark(place));
 }
 
 void AddBoosters(SpriteAtlas& atlas) {

@@ -76,6 +76,10 @@ void AddPictures(SpriteAtlas& atlas) {
     atlas.Add("card shadow", {CardSize + Vector2{2, 2} * ShadowSpread, DrawCardShadow});
     for (int frame = 0; frame < GameArt::ProjectedShadowFrames; ++frame)
         atlas.Add(GameArt::ProjectedShadowName(frame), ProjectedShadow(frame));
+    // Dims what lies behind an overlay when tinted white.
+    atlas.Add("dimming", {{8, 8}, [](Painter& painter) {
+                              painter.Fill(Shape::Box(painter.Bounds()), Color::Black().WithAlpha(0.6f));
+                          }});
     atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
     atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});
     atlas.AddFamily("Quorvane/Bots/", Bot);

@@ -89,13 +89,22 @@ TexturePtr HiResScreenShots::Capture() const {
 }
 
 void HiResScreenShots::Save(const TexturePtr& picture) const {
-    if (!picture)
-        return Log::Error("HiResScreenShots: no picture; the camera is missing or the area is empty");
+    if (!picture) {
+        Log::Error("HiResScreenShots: no picture; the camera is missing or the area is empty");
+        return Saved.Raise(false);
+    }
     Log::Info("Save screenshot");
     // Encoding a large picture takes longer than a frame; the picture is this shot's own.
-    Service<BackgroundWork>().Run(
-        [picture] { return EncodePng(*picture); },
-        [name = _localPatch](Bytes file) { Service<Gallery>().SaveImage(file, Album, name, HandleMediaSaveCallback); });
+    const Ref<const HiResScreenShots> self = this;
+    Service<BackgroundWork>().Run([picture] { return EncodePng(*picture); },
+                                  [self, name = _localPatch](Bytes file) {
+                                      Service<Gallery>().SaveImage(file, Album, name,
+                                                                   [self](bool success, const std::string& path) {
+                                                                       HandleMediaSaveCallback(success, path);
+                                                                       if (self)
+                                                                           self->Saved.Raise(success);
+                                                                   });
+                                  });
 }
 
 void HiResScreenShots::SetShotDue(bool due) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Event.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/GameObject.h"
@@ -30,6 +31,9 @@ public:
     // Centres the area and makes it `cutWidhtCoeff` times as wide as it is high.
     bool cutWidht = false;
     float cutWidhtCoeff = 1;
+
+    // Once the gallery has answered for a shot: whether it was saved.
+    platform::Event<bool> Saved;
 
     // The size of the last shot's view.
     float resWidth = 1136;

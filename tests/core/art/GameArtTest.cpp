@@ -37,8 +37,8 @@ TEST_F(GameArtTest, EveryCardHasAFaceOfItsOwnInTheColourOfItsSuit) {
 }
 
 TEST_F(GameArtTest, NoPictureIsBlankOrLikeAnotherOfItsAtlas) {
-    for (const char* atlas :
-         {GameArt::Suits, GameArt::Leagues, GameArt::Flags, GameArt::Currency, GameArt::ScoreMarks}) {
+    for (const char* atlas : {GameArt::Suits, GameArt::Leagues, GameArt::Flags, GameArt::Currency, GameArt::ScoreMarks,
+                              GameArt::ScoreDigits}) {
         std::set<std::vector<std::uint8_t>> seen;
         for (const std::string& name : Service<SpriteLibrary>().GetAtlas(atlas)->Names()) {
             const std::vector<std::uint8_t>& pixels = SpriteOf(atlas, name)->Source->Painted();

@@ -119,6 +119,12 @@ TEST_F(ScreenshotTest, ANameThatIsNoPlainFileNameIsReplaced) {
 }
 
 TEST_F(ScreenshotTest, FailuresAreLoggedAndTheTargetsHiddenAgain) {
+    std::vector<bool> answers;
+    Shots.Saved.Subscribe([&](bool saved) { answers.push_back(saved); });
+    Shots.TakeHiResShot("ok.png");
+    Step(2);
+    EXPECT_THAT(answers, ElementsAre(true));
+
     Photos.Permission = GalleryPermission::Denied;
     Shots.TakeHiResShot("a.png");
     Step(2);
@@ -130,6 +136,7 @@ TEST_F(ScreenshotTest, FailuresAreLoggedAndTheTargetsHiddenAgain) {
     Step();
     EXPECT_TRUE(Logs.Contains("the camera is missing"));
     EXPECT_FALSE(Mark->ActiveSelf());
+    EXPECT_THAT(answers, ElementsAre(true, false, false));
 }
 
 } // namespace

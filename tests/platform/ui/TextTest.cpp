@@ -71,6 +71,23 @@ TEST_F(TextTest, WhatIsNoTagStaysText) {
     EXPECT_EQ(Runs("<size=9>a"), "<size=9>a");
 }
 
+TEST_F(TextTest, VerticalOffsetTagsAreSkipped) {
+    Label.Wrap = false;
+    const struct {
+        const char *Content, *Runs;
+    } cases[] = {
+        {"<voffset=5>a</voffset>b", "a|b"},
+        {"<size=30>(a)</voffset></size> b", "(a)| b"},
+        {"<voffset=\"-2.5\">a", "a"},
+        {"</voffset>", ""},
+    };
+    for (const auto& [content, runs] : cases)
+        EXPECT_EQ(Runs(content), runs) << content;
+    EXPECT_EQ(Label.Layout().Runs.size(), 0u);
+    Label.RichText = false;
+    EXPECT_EQ(Runs("<voffset=5>a"), "<voffset=5>a");
+}
+
 TEST_F(TextTest, PicturesAndLinksTakeTheirPlaceInTheLine) {
     Label.Pictures = {nullptr, GetSprite(WidgetSprites::Check)};
     Label.Alignment = Align::TopRight;

@@ -85,7 +85,7 @@ private:
         const std::size_t equals = tag.find('=');
         if (equals == tag.npos)
             return (tag == "/color" && _colors.Pop()) || (tag == "/size" && _sizes.Pop()) ||
-                   (tag == "/link" && _links.Pop());
+                   (tag == "/link" && _links.Pop()) || tag == "/voffset";
 
         const std::string_view name = tag.substr(0, equals);
         std::string_view value = tag.substr(equals + 1);
@@ -98,6 +98,8 @@ private:
             return _sizes.Push(ParseSize(value));
         if (name == "link")
             return value.size() <= LongestLink && _links.Push(std::make_shared<const std::string>(value));
+        if (name == "voffset") // Lines are not shifted up or down; the tag only has to stay out of sight.
+            return true;
         const auto index = name == "sprite" ? ParseNumber<int>(value) : std::nullopt;
         if (index)
             StartSpan().SpriteIndex = index;

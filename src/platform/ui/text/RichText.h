@@ -20,9 +20,9 @@ struct TextSpan {
     std::shared_ptr<const std::string> Link;
 };
 
-// Reads <color=#RRGGBB[AA]>, <size=N> and <link=id>, which nest and need not be closed, and <sprite=N>. A value may
-// be in double quotes. Anything else between angle brackets is ordinary text. Text after tags that leave the style as
-// it was goes on in the same span.
+// Reads <color=#RRGGBB[AA]>, <size=N> and <link=id>, which nest and need not be closed, and <sprite=N>, and skips
+// <voffset=N> and </voffset>. A value may be in double quotes. Anything else between angle brackets is ordinary text.
+// Text after tags that leave the style as it was goes on in the same span.
 std::vector<TextSpan> ParseRichText(std::string_view text);
 
 } // namespace qv::platform
