@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/http/HttpWrapper.h"
+#include "platform/net/AsioSocketBackend.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpClient.h"
 #include "platform/time/Clock.h"
@@ -50,6 +51,7 @@ public:
     ServerHarness() {
         auto& engine = platform::Engine::Current();
         engine.Install<platform::HttpClient>(platform::CreateCurlHttpClient());
+        engine.Install<platform::SocketBackend>(platform::CreateAsioSocketBackend());
         backEnds = &engine.Install<LocalBackEnds>(std::make_unique<LocalBackEnds>());
         server = &StartServer(Folder.Path() / "server");
         PointClientAt(*server);
