@@ -89,8 +89,17 @@ await new Promise((resolve) => {
 });
 expect(socket.isConnected(), "the socket closed while heartbeats were answered");
 
+// A protocol-level ping gets its pong.
+await new Promise((resolve) => {
+    socket.conn.once("pong", (data) => {
+        expect(data.toString() === "are you there", "the pong carried " + data.toString());
+        resolve();
+    });
+    socket.conn.ping("are you there");
+});
+
 const [left] = await reply(lobby.leave());
 expect(left === "ok", "leaving the lobby gave " + left);
 socket.disconnect();
-console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic seen, left`);
+console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic seen, ping answered, left`);
 process.exit(0);
