@@ -31,7 +31,8 @@ std::string Pbkdf2(std::string_view password, std::string_view salt, int rounds)
     std::string hash(HashSize, '\0');
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
-                          EVP_sha256(), static_cast<int>(hash.size()), reinterpret_cast<unsigned char*>(hash.data())) != 1)
+                          EVP_sha256(), static_cast<int>(hash.size()),
+                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
         throw std::runtime_error("PBKDF2 failed");
     return hash;
 }

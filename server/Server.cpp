@@ -171,19 +171,18 @@ private:
         if (!_outbox.empty()) {
             _writing = true;
             _ws.text(true);
-            _ws.async_write(asio::buffer(_outbox.front()), [self = shared_from_this()](beast::error_code error,
-                                                                                      std::size_t) {
-                self->_writing = false;
-                self->_outbox.pop_front();
-                if (error)
-                    return self->End();
-                self->Flush();
-            });
+            _ws.async_write(asio::buffer(_outbox.front()),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                self->_writing = false;
+                                self->_outbox.pop_front();
+                                if (error)
+                                    return self->End();
+                                self->Flush();
+                            });
         } else if (_closeCode) {
             _writing = true;
-            _ws.async_close(websocket::close_reason(*_closeCode), [self = shared_from_this()](beast::error_code) {
-                self->End();
-            });
+            _ws.async_close(websocket::close_reason(*_closeCode),
+                            [self = shared_from_this()](beast::error_code) { self->End(); });
         }
     }
 
@@ -238,21 +237,19 @@ private:
         _waiting = true;
     }
 
-    std::string_view Buffered() const {
-        return {static_cast<const char*>(_buffer.data().data()), _buffer.size()};
-    }
+    std::string_view Buffered() const { return {static_cast<const char*>(_buffer.data().data()), _buffer.size()}; }
 
     // Reads until the first bytes tell a probe from a request.
     void ReadOpening() {
         const std::string_view seen = Buffered();
         if (seen.size() < ProbeRequest.size() && ProbeRequest.starts_with(seen)) {
-            _socket.async_read_some(_buffer.prepare(1024), [self = shared_from_this()](beast::error_code error,
-                                                                                        std::size_t size) {
-                if (error)
-                    return self->Close();
-                self->_buffer.commit(size);
-                self->ReadOpening();
-            });
+            _socket.async_read_some(_buffer.prepare(1024),
+                                    [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                                        if (error)
+                                            return self->Close();
+                                        self->_buffer.commit(size);
+                                        self->ReadOpening();
+                                    });
             return;
         }
         if (!seen.starts_with(ProbeRequest))
@@ -276,9 +273,8 @@ private:
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
         _parser->body_limit(BodyLimit);
-        http::async_read(_socket, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->OnRequest(error);
-        });
+        http::async_read(_socket, _buffer, *_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRequest(error); });
     }
 
     void OnRequest(beast::error_code error) {
@@ -286,8 +282,8 @@ private:
             _keepAlive = false;
             _method = "?";
             _path = "?";
-            return Write(Api::Error(error == http::error::body_limit ? 413 : 431, "too_large", 0,
-                                    "the request is too large"));
+            return Write(
+                Api::Error(error == http::error::body_limit ? 413 : 431, "too_large", 0, "the request is too large"));
         }
         if (error)
             return Close();
@@ -354,8 +350,8 @@ private:
     }
 
     void Write(HttpAnswer answer) {
-        auto response = std::make_shared<http::response<http::string_body>>(
-            static_cast<http::status>(answer.Status), 11);
+        auto response =
+            std::make_shared<http::response<http::string_body>>(static_cast<http::status>(answer.Status), 11);
         response->set(http::field::server, "quorvane-server");
         response->set(http::field::content_type, answer.ContentType);
         response->body() = std::move(answer.Body);

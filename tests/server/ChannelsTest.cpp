@@ -42,12 +42,16 @@ TEST(ChannelsTest, AGivenAnswerTakesThePlaceOfTheUsualReply) {
             return platform::Json{{"status", "ok"}, {"response", platform::Json::object()}};
         return std::nullopt;
     });
-    EXPECT_THAT(channels.Receive(R"({"topic":"auto_room:1","event":"phx_join","ref":"1","payload":{}})"),
-                ElementsAre(R"({"topic":"auto_room:1","event":"phx_reply","payload":{"status":"ok","response":{}},"ref":"1"})"));
+    EXPECT_THAT(
+        channels.Receive(R"({"topic":"auto_room:1","event":"phx_join","ref":"1","payload":{}})"),
+        ElementsAre(
+            R"({"topic":"auto_room:1","event":"phx_reply","payload":{"status":"ok","response":{}},"ref":"1"})"));
     EXPECT_TRUE(channels.Joined("auto_room:1"));
     channels.Receive(R"({"topic":"lobby","event":"phx_join","ref":"1","payload":{}})");
-    EXPECT_THAT(channels.Receive(R"({"topic":"lobby","event":"lobby:online","ref":"1","payload":{}})"),
-                ElementsAre(R"({"topic":"lobby","event":"phx_reply","payload":{"status":"ok","response":{"online":"12"}},"ref":"1"})"));
+    EXPECT_THAT(
+        channels.Receive(R"({"topic":"lobby","event":"lobby:online","ref":"1","payload":{}})"),
+        ElementsAre(
+            R"({"topic":"lobby","event":"phx_reply","payload":{"status":"ok","response":{"online":"12"}},"ref":"1"})"));
 }
 
 } // namespace

@@ -56,8 +56,8 @@ TEST_F(ScriptedTest, RequestsAreRecordedAsTheyCame) {
     EXPECT_EQ(requests[0].Method, "POST");
     EXPECT_EQ(requests[0].Target, "//api/users/verify_token");
     EXPECT_EQ(requests[0].Path, "/api/users/verify_token");
-    EXPECT_THAT(requests[0].Headers, testing::Contains(std::pair<std::string, std::string>("Authorization",
-                                                                                          "Bearer tok")));
+    EXPECT_THAT(requests[0].Headers,
+                testing::Contains(std::pair<std::string, std::string>("Authorization", "Bearer tok")));
     EXPECT_EQ(requests[1].Method, "GET");
     EXPECT_EQ(requests[1].Path, "/api/version");
 }

@@ -1,5 +1,5 @@
-#include "platform/data/TempFolder.h"
 #include "server/ServerCommandLine.h"
+#include "platform/data/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -48,8 +48,10 @@ TEST(ServerCommandLineTest, TheDeviceKeyIsTheOneTheClientChoosesForItsEnvironmen
     const platform::TempFolder folder;
     const auto file = folder.Path() / "Settings.json";
     const std::pair<const char*, const char*> cases[] = {
-        {R"("BackendEnviroment": "dev",)", "dev-key"},   {R"("BackendEnviroment": "prod",)", "release-key"},
-        {R"("BackendEnviroment": 1,)", "release-key"},   {R"("BackendEnviroment": 9,)", "dev-key"},
+        {R"("BackendEnviroment": "dev",)", "dev-key"},
+        {R"("BackendEnviroment": "prod",)", "release-key"},
+        {R"("BackendEnviroment": 1,)", "release-key"},
+        {R"("BackendEnviroment": 9,)", "dev-key"},
         {"", "dev-key"},
     };
     for (const auto& [environment, key] : cases) {

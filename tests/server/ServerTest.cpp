@@ -12,14 +12,15 @@ class ServerTest : public ServerHarness {
 protected:
     HttpResponseResult Get(const std::string& url) {
         std::optional<HttpResponseResult> result;
-        Http().SendGetRequest(url, [&](const HttpResponseResult& outcome) { result = outcome; }, false);
+        Http().SendGetRequest(
+            url, [&](const HttpResponseResult& outcome) { result = outcome; }, false);
         return Await(result);
     }
 
     HttpResponseResult Post(const std::string& url, HttpFields fields) {
         std::optional<HttpResponseResult> result;
-        Http().SendPostRequest(url, [&](const HttpResponseResult& outcome) { result = outcome; }, false, std::nullopt,
-                               std::move(fields));
+        Http().SendPostRequest(
+            url, [&](const HttpResponseResult& outcome) { result = outcome; }, false, std::nullopt, std::move(fields));
         return Await(result);
     }
 
@@ -72,8 +73,7 @@ TEST_F(ServerTest, EveryPortServesTheSameStoreAndTakesOneOrTwoLeadingSlashes) {
 
     for (const char* path : {"/api/version", "api/version"})
         EXPECT_EQ(ServerVersion(Get(two.Url(1) + path).DataAsText.value_or("")).Version, "1.0.0") << path;
-    EXPECT_EQ(LicenseTermsVersionVersion(Get(two.Url() + "/api/license_terms_version").DataAsText.value_or(""))
-                  .Version,
+    EXPECT_EQ(LicenseTermsVersionVersion(Get(two.Url() + "/api/license_terms_version").DataAsText.value_or("")).Version,
               1);
     const HttpResponseResult missing = Get(two.Url() + "/api/nothing");
     EXPECT_EQ(missing.StatusCode, 404);
@@ -97,18 +97,16 @@ TEST_F(ServerTest, ADataFolderHasOneServerAndKeepsItsSecretsFromOthers) {
 
 TEST_F(ServerTest, TheLogHasMethodPathAndStatusAndNoSecret) {
     const std::string password = "correct-horse-battery";
-    const HttpResponseResult made = Post(server->Url() + "/api/users/sign_up_email?debug=" + password,
-                                         {{"username", "Ann"},
-                                          {"email", "a@x.org"},
-                                          {"password", password},
-                                          {"password_confirmation", password}});
+    const HttpResponseResult made =
+        Post(server->Url() + "/api/users/sign_up_email?debug=" + password,
+             {{"username", "Ann"}, {"email", "a@x.org"}, {"password", password}, {"password_confirmation", password}});
     ASSERT_EQ(made.StatusCode, 201);
     Preferences().SetSession(QSession(*made.DataAsText));
     EXPECT_TRUE(Send([](HttpWrapper& http, ServerApi::ResultCallback done) { http.VerifyToken(done); }).Success);
     EXPECT_FALSE(Post(server->Url() + "/api/users/sign_in_email", {{"email", "a@x.org"}, {"password", "no"}}).Success);
 
     EXPECT_THAT(serverLog, testing::ElementsAre("POST /api/users/sign_up_email 201", "POST /api/users/verify_token 200",
-                                               "POST /api/users/sign_in_email 401"));
+                                                "POST /api/users/sign_in_email 401"));
     const std::string token = QSession(*made.DataAsText).AccessToken;
     for (const std::string& line : serverLog) {
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(password)));

@@ -18,8 +18,8 @@ AuthParams DeviceRequest(std::string id, std::int64_t expires, std::string rando
     p.DeviceId = std::move(id);
     p.ExpiredAt = static_cast<int>(expires);
     p.RandomString = std::move(random);
-    p.Confirmation = Base64Encode(
-        Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + key));
+    p.Confirmation =
+        Base64Encode(Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + key));
     return p;
 }
 
@@ -106,12 +106,13 @@ TEST_F(SignInTest, OnlyATokenOfThisDataFolderPasses) {
     server::Server& other = StartServer(Folder.Path() / "other");
     const AuthParams p = DeviceRequest("device-1", UnixNow() + 86400, "abc0000001", Key);
     std::optional<HttpResponseResult> elsewhere;
-    Http().SendPostRequest(other.Url() + Http().path_users_sign_in_device_id,
-                           [&](const HttpResponseResult& result) { elsewhere = result; }, false,
-                           WriteJson(Json{{"exp", std::to_string(p.ExpiredAt)},
-                                          {"rnd", p.RandomString},
-                                          {"sub", p.DeviceId},
-                                          {"sig", p.Confirmation}}));
+    Http().SendPostRequest(
+        other.Url() + Http().path_users_sign_in_device_id,
+        [&](const HttpResponseResult& result) { elsewhere = result; }, false,
+        WriteJson(Json{{"exp", std::to_string(p.ExpiredAt)},
+                       {"rnd", p.RandomString},
+                       {"sub", p.DeviceId},
+                       {"sig", p.Confirmation}}));
     ASSERT_EQ(Await(elsewhere).StatusCode, 201);
     const std::string foreign = QSession(elsewhere->DataAsText.value_or("")).AccessToken;
     ASSERT_NE(foreign, "");
@@ -132,24 +133,30 @@ TEST_F(SignInTest, ATokenThatIsNotHs256OrHasExpiredIsRefused) {
 }
 
 TEST_F(SignInTest, AnEmailAccountSignsUpAndInWithItsPasswordOnly) {
-    const SignedIn made = SignInWith([](HttpWrapper& http, auto done) { http.SignUp(Email("ann@x.org", "same pass"), done); });
+    const SignedIn made =
+        SignInWith([](HttpWrapper& http, auto done) { http.SignUp(Email("ann@x.org", "same pass"), done); });
     EXPECT_EQ(made.Result.StatusCode, 201);
     EXPECT_EQ(made.Session.Username, "Ann");
 
-    const SignedIn in = SignInWith([](HttpWrapper& http, auto done) { http.SignIn(Email("ann@x.org", "same pass"), done); });
+    const SignedIn in =
+        SignInWith([](HttpWrapper& http, auto done) { http.SignIn(Email("ann@x.org", "same pass"), done); });
     EXPECT_EQ(in.Result.StatusCode, 200);
     EXPECT_EQ(in.Session.UserId, made.Session.UserId);
 
-    const SignedIn wrong = SignInWith([](HttpWrapper& http, auto done) { http.SignIn(Email("ann@x.org", "same pasS"), done); });
+    const SignedIn wrong =
+        SignInWith([](HttpWrapper& http, auto done) { http.SignIn(Email("ann@x.org", "same pasS"), done); });
     EXPECT_EQ(wrong.Result.StatusCode, 401);
     EXPECT_EQ(wrong.Session.AccessToken, "");
-    const SignedIn nobody = SignInWith([](HttpWrapper& http, auto done) { http.SignIn(Email("bob@x.org", "same pass"), done); });
+    const SignedIn nobody =
+        SignInWith([](HttpWrapper& http, auto done) { http.SignIn(Email("bob@x.org", "same pass"), done); });
     EXPECT_EQ(nobody.Result.StatusCode, 401);
-    const SignedIn taken = SignInWith([](HttpWrapper& http, auto done) { http.SignUp(Email("ann@x.org", "other"), done); });
+    const SignedIn taken =
+        SignInWith([](HttpWrapper& http, auto done) { http.SignUp(Email("ann@x.org", "other"), done); });
     EXPECT_FALSE(taken.Result.Success);
 
-    ASSERT_EQ(SignInWith([](HttpWrapper& http, auto done) { http.SignUp(Email("bob@x.org", "same pass"), done); })
-                  .Result.StatusCode,
+    ASSERT_EQ(SignInWith([](HttpWrapper& http, auto done) {
+                  http.SignUp(Email("bob@x.org", "same pass"), done);
+              }).Result.StatusCode,
               201);
     const auto ann = server->Data().FindEmail("ann@x.org");
     const auto bob = server->Data().FindEmail("bob@x.org");
@@ -176,21 +183,23 @@ TEST_F(SignInTest, AProviderTokenNamesItsAccountForSignUpSignInAndLinking) {
     facebook.AccessToken = "fb-subject";
     EXPECT_EQ(SignInWith([&](HttpWrapper& http, auto done) { http.SignInFB(facebook, done); }).Result.StatusCode, 401);
     Preferences().SetSession(made.Session);
-    EXPECT_TRUE(Send([&](HttpWrapper& http, ServerApi::ResultCallback done) { http.AppendFB(facebook, done); }).Success);
+    EXPECT_TRUE(
+        Send([&](HttpWrapper& http, ServerApi::ResultCallback done) { http.AppendFB(facebook, done); }).Success);
     EXPECT_EQ(SignInWith([&](HttpWrapper& http, auto done) { http.SignInFB(facebook, done); }).Session.UserId,
               made.Session.UserId);
 
     // Linked to one account, it cannot be linked to another; nor can a call without a valid session link at all.
     const SignedIn device = DeviceSignIn(DeviceRequest("device-1", UnixNow() + 86400, "abc0000000", Key));
     Preferences().SetSession(device.Session);
-    EXPECT_EQ(Send([&](HttpWrapper& http, ServerApi::ResultCallback done) { http.AppendFB(facebook, done); })
-                  .StatusCode,
-              409);
+    EXPECT_EQ(
+        Send([&](HttpWrapper& http, ServerApi::ResultCallback done) { http.AppendFB(facebook, done); }).StatusCode,
+        409);
     QSession forged = device.Session;
     forged.AccessToken += "x";
     Preferences().SetSession(forged);
-    EXPECT_TRUE(Send([&](HttpWrapper& http, ServerApi::ResultCallback done) { http.AppendGoogle(google, done); })
-                    .IsInvalidLoginAccreditation());
+    EXPECT_TRUE(Send([&](HttpWrapper& http, ServerApi::ResultCallback done) {
+                    http.AppendGoogle(google, done);
+                }).IsInvalidLoginAccreditation());
 }
 
 TEST_F(SignInTest, AClientBelowTheLowestVersionGetsCodeNineOnEveryPost) {
@@ -202,13 +211,14 @@ TEST_F(SignInTest, AClientBelowTheLowestVersionGetsCodeNineOnEveryPost) {
         options.MinClientVersion = lowest;
         const std::string url = backEnds->Start(options).Url();
         std::optional<HttpResponseResult> post;
-        Http().SendPostRequest(url + Http().path_users_sign_up, [&](const auto& result) { post = result; }, false,
-                               std::nullopt, HttpFields{{"username", "A"}, {"email", "a@x.org"}, {"password", "p"},
-                                                        {"password_confirmation", "p"}});
+        Http().SendPostRequest(
+            url + Http().path_users_sign_up, [&](const auto& result) { post = result; }, false, std::nullopt,
+            HttpFields{{"username", "A"}, {"email", "a@x.org"}, {"password", "p"}, {"password_confirmation", "p"}});
         EXPECT_EQ(Await(post).Error.Code, code) << lowest;
         EXPECT_EQ(post->Success, code == 0) << lowest;
         std::optional<HttpResponseResult> get; // A GET carries no version, and is served.
-        Http().SendGetRequest(url + Http().path_version, [&](const auto& result) { get = result; }, false);
+        Http().SendGetRequest(
+            url + Http().path_version, [&](const auto& result) { get = result; }, false);
         EXPECT_TRUE(Await(get).Success) << lowest;
     }
 }

@@ -11,14 +11,12 @@ using testing::HasSubstr;
 class SocketTest : public ServerHarness {
 protected:
     SocketTest() {
-        const HttpResponseResult made =
-            Send([](HttpWrapper& http, ServerApi::ResultCallback done) {
-                http.SendPostRequest(http.Host() + http.path_users_sign_up, done, false, std::nullopt,
-                                     HttpFields{{"username", "Ann"},
-                                                {"email", "a@x.org"},
-                                                {"password", "pw"},
-                                                {"password_confirmation", "pw"}});
-            });
+        const HttpResponseResult made = Send([](HttpWrapper& http, ServerApi::ResultCallback done) {
+            http.SendPostRequest(
+                http.Host() + http.path_users_sign_up, done, false, std::nullopt,
+                HttpFields{
+                    {"username", "Ann"}, {"email", "a@x.org"}, {"password", "pw"}, {"password_confirmation", "pw"}});
+        });
         session = QSession(made.DataAsText.value_or(""));
     }
 
@@ -30,16 +28,16 @@ protected:
         socket = std::make_unique<WebSocket>(url);
         socket->Opened.Subscribe([this] { events.push_back("open"); });
         socket->MessageReceived.Subscribe([this](const std::string& text) { events.push_back(text); });
-        socket->Closed.Subscribe([this](const WebSocketClose& close) {
-            events.push_back("closed " + std::to_string(close.Code));
-        });
-        socket->Failed.Subscribe([this](const WebSocketError& error) {
-            events.push_back("failed " + std::to_string(error.StatusCode));
-        });
+        socket->Closed.Subscribe(
+            [this](const WebSocketClose& close) { events.push_back("closed " + std::to_string(close.Code)); });
+        socket->Failed.Subscribe(
+            [this](const WebSocketError& error) { events.push_back("failed " + std::to_string(error.StatusCode)); });
     }
 
     // Waits for the next `count` events.
-    void AwaitEvents(std::size_t count) { ASSERT_TRUE(PumpUntil([&] { return events.size() >= count; })); }
+    void AwaitEvents(std::size_t count) {
+        ASSERT_TRUE(PumpUntil([&] { return events.size() >= count; }));
+    }
 
     QSession session;
     std::unique_ptr<WebSocket> socket;
@@ -73,8 +71,10 @@ TEST_F(SocketTest, ChannelFramesAreAnsweredRecordedAndPushed) {
     socket->Send(join);
     socket->Send(heartbeat);
     AwaitEvents(3);
-    EXPECT_THAT(events, ElementsAre("open", HasSubstr(R"("topic":"lobby","event":"phx_reply")"),
-                                    R"({"topic":"phoenix","event":"phx_reply","payload":{"status":"ok","response":{}},"ref":"999"})"));
+    EXPECT_THAT(
+        events,
+        ElementsAre("open", HasSubstr(R"("topic":"lobby","event":"phx_reply")"),
+                    R"({"topic":"phoenix","event":"phx_reply","payload":{"status":"ok","response":{}},"ref":"999"})"));
 
     server->Push(R"({"topic":"lobby","event":"lobby:notification","payload":{"type":"x"},"ref":null})");
     AwaitEvents(4);
