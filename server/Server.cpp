@@ -71,6 +71,7 @@ struct Server::Impl {
     std::map<std::string, ScriptedAnswer> Answers;
     std::map<std::pair<std::string, std::string>, Json> EventAnswers;
     int RefusedUpgrades = 0;
+    double FrameDelay = 0;
     Probe ProbeMode = Probe::Answer;
 
     bool Scripted() const { return Options.Mode == ServerOptions::Mode::Scripted; }
@@ -120,12 +121,21 @@ public:
     bool Ended() const { return _ended; }
     bool IsOpen() const { return _open; }
 
+    // Held back for the delay that the script set, if any.
     void Send(const std::string& text) {
         if (!_open || _closeCode)
             return;
-        _server.Record(_id, false, text);
-        _outbox.push_back(text);
-        Flush();
+        if (_server.FrameDelay > 0)
+            _held.emplace_back(_server.Now() + _server.FrameDelay, text);
+        else
+            Write(text);
+    }
+
+    void Tick(double now) {
+        while (!_held.empty() && _held.front().first <= now) {
+            Write(_held.front().second);
+            _held.pop_front();
+        }
     }
 
     void Close(std::uint16_t code) {
@@ -148,6 +158,14 @@ private:
     void End() {
         _open = false;
         _ended = true;
+    }
+
+    void Write(const std::string& text) {
+        if (!_open || _closeCode)
+            return;
+        _server.Record(_id, false, text);
+        _outbox.push_back(text);
+        Flush();
     }
 
     void Read() {
@@ -193,6 +211,7 @@ private:
     Request _request;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
+    std::deque<std::pair<double, std::string>> _held;
     std::optional<std::uint16_t> _closeCode;
     bool _writing = false;
     bool _open = false;
@@ -400,6 +419,8 @@ void Server::Impl::Tick() {
     const double now = Now();
     for (std::size_t i = 0; i < Connections.size(); ++i)
         Connections[i]->Tick(now);
+    for (auto& socket : Sockets)
+        socket->Tick(now);
     std::erase_if(Connections, [](const auto& connection) { return connection->Closed(); });
     std::erase_if(Sockets, [](const auto& socket) { return socket->Ended(); });
 }
@@ -534,6 +555,10 @@ void Server::DropSockets() {
 void Server::StallSockets() {
     for (auto& socket : _impl->Sockets)
         socket->Stall();
+}
+
+void Server::DelayFrames(double seconds) {
+    _impl->FrameDelay = seconds;
 }
 
 void Server::RefuseUpgrades(int status) {

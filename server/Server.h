@@ -84,9 +84,10 @@ public:
     void AnswerEvent(const std::string& topic, const std::string& event, platform::Json payload);
     void Push(const std::string& frame); // To every open socket.
     void CloseSockets(std::uint16_t code = 1000);
-    void DropSockets();              // Without a closing handshake.
-    void StallSockets();             // They read nothing more and answer nothing.
-    void RefuseUpgrades(int status); // 0 accepts them again.
+    void DropSockets();               // Without a closing handshake.
+    void StallSockets();              // They read nothing more and answer nothing.
+    void DelayFrames(double seconds); // Every frame the sockets send from now on waits so long; 0 for none.
+    void RefuseUpgrades(int status);  // 0 accepts them again.
     enum class Probe { Answer, Close, Hang };
     void SetProbe(Probe probe);
     int OpenSockets() const;

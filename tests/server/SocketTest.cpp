@@ -90,6 +90,19 @@ TEST_F(SocketTest, ChannelFramesAreAnsweredRecordedAndPushed) {
     EXPECT_EQ(server->OpenSockets(), 1);
 }
 
+TEST_F(SocketTest, FramesWaitForTheDelayThatIsSet) {
+    Connect(Address(Signed()));
+    AwaitEvents(1);
+    server->DelayFrames(1.5);
+    socket->Send(R"({"topic":"phoenix","event":"heartbeat","payload":{},"ref":"1"})");
+    server->Push(R"({"topic":"lobby","event":"lobby:notification","payload":{},"ref":null})");
+    ASSERT_TRUE(PumpUntil([&] { return server->Frames().size() == 1; })); // The heartbeat has come.
+    Advance(1.4);
+    EXPECT_EQ(events.size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 3; }, 1));
+    EXPECT_THAT(events, ElementsAre("open", HasSubstr("lobby:notification"), HasSubstr(R"("ref":"1")")));
+}
+
 TEST_F(SocketTest, SocketsCloseDropAndAreRefusedAsTold) {
     Connect(Address(Signed()));
     AwaitEvents(1);
