@@ -20,7 +20,9 @@ void UseOnlyServer(const ProxyServer& server) {
                                     {"isDefault", server.isDefault}}});
     (*settings)["ServersDev"] = list;
     (*settings)["ServersProd"] = list;
-    resources.Override(std::string(GameSettingsPath) + ".json", WriteJson(*settings));
+    std::string file(GameSettingsPath);
+    file.append(".json");
+    resources.Override(std::move(file), WriteJson(*settings));
 }
 
 } // namespace qv
