@@ -23,6 +23,12 @@ std::string Channels::Frame(const std::string& topic, const std::string& event, 
         -1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::optional<std::string> Channels::Fail(const std::string& topic) {
+    if (!_joined.erase(topic))
+        return std::nullopt;
+    return Frame(topic, "phx_error", Json::object(), Json());
+}
+
 std::vector<std::string> Channels::Receive(std::string_view text) {
     const auto frame = ParseJson(text);
     if (!frame || !frame->is_object())

@@ -23,6 +23,9 @@ public:
 
     bool Joined(const std::string& topic) const { return _joined.contains(topic); }
 
+    // The frame that tells the peer a joined topic has failed, which then needs a new join; none when not joined.
+    std::optional<std::string> Fail(const std::string& topic);
+
     // Frames of the server's own, as the channels write them.
     static std::string Frame(const std::string& topic, const std::string& event, const platform::Json& payload,
                              const platform::Json& ref);

@@ -154,6 +154,11 @@ public:
 
     void Stall() { _stalled = true; }
 
+    void Fail(const std::string& topic) {
+        if (const auto frame = _channels.Fail(topic))
+            Send(*frame);
+    }
+
 private:
     void End() {
         _open = false;
@@ -540,6 +545,11 @@ void Server::AnswerEvent(const std::string& topic, const std::string& event, Jso
 void Server::Push(const std::string& frame) {
     for (auto& socket : _impl->Sockets)
         socket->Send(frame);
+}
+
+void Server::FailTopic(const std::string& topic) {
+    for (auto& socket : _impl->Sockets)
+        socket->Fail(topic);
 }
 
 void Server::CloseSockets(std::uint16_t code) {

@@ -82,7 +82,8 @@ public:
     void Answer(const std::string& path, ScriptedAnswer answer);
     // The reply payload to a topic's event ({"status", "response"}).
     void AnswerEvent(const std::string& topic, const std::string& event, platform::Json payload);
-    void Push(const std::string& frame); // To every open socket.
+    void Push(const std::string& frame);      // To every open socket.
+    void FailTopic(const std::string& topic); // "phx_error" to the sockets that joined it, which must join again.
     void CloseSockets(std::uint16_t code = 1000);
     void DropSockets();               // Without a closing handshake.
     void StallSockets();              // They read nothing more and answer nothing.

@@ -90,6 +90,27 @@ TEST_F(SocketTest, ChannelFramesAreAnsweredRecordedAndPushed) {
     EXPECT_EQ(server->OpenSockets(), 1);
 }
 
+TEST_F(SocketTest, AFailedTopicMustBeJoinedAgain) {
+    Connect(Address(Signed()));
+    AwaitEvents(1);
+    const char* join = R"({"topic":"lobby","event":"phx_join","ref":"1","payload":{}})";
+    const char* other = R"({"topic":"lobby","event":"lobby:online","ref":"2","payload":{}})";
+    socket->Send(join);
+    AwaitEvents(2);
+    server->FailTopic("chat:1"); // Not joined: nothing is sent.
+    server->FailTopic("lobby");
+    AwaitEvents(3);
+    socket->Send(other);
+    AwaitEvents(4);
+    socket->Send(join);
+    socket->Send(other);
+    AwaitEvents(6);
+    EXPECT_THAT(events, ElementsAre("open", HasSubstr(R"("status":"ok")"),
+                                    R"({"topic":"lobby","event":"phx_error","payload":{},"ref":null})",
+                                    HasSubstr("unmatched topic"), HasSubstr(R"("status":"ok")"),
+                                    HasSubstr(R"("status":"ok")")));
+}
+
 TEST_F(SocketTest, FramesWaitForTheDelayThatIsSet) {
     Connect(Address(Signed()));
     AwaitEvents(1);
