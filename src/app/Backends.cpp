@@ -9,6 +9,8 @@
 #include "platform/base/SystemLibraryLogs.h"
 #include "platform/data/Resources.h"
 #include "platform/fonts/TypefaceMetrics.h"
+#include "platform/net/AsioSocketBackend.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/time/Clock.h"
 #include "platform/window/Window.h"
 
@@ -52,6 +54,9 @@ bool InstallCommon(const CommandLine& line) {
     if (!InstallUserData())
         return false;
     InstallDeviceServices(line);
+    // The real network: without it the client would reach no back end, not even the local one.
+    Engine::Current().Install<HttpClient>(CreateCurlHttpClient());
+    Engine::Current().Install<SocketBackend>(CreateAsioSocketBackend());
     return true;
 }
 

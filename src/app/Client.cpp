@@ -3,6 +3,7 @@
 #include "app/Backends.h"
 #include "app/Content.h"
 #include "app/RunLoop.h"
+#include "app/ServerOption.h"
 #include "app/StopSignals.h"
 #include "core/managers/Managers.h"
 #include "platform/Engine.h"
@@ -68,6 +69,8 @@ int Run(const CommandLine& line) {
     if (!InstallBackends(line))
         return Failed;
     RegisterContent();
+    if (line.Server)
+        UseOnlyServer(*line.Server);
 
     const std::string scene = line.Scene.value_or(FirstScene());
     if (!Service<SceneManager>().Has(scene))

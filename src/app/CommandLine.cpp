@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/net/Url.h"
 #include "platform/text/Strings.h"
 
 namespace qv {
@@ -19,6 +20,18 @@ std::string CheckScreenshotName(const std::string& file) {
         !platform::EqualsIgnoringCase(std::string_view(file).substr(file.size() - extension.size()), extension))
         return "--screenshot writes a PNG picture, so the name must end in .png: '" + file + "'";
     return {};
+}
+
+// A plain http address of this machine with no path: the back end runs here, and nothing secret crosses a network.
+std::optional<ProxyServer> ParseServer(const std::string& address, std::string& error) {
+    const auto url = platform::Url::Parse(address);
+    if (!url || url->Scheme != "http" || !url->IsLoopback() || url->Host.find(':') != std::string::npos ||
+        (url->Target != "" && url->Target != "/")) {
+        error = "--server takes a plain http address of this machine without a path, as http://127.0.0.1:4000/: '" +
+                address + "'";
+        return std::nullopt;
+    }
+    return ProxyServer{.name = "local", .scheme = "http://", .host = url->Host, .port = url->Port, .isDefault = true};
 }
 
 } // namespace
@@ -54,6 +67,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.GalleryFolder = value();
         } else if (option == "--pick") {
             line.PickedFile = value();
+        } else if (option == "--server") {
+            const std::string address = value();
+            if (line.Error.empty())
+                line.Server = ParseServer(address, line.Error);
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -75,6 +92,8 @@ std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std
         "  --link URL         start as if this link had opened the application\n"
         "  --gallery FOLDER   save and pick pictures here (default: \"gallery\" in the data folder)\n"
         "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
+        "  --server URL       use only this back end, a plain http address of this machine (scripts/run starts one\n"
+        "                     and gives it here)\n"
         "  -v, --verbose      print the whole log, not only its warnings and errors\n"
         "  --version          print the version\n"
         "  -h, --help         print this text\n"

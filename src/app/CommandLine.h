@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/ProxyServer.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ struct CommandLine {
     std::string LaunchLink;
     std::optional<std::string> GalleryFolder;
     std::optional<std::string> PickedFile;
+    std::optional<ProxyServer> Server; // In place of the settings' list.
 
     // What is wrong with the arguments; empty when they are fine.
     std::string Error;

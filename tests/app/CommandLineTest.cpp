@@ -11,9 +11,34 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         {{"--frames", "-1"}, "--frames"},
         {{"--frames", "3x"}, "--frames"},
         {{"--headless", "--fast"}, "'--fast'"},
+        {{"--server"}, "--server needs a value"},
+        {{"--server", "https://127.0.0.1:4000/"}, "--server takes a plain http address"},
+        {{"--server", "http://example.com:4000/"}, "'http://example.com:4000/'"},
+        {{"--server", "http://10.0.0.1:4000/"}, "--server"},
+        {{"--server", "http://[::1]:4000/"}, "--server"},
+        {{"--server", "http://127.0.0.1:4000/api"}, "--server"},
+        {{"--server", "127.0.0.1:4000"}, "--server"},
     };
     for (const auto& [arguments, named] : cases)
         EXPECT_THAT(CommandLine::Parse(arguments).Error, testing::HasSubstr(named));
+}
+
+TEST(CommandLineTest, AServerOfThisMachineTakesThePlaceOfTheList) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"http://127.0.0.1:4123/", "127.0.0.1", 4123},
+        {"http://127.0.0.2:5000", "127.0.0.2", 5000},
+        {"http://localhost/", "localhost", 80},
+    };
+    for (const auto& [address, host, port] : cases) {
+        const CommandLine line = CommandLine::Parse({"--headless", "--server", address});
+        EXPECT_EQ(line.Error, "") << address;
+        ASSERT_TRUE(line.Server) << address;
+        EXPECT_EQ(line.Server->scheme, "http://") << address;
+        EXPECT_EQ(line.Server->host, host) << address;
+        EXPECT_EQ(line.Server->port, port) << address;
+        EXPECT_TRUE(line.Server->isDefault) << address;
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).Server);
 }
 
 } // namespace

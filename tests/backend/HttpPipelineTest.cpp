@@ -99,8 +99,9 @@ TEST_F(HttpPipelineTest, BodiesAndHeadersTakeTheirShapeFromTheCall) {
         EXPECT_EQ(request.Target, "//api/x") << test.Name;
         const auto type = request.Header("Content-Type");
         EXPECT_EQ(type.has_value(), test.ContentType.has_value()) << test.Name;
-        if (type && test.ContentType)
+        if (type && test.ContentType) {
             EXPECT_TRUE(type->starts_with(*test.ContentType)) << test.Name << ": " << *type;
+        }
         EXPECT_EQ(request.Body, test.Body) << test.Name;
         EXPECT_TRUE(request.Parts.empty()) << test.Name;
         EXPECT_EQ(request.Header("Authorization"), test.Authorization ? std::optional<std::string>("Bearer tok")

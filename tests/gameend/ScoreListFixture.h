@@ -45,7 +45,7 @@ inline ScoreLine Line(std::vector<Cell> cells, bool complete = true, bool golden
 
 inline ScoreList ListOf(std::vector<ScoreLine> lines, SeatMap<int> totals = ZeroForEachSeat()) {
     ScoreList list(3);
-    list.List() = std::move(lines);
+    list.ReplaceLines(std::move(lines));
     list.TotalScore() = std::move(totals);
     return list;
 }

@@ -165,17 +165,19 @@ TEST_F(ScoreListViewTest, ThePictureIsSavedUnderAPlainNameBeforeTheControlGoes) 
     gallery.Permission = GalleryPermission::Denied;
     View->SavePicture();
     Step(2);
+    FinishBackgroundWork();
     EXPECT_THAT(gallery.Calls, ElementsAre("SaveImage Dovra/score_list.png"));
     EXPECT_TRUE(save.ActiveSelf());
 
     gallery.Permission = GalleryPermission::Granted;
     Table().HiResScreenShots->TakeHiResShot("another.png"); // Not the save control's.
     Step(2);
+    FinishBackgroundWork();
     EXPECT_TRUE(save.ActiveSelf());
     View->SavePicture();
     Step();
-    EXPECT_TRUE(save.ActiveSelf()); // Written, but the gallery has not answered yet.
-    Step();
+    EXPECT_TRUE(save.ActiveSelf()); // Taken, but not written yet.
+    FinishBackgroundWork();
     EXPECT_FALSE(save.ActiveSelf());
     EXPECT_TRUE(gallery.Files.contains("Dovra/score_list.png"));
 

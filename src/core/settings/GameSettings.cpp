@@ -66,6 +66,18 @@ const std::string& GameSettings::Host() const {
     }
 }
 
+const std::string& GameSettings::DeviceSignInKey() const {
+    switch (BackendEnviroment) {
+    case BackendEnv::staging:
+    case BackendEnv::prod:
+    case BackendEnv::stagingWeb:
+    case BackendEnv::prodWeb:
+        return DeviceSignInKeyRelease;
+    default:
+        return DeviceSignInKeyDev;
+    }
+}
+
 const VirtualProduct* GameSettings::GetTable(std::string_view codename) const {
     return FindProduct(Tables, codename);
 }

@@ -41,6 +41,9 @@ struct GameSettings {
     std::string RemoteConfigEnvironmentIdAndroid;
     std::string RemoteConfigEnvironmentIdIos;
     std::string GoogleOAuthWebClient;
+    // Signs the device-id sign-in; the back end holds the same. The first for dev and an unknown environment.
+    std::string DeviceSignInKeyDev;
+    std::string DeviceSignInKeyRelease;
 
     // Names of the mixer, of its groups and of object templates.
     std::string Mixer;
@@ -62,6 +65,7 @@ struct GameSettings {
     // Those of the environment. An unknown environment has no servers, and the development host.
     std::vector<ProxyServer> Servers() const;
     const std::string& Host() const;
+    const std::string& DeviceSignInKey() const;
 
     // The first with that codename, or null.
     const VirtualProduct* GetTable(std::string_view codename) const;

@@ -32,6 +32,12 @@ void ScoreList::Write(JsonWriter& out) const {
     out.EndObject();
 }
 
+void ScoreList::ReplaceLines(std::vector<ScoreLine> lines) const {
+    _shared->List = std::move(lines);
+    _shared->WrittenLines.clear();
+    _shared->WrittenEnds.clear();
+}
+
 ScoreList ScoreList::Detached() const {
     ScoreList copy;
     copy._shared->List = _shared->List;

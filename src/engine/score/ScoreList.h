@@ -66,6 +66,9 @@ public:
     // A copy that shares nothing, with no written text yet.
     ScoreList Detached() const;
 
+    // Puts these lines in the place of all lines, for the list and its copies; none has written text yet.
+    void ReplaceLines(std::vector<ScoreLine> lines) const;
+
     bool Complete = false; // The game has been won.
 
 private:

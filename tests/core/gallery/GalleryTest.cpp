@@ -123,6 +123,7 @@ TEST_F(ScreenshotTest, FailuresAreLoggedAndTheTargetsHiddenAgain) {
     Shots.Saved.Subscribe([&](bool saved) { answers.push_back(saved); });
     Shots.TakeHiResShot("ok.png");
     Step(2);
+    FinishBackgroundWork();
     EXPECT_THAT(answers, ElementsAre(true));
 
     Photos.Permission = GalleryPermission::Denied;

@@ -21,6 +21,9 @@ TEST_F(GameSettingsTest, TheShippedAssetHasWhatTheClientExpects) {
     EXPECT_TRUE(settings.GetTable(Preferences().CurrentTable()));
     EXPECT_TRUE(settings.GetDeck(Preferences().CurrentDeck()));
     EXPECT_GE(settings.EasyBots.size(), 2u);
+    EXPECT_EQ(settings.DeviceSignInKeyDev.size(), 64u);
+    EXPECT_EQ(settings.DeviceSignInKeyRelease.size(), 64u);
+    EXPECT_NE(settings.DeviceSignInKeyDev, settings.DeviceSignInKeyRelease);
     for (const BotProfile& bot : settings.EasyBots) {
         EXPECT_THAT(bot.Codename, HasSubstr("bot"));
         EXPECT_TRUE(Service<Localization>().HasTerm(bot.Nickname));
@@ -31,14 +34,18 @@ TEST_F(GameSettingsTest, TheShippedAssetHasWhatTheClientExpects) {
 
 TEST_F(GameSettingsTest, TheEnvironmentChoosesServersAndHost) {
     ChangeSettings(Json::parse(R"({"ServersDev": [{"name": "D"}], "ServersProd": [{"name": "P"}], "DevHost": "d",
-        "StagingHost": "s", "ProdHost": "p", "StagingWebHost": "sw", "ProdWebHost": "pw"})"));
-    const std::pair<Json, const char*> cases[] = {
-        {0, "Dd"}, {1, "Ds"}, {2, "Pp"}, {3, "Dsw"}, {4, "Ppw"}, {5, "d"}, {"stagingWeb", "Dsw"}, {"prod", "Pp"}};
+        "StagingHost": "s", "ProdHost": "p", "StagingWebHost": "sw", "ProdWebHost": "pw",
+        "DeviceSignInKeyDev": "kd", "DeviceSignInKeyRelease": "kr"})"));
+    const std::pair<Json, const char*> cases[] = {{0, "Dd/kd"},    {1, "Ds/kr"},           {2, "Pp/kr"},
+                                                  {3, "Dsw/kr"},   {4, "Ppw/kr"},          {5, "d/kd"},
+                                                  {"stagingWeb", "Dsw/kr"}, {"prod", "Pp/kr"}};
     for (const auto& [environment, serverAndHost] : cases) {
         ChangeSettings({{"BackendEnviroment", environment}});
         const GameSettings settings = Load();
         const auto servers = settings.Servers();
-        EXPECT_EQ((servers.empty() ? "" : servers[0].name) + settings.Host(), serverAndHost) << environment;
+        EXPECT_EQ((servers.empty() ? "" : servers[0].name) + settings.Host() + "/" + settings.DeviceSignInKey(),
+                  serverAndHost)
+            << environment;
     }
 }
 

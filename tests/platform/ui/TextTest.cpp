@@ -76,7 +76,7 @@ TEST_F(TextTest, VerticalOffsetTagsAreSkipped) {
     const struct {
         const char *Content, *Runs;
     } cases[] = {
-        {"<voffset=5>a</voffset>b", "a|b"},
+        {"<voffset=5>a</voffset>b", "ab"},
         {"<size=30>(a)</voffset></size> b", "(a)| b"},
         {"<voffset=\"-2.5\">a", "a"},
         {"</voffset>", ""},

@@ -1,0 +1,326 @@
+#include "server/Api.h"
+
+#include "core/settings/GameSettings.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Json.h"
+#include "platform/text/Strings.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qv::server {
+
+using namespace platform;
+
+namespace {
+
+using Values = Api::Values;
+
+constexpr std::int64_t MaxDeviceLifetime = 2 * 24 * 3600;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::string Text(const Json& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_null())
+        return "";
+    return value.dump();
+}
+
+std::string FormDecode(std::string_view text) {
+    std::string spaced(text);
+    std::ranges::replace(spaced, '+', ' ');
+    return PercentDecode(spaced);
+}
+
+// The value of `name="..."` in a header value such as a content disposition.
+std::optional<std::string> Parameter(std::string_view header, std::string_view name) {
+    for (std::string_view part : Split(header, ';')) {
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        if (!part.starts_with(name) || part.size() <= name.size() || part[name.size()] != '=')
+            continue;
+        std::string_view value = part.substr(name.size() + 1);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        return std::string(value);
+    }
+    return std::nullopt;
+}
+
+// The named parts of a multipart body; the file parts count by their field name.
+Values MultipartValues(std::string_view body, std::string_view boundary) {
+    Values values;
+    const std::string delimiter = "--" + std::string(boundary);
+    std::size_t at = body.find(delimiter);
+    while (at != std::string_view::npos) {
+        at += delimiter.size();
+        if (body.substr(at, 2) == "--")
+            break;
+        const std::size_t headersEnd = body.find("\r\n\r\n", at);
+        const std::size_t next = body.find("\r\n" + delimiter, at);
+        if (headersEnd == std::string_view::npos || next == std::string_view::npos || headersEnd > next)
+            break;
+        const std::string_view headers = body.substr(at, headersEnd - at);
+        std::optional<std::string> name;
+        for (std::string_view line : Split(headers, '\n')) {
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (Lower(line.substr(0, 20)) == "content-disposition:")
+                name = Parameter(line.substr(20), "name");
+        }
+        if (name)
+            values.emplace_back(*name, std::string(body.substr(headersEnd + 4, next - headersEnd - 4)));
+        at = next + 2;
+    }
+    return values;
+}
+
+Values BodyValues(const HttpCall& call) {
+    const std::string type = Lower(call.Header("Content-Type").value_or(""));
+    Values values;
+    if (type.starts_with("application/json")) {
+        const auto tree = ParseJson(call.Body);
+        if (tree && tree->is_object())
+            for (const auto& [key, value] : tree->items())
+                values.emplace_back(key, Text(value));
+    } else if (type.starts_with("application/x-www-form-urlencoded")) {
+        values = Api::QueryValues(call.Body);
+    } else if (type.starts_with("multipart/form-data")) {
+        if (const auto boundary = Parameter(call.Header("Content-Type").value_or(""), "boundary"))
+            values = MultipartValues(call.Body, *boundary);
+    }
+    return values;
+}
+
+std::string Value(const Values& values, std::string_view name) {
+    const auto found = std::ranges::find(values, name, &Values::value_type::first);
+    return found == values.end() ? "" : found->second;
+}
+
+std::optional<std::int64_t> Whole(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return number;
+}
+
+HttpAnswer Ok(const Json& data = Json::object()) {
+    return {200, WriteJson(Json{{"data", data}})};
+}
+
+HttpAnswer Unauthorized(std::string_view reason) {
+    return Api::Error(401, "unauthorized", 0, reason);
+}
+
+// How a provider's call names the account: by which field, and whether it signs up, signs in or links.
+enum class Kind { SignUp, SignIn, Append };
+struct ProviderCall {
+    std::string_view Path;
+    std::string_view Provider;
+    std::initializer_list<std::string_view> Subject; // The first of these fields that is not empty.
+    Kind Does;
+};
+
+constexpr std::string_view Users = "/api/users/";
+
+const ProviderCall ProviderCalls[] = {
+    {"sign_in_gpg", "gpg", {"id_token"}, Kind::SignIn},
+    {"sign_up_gpg", "gpg", {"id_token"}, Kind::SignUp},
+    {"append_gpg", "gpg", {"id_token"}, Kind::Append},
+    {"sign_in_google", "google", {"id_token"}, Kind::SignIn},
+    {"sign_up_google", "google", {"id_token"}, Kind::SignUp},
+    {"append_google", "google", {"id_token"}, Kind::Append},
+    {"sign_in_fb", "fb", {"access_token"}, Kind::SignIn},
+    {"sign_up_fb", "fb", {"access_token"}, Kind::SignUp},
+    {"append_fb", "fb", {"access_token"}, Kind::Append},
+    {"sign_up_gc", "gc", {"identity"}, Kind::SignUp},
+    {"append_gc", "gc", {"identity"}, Kind::Append},
+    {"sign_up_vk", "vk", {"access_token", "auth_key"}, Kind::SignUp},
+    {"sign_in_vk", "vk", {"auth_key"}, Kind::SignIn},
+    {"append_vk", "vk", {"access_token"}, Kind::Append},
+    {"sign_up_ok", "ok", {"access_token"}, Kind::SignUp},
+    {"append_ok", "ok", {"access_token"}, Kind::Append},
+    {"sign_up_apple", "apple", {"id_token"}, Kind::SignUp},
+    {"append_apple", "apple", {"id_token"}, Kind::Append},
+};
+
+const ProviderCall* FindProviderCall(std::string_view path) {
+    if (!path.starts_with(Users))
+        return nullptr;
+    path.remove_prefix(Users.size());
+    const auto found = std::ranges::find(ProviderCalls, path, &ProviderCall::Path);
+    return found == std::end(ProviderCalls) ? nullptr : &*found;
+}
+
+std::string Bearer(const HttpCall& call) {
+    const std::string header = call.Header("Authorization").value_or("");
+    constexpr std::string_view prefix = "Bearer ";
+    return header.starts_with(prefix) ? header.substr(prefix.size()) : "";
+}
+
+} // namespace
+
+std::optional<std::string> HttpCall::Header(std::string_view name) const {
+    const std::string wanted = Lower(name);
+    for (const auto& [key, value] : Fields)
+        if (Lower(key) == wanted)
+            return value;
+    return std::nullopt;
+}
+
+Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
+    : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)) {}
+
+Values Api::QueryValues(std::string_view query) {
+    Values values;
+    for (std::string_view pair : Split(query, '&')) {
+        if (pair.empty())
+            continue;
+        const std::size_t equals = pair.find('=');
+        values.emplace_back(FormDecode(pair.substr(0, equals)),
+                            equals == std::string_view::npos ? "" : FormDecode(pair.substr(equals + 1)));
+    }
+    return values;
+}
+
+HttpAnswer Api::Error(int status, std::string_view name, int code, std::string_view reason) {
+    return {status, WriteJson(Json{{"error", name}, {"code", code}, {"reason", reason}, {"event", ""}})};
+}
+
+std::optional<User> Api::UserOf(std::string_view token) {
+    const auto subject = _tokens.Verify(token, _now());
+    return subject ? _store.FindUser(*subject) : std::nullopt;
+}
+
+void Api::Seed() {
+    if (_store.CountUsers() > 0)
+        return;
+    for (const char* name : {"Anna", "Boris", "Vera"})
+        _store.CreateUser(name, "GE");
+}
+
+HttpAnswer Api::Session(int status, const User& user) {
+    Json data = {{"user_id", user.Id},
+                 {"jwt", _tokens.Issue(user.Id, _now())},
+                 {"username", user.Username},
+                 {"avatar_thumb", ""},
+                 {"league", 0},
+                 {"division", 1},
+                 {"rating", 0},
+                 {"legacy_coins", 0},
+                 {"legacy_chips", 0},
+                 {"delete_status", 0}};
+    if (!user.IOSSub.empty())
+        data["ios_sub"] = user.IOSSub;
+    return {status, WriteJson(Json{{"data", data}})};
+}
+
+HttpAnswer Api::Handle(const HttpCall& call) {
+    if (call.Method == "GET") {
+        if (call.Path == "/api/version")
+            return Ok({{"version", _settings.Version}});
+        if (call.Path == "/api/license_terms_version")
+            return Ok({{"license_terms_version", _settings.LicenseTermsVersion}});
+        return Error(404, "not_found", 0, "no such call");
+    }
+    if (call.Method != "POST")
+        return Error(405, "method_not_allowed", 0, "only GET and POST are served");
+
+    if (!_settings.MinClientVersion.empty() &&
+        GameSettings::CompareVersions(call.Header("client-version").value_or(""), _settings.MinClientVersion) < 0)
+        return Error(426, "client_outdated", 9, "the client is too old");
+
+    const Values values = BodyValues(call);
+    const auto value = [&](std::string_view name) { return Value(values, name); };
+    const std::int64_t now = _now();
+
+    if (call.Path == "/api/users/verify_token")
+        return UserOf(Bearer(call)) ? Ok() : Unauthorized("the token is not valid");
+
+    if (call.Path == "/api/users/sign_up_email") {
+        const std::string email = Lower(value("email"));
+        if (email.empty() || value("password").empty() || value("username").empty())
+            return Error(422, "invalid_params", 0, "a name, an address and a password are needed");
+        if (value("password") != value("password_confirmation"))
+            return Error(422, "invalid_params", 0, "the password and its confirmation differ");
+        if (_store.FindEmail(email))
+            return Error(422, "email_taken", 0, "the address is taken");
+        const User user = _store.CreateUser(value("username"), value("country"));
+        if (!_store.AddEmail(email, user.Id, HashPassword(value("password"), _settings.PasswordRounds)))
+            return Error(422, "email_taken", 0, "the address is taken");
+        return Session(201, user);
+    }
+    if (call.Path == "/api/users/sign_in_email" || call.Path == "/api/users/auth_email_legacy") {
+        const auto account = _store.FindEmail(Lower(value("email")));
+        if (!account || !CheckPassword(value("password"), account->PasswordHash))
+            return Unauthorized("wrong address or password");
+        const auto user = _store.FindUser(account->UserId);
+        return user ? Session(200, *user) : Unauthorized("wrong address or password");
+    }
+
+    if (call.Path == "/api/users/sign_in_silent") {
+        const std::string exp = value("exp"), rnd = value("rnd"), sub = value("sub"), sig = value("sig");
+        const auto expires = Whole(exp);
+        if (!expires || rnd.empty() || sub.empty())
+            return Unauthorized("the device's request is incomplete");
+        if (*expires <= now || *expires > now + MaxDeviceLifetime)
+            return Unauthorized("the device's request has expired or lasts too long");
+        const std::string expected =
+            Base64Encode(Sha256("exp=" + exp + "rnd=" + rnd + "sub=" + sub + _settings.DeviceSignInKey));
+        if (!SameBytes(expected, sig))
+            return Unauthorized("the device's signature is wrong");
+        if (!_store.RememberSignature(sig, *expires, now))
+            return Unauthorized("the device's request was seen before");
+        if (const auto user = _store.ByIdentity("device", sub))
+            return Session(200, *user);
+        const User user = _store.CreateUser("Guest");
+        _store.Link("device", sub, user.Id);
+        return Session(201, user);
+    }
+
+    if (call.Path == "/api/users/sign_up_ios_sub") {
+        const User user = _store.CreateUser(value("username").empty() ? "Guest" : value("username"));
+        const std::string profile = Base64UrlEncode(RandomBytes(16));
+        _store.Link("ios_sub", profile, user.Id);
+        return Session(201, *_store.FindUser(user.Id));
+    }
+    if (call.Path == "/api/users/sign_in_ios_sub") {
+        const auto user = value("ios_sub").empty() ? std::nullopt : _store.ByIdentity("ios_sub", value("ios_sub"));
+        return user ? Session(200, *user) : Unauthorized("no such profile");
+    }
+
+    if (const ProviderCall* provider = FindProviderCall(call.Path)) {
+        std::string subject;
+        for (std::string_view field : provider->Subject)
+            if (subject.empty())
+                subject = value(field);
+        if (subject.empty())
+            return Error(422, "invalid_params", 0, "the provider's token is missing");
+        const std::string name(provider->Provider);
+        if (provider->Does == Kind::Append) {
+            const auto user = UserOf(Bearer(call));
+            if (!user)
+                return Unauthorized("the token is not valid");
+            return _store.Link(name, subject, user->Id)
+                       ? Ok()
+                       : Error(409, "already_linked", 0, "the account is linked to another user");
+        }
+        if (const auto user = _store.ByIdentity(name, subject))
+            return Session(200, *user);
+        if (provider->Does == Kind::SignIn)
+            return Unauthorized("no such account");
+        const User user = _store.CreateUser(value("username").empty() ? "Player" : value("username"));
+        _store.Link(name, subject, user.Id);
+        return Session(201, user);
+    }
+    return Error(404, "not_found", 0, "no such call");
+}
+
+} // namespace qv::server

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "server/Crypto.h"
+#include "server/Store.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::server {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One HTTP request as the API reads it; the path has lost its query and a doubled leading slash.
+struct HttpCall {
+    std::string Method;
+    std::string Path;
+    std::string Query;
+    Headers Fields;
+    std::string Body;
+
+    // Caseless, as header names are.
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+struct HttpAnswer {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+};
+
+struct ApiSettings {
+    std::string Version;
+    int LicenseTermsVersion = 1;
+    std::string MinClientVersion; // Empty: every client version is served.
+    std::string DeviceSignInKey;
+    int PasswordRounds = 600000;
+};
+
+// The back end's HTTP API over the store.
+class Api {
+public:
+    Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow);
+
+    HttpAnswer Handle(const HttpCall& call);
+
+    // The user of a valid token.
+    std::optional<User> UserOf(std::string_view token);
+
+    // A few users, so that lists show someone, when the store is new.
+    void Seed();
+
+    static HttpAnswer Error(int status, std::string_view name, int code, std::string_view reason);
+
+    // The values of a request's query, form or JSON body; numbers and flags as text.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    static Values QueryValues(std::string_view query);
+
+private:
+    HttpAnswer Session(int status, const User& user);
+
+    ApiSettings _settings;
+    Store& _store;
+    const Tokens& _tokens;
+    std::function<std::int64_t()> _now;
+};
+
+} // namespace qv::server

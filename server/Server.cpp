@@ -1,0 +1,586 @@
+#include "server/Server.h"
+
+#include "server/Api.h"
+#include "server/Channels.h"
+#include "server/Crypto.h"
+#include "server/Store.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <iostream>
+#include <map>
+
+namespace qv::server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using platform::Json;
+using Request = http::request<http::string_body>;
+
+namespace {
+
+constexpr double RequestLimit = 10; // Seconds from the first byte of a request to its answer.
+constexpr std::uint32_t HeaderLimit = 16 * 1024;
+constexpr std::uint64_t BodyLimit = 2 * 1024 * 1024;
+constexpr std::string_view ProbeRequest = "PING\n";
+constexpr std::string_view ProbeAnswer = "PONG\n";
+
+// The path without its query, one leading slash of two dropped.
+std::pair<std::string, std::string> SplitTarget(std::string_view target) {
+    const std::size_t question = target.find('?');
+    std::string path(target.substr(0, question));
+    if (path.starts_with("//"))
+        path.erase(0, 1);
+    return {path, question == std::string_view::npos ? "" : std::string(target.substr(question + 1))};
+}
+
+Headers HeadersOf(const Request& request) {
+    Headers headers;
+    for (const auto& field : request)
+        headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    return headers;
+}
+
+class HttpConnection;
+class SocketConnection;
+
+} // namespace
+
+struct Server::Impl {
+    ServerOptions Options;
+    asio::io_context Io{1};
+    Store Data;
+    Tokens Keys;
+    std::unique_ptr<Api> Calls;
+    std::vector<std::unique_ptr<tcp::acceptor>> Acceptors;
+    std::vector<int> Ports;
+    std::vector<std::shared_ptr<HttpConnection>> Connections;
+    std::vector<std::shared_ptr<SocketConnection>> Sockets;
+    int SocketsMade = 0;
+
+    std::vector<RecordedRequest> Requests;
+    std::vector<RecordedFrame> Frames;
+    std::map<std::string, ScriptedAnswer> Answers;
+    std::map<std::pair<std::string, std::string>, Json> EventAnswers;
+    int RefusedUpgrades = 0;
+    double FrameDelay = 0;
+    Probe ProbeMode = Probe::Answer;
+
+    bool Scripted() const { return Options.Mode == ServerOptions::Mode::Scripted; }
+    double Now() const { return Options.Seconds(); }
+    void Accept(tcp::acceptor& acceptor);
+    void Tick();
+
+    void Record(const std::string& method, const std::string& target, const std::string& path, Headers headers,
+                std::string body) {
+        if (Scripted())
+            Requests.push_back({method, target, path, std::move(headers), std::move(body)});
+    }
+    void Record(int socket, bool incoming, const std::string& text) {
+        if (Scripted())
+            Frames.push_back({socket, incoming, text});
+    }
+};
+
+namespace {
+
+// One open channel socket.
+class SocketConnection : public std::enable_shared_from_this<SocketConnection> {
+public:
+    SocketConnection(Server::Impl& server, tcp::socket socket, int id)
+        : _server(server), _ws(std::move(socket)), _id(id), _channels([&server](const auto& topic, const auto& event) {
+              const auto found = server.EventAnswers.find({topic, event});
+              return found == server.EventAnswers.end() ? std::nullopt : std::optional<Json>(found->second);
+          }) {}
+
+    void Accept(Request request) {
+        _request = std::move(request);
+        websocket::stream_base::timeout timeout{};
+        timeout.handshake_timeout = websocket::stream_base::none();
+        timeout.idle_timeout = websocket::stream_base::none();
+        timeout.keep_alive_pings = false;
+        _ws.set_option(timeout);
+        _ws.read_message_max(BodyLimit);
+        _ws.async_accept(_request, [self = shared_from_this()](beast::error_code error) {
+            if (error)
+                return self->End();
+            self->_open = true;
+            self->Read();
+            self->Flush();
+        });
+    }
+
+    bool Ended() const { return _ended; }
+    bool IsOpen() const { return _open; }
+
+    // Held back for the delay that the script set, if any.
+    void Send(const std::string& text) {
+        if (!_open || _closeCode)
+            return;
+        if (_server.FrameDelay > 0)
+            _held.emplace_back(_server.Now() + _server.FrameDelay, text);
+        else
+            Write(text);
+    }
+
+    void Tick(double now) {
+        while (!_held.empty() && _held.front().first <= now) {
+            Write(_held.front().second);
+            _held.pop_front();
+        }
+    }
+
+    void Close(std::uint16_t code) {
+        if (!_open)
+            return;
+        _closeCode = code;
+        Flush();
+    }
+
+    void Drop() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(_ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(_ws).socket().close(ignored);
+        End();
+    }
+
+    void Stall() { _stalled = true; }
+
+    void Fail(const std::string& topic) {
+        if (const auto frame = _channels.Fail(topic))
+            Send(*frame);
+    }
+
+private:
+    void End() {
+        _open = false;
+        _ended = true;
+    }
+
+    void Write(const std::string& text) {
+        if (!_open || _closeCode)
+            return;
+        _server.Record(_id, false, text);
+        _outbox.push_back(text);
+        Flush();
+    }
+
+    void Read() {
+        _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error)
+                return self->End();
+            const std::string text = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.consume(self->_buffer.size());
+            if (self->_stalled)
+                return;
+            self->_server.Record(self->_id, true, text);
+            for (const std::string& reply : self->_channels.Receive(text))
+                self->Send(reply);
+            self->Read();
+        });
+    }
+
+    void Flush() {
+        if (_writing || !_open)
+            return;
+        if (!_outbox.empty()) {
+            _writing = true;
+            _ws.text(true);
+            _ws.async_write(asio::buffer(_outbox.front()),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                self->_writing = false;
+                                self->_outbox.pop_front();
+                                if (error)
+                                    return self->End();
+                                self->Flush();
+                            });
+        } else if (_closeCode) {
+            _writing = true;
+            _ws.async_close(websocket::close_reason(*_closeCode),
+                            [self = shared_from_this()](beast::error_code) { self->End(); });
+        }
+    }
+
+    Server::Impl& _server;
+    websocket::stream<beast::tcp_stream> _ws;
+    int _id;
+    Channels _channels;
+    Request _request;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _outbox;
+    std::deque<std::pair<double, std::string>> _held;
+    std::optional<std::uint16_t> _closeCode;
+    bool _writing = false;
+    bool _open = false;
+    bool _ended = false;
+    bool _stalled = false;
+};
+
+// One TCP connection: a probe, or HTTP requests one after another, or the request that becomes a socket.
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(Server::Impl& server, tcp::socket socket) : _server(server), _socket(std::move(socket)) {}
+
+    void Start() {
+        Wait();
+        ReadOpening();
+    }
+
+    bool Closed() const { return _closed; }
+
+    void Tick(double now) {
+        if (_closed)
+            return;
+        if (_pending && now >= _due) {
+            HttpAnswer answer = std::move(*_pending);
+            _pending.reset();
+            Write(std::move(answer));
+        } else if (_waiting && !_exempt && now - _since > RequestLimit) {
+            Close();
+        }
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        _socket.shutdown(tcp::socket::shutdown_both, ignored);
+        _socket.close(ignored);
+        _closed = true;
+    }
+
+private:
+    void Wait() {
+        _since = _server.Now();
+        _waiting = true;
+    }
+
+    std::string_view Buffered() const { return {static_cast<const char*>(_buffer.data().data()), _buffer.size()}; }
+
+    // Reads until the first bytes tell a probe from a request.
+    void ReadOpening() {
+        const std::string_view seen = Buffered();
+        if (seen.size() < ProbeRequest.size() && ProbeRequest.starts_with(seen)) {
+            _socket.async_read_some(_buffer.prepare(1024),
+                                    [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                                        if (error)
+                                            return self->Close();
+                                        self->_buffer.commit(size);
+                                        self->ReadOpening();
+                                    });
+            return;
+        }
+        if (!seen.starts_with(ProbeRequest))
+            return ReadRequest();
+        switch (_server.ProbeMode) {
+        case Server::Probe::Answer:
+            asio::async_write(_socket, asio::buffer(ProbeAnswer),
+                              [self = shared_from_this()](beast::error_code, std::size_t) { self->Close(); });
+            break;
+        case Server::Probe::Close:
+            Close();
+            break;
+        case Server::Probe::Hang:
+            _exempt = true;
+            break;
+        }
+    }
+
+    void ReadRequest() {
+        Wait();
+        _parser.emplace();
+        _parser->header_limit(HeaderLimit);
+        _parser->body_limit(BodyLimit);
+        http::async_read(_socket, _buffer, *_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRequest(error); });
+    }
+
+    void OnRequest(beast::error_code error) {
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            _keepAlive = false;
+            _method = "?";
+            _path = "?";
+            return Write(
+                Api::Error(error == http::error::body_limit ? 413 : 431, "too_large", 0, "the request is too large"));
+        }
+        if (error)
+            return Close();
+        _waiting = false;
+        Request request = _parser->release();
+        _keepAlive = request.keep_alive();
+        _method = std::string(request.method_string());
+        const std::string target(request.target());
+        auto [path, query] = SplitTarget(target);
+        _path = path;
+        _server.Record(_method, target, path, HeadersOf(request), request.body());
+        if (websocket::is_upgrade(request))
+            return Upgrade(std::move(request), path, query);
+
+        if (const auto found = _server.Answers.find(path); found != _server.Answers.end()) {
+            const ScriptedAnswer& scripted = found->second;
+            switch (scripted.Do) {
+            case ScriptedAnswer::Action::Drop:
+                return Close();
+            case ScriptedAnswer::Action::Stall:
+                _exempt = true;
+                return;
+            case ScriptedAnswer::Action::Answer:
+                if (scripted.Delay > 0) {
+                    _exempt = true;
+                    _pending = HttpAnswer{scripted.Status, scripted.Body};
+                    _due = _server.Now() + scripted.Delay;
+                    return;
+                }
+                return Write({scripted.Status, scripted.Body});
+            }
+        }
+        HttpCall call{_method, path, query, HeadersOf(request), std::move(request.body())};
+        try {
+            Write(_server.Calls->Handle(call));
+        } catch (const std::exception&) {
+            Write(Api::Error(500, "internal", 0, "the store failed"));
+        }
+    }
+
+    void Upgrade(Request request, const std::string& path, const std::string& query) {
+        if (path != "/socket/websocket")
+            return Write(Api::Error(404, "not_found", 0, "no such socket"));
+        if (_server.RefusedUpgrades) {
+            _keepAlive = false;
+            return Write(Api::Error(_server.RefusedUpgrades, "refused", 0, "the socket is refused"));
+        }
+        const Api::Values values = Api::QueryValues(query);
+        const auto value = [&](std::string_view name) {
+            const auto found = std::ranges::find(values, name, &Api::Values::value_type::first);
+            return found == values.end() ? std::string() : found->second;
+        };
+        if (const std::string vsn = value("vsn"); !vsn.empty() && vsn != "1.0.0")
+            return Write(Api::Error(400, "unsupported_version", 0, "only the object envelope, vsn 1.0.0, is served"));
+        const auto user = _server.Calls->UserOf(value("access_token"));
+        if (!user || user->Id != value("user_id"))
+            return Write(Api::Error(401, "unauthorized", 0, "the token is not valid"));
+
+        _server.Options.Log(_method + " " + path + " 101");
+        auto socket = std::make_shared<SocketConnection>(_server, std::move(_socket), ++_server.SocketsMade);
+        _server.Sockets.push_back(socket);
+        socket->Accept(std::move(request));
+        _closed = true; // The socket has the connection now.
+    }
+
+    void Write(HttpAnswer answer) {
+        auto response =
+            std::make_shared<http::response<http::string_body>>(static_cast<http::status>(answer.Status), 11);
+        response->set(http::field::server, "quorvane-server");
+        response->set(http::field::content_type, answer.ContentType);
+        response->body() = std::move(answer.Body);
+        response->keep_alive(_keepAlive);
+        response->prepare_payload();
+        _server.Options.Log(_method + " " + _path + " " + std::to_string(answer.Status));
+        http::async_write(_socket, *response,
+                          [self = shared_from_this(), response](beast::error_code error, std::size_t) {
+                              if (error || !response->keep_alive())
+                                  return self->Close();
+                              self->ReadRequest();
+                          });
+    }
+
+    Server::Impl& _server;
+    tcp::socket _socket;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    double _since = 0;
+    bool _waiting = false;
+    bool _exempt = false; // Stalled, delayed or hanging as told: no limit.
+    bool _closed = false;
+    bool _keepAlive = true;
+    std::optional<HttpAnswer> _pending;
+    double _due = 0;
+    std::string _method;
+    std::string _path;
+};
+
+} // namespace
+
+void Server::Impl::Accept(tcp::acceptor& acceptor) {
+    acceptor.async_accept([this, &acceptor](beast::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted)
+            return;
+        if (!error) {
+            auto connection = std::make_shared<HttpConnection>(*this, std::move(socket));
+            Connections.push_back(connection);
+            connection->Start();
+        }
+        Accept(acceptor);
+    });
+}
+
+void Server::Impl::Tick() {
+    const double now = Now();
+    for (std::size_t i = 0; i < Connections.size(); ++i)
+        Connections[i]->Tick(now);
+    for (auto& socket : Sockets)
+        socket->Tick(now);
+    std::erase_if(Connections, [](const auto& connection) { return connection->Closed(); });
+    std::erase_if(Sockets, [](const auto& socket) { return socket->Ended(); });
+}
+
+std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    if (!options.Seconds)
+        options.Seconds = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    if (!options.UnixTime)
+        options.UnixTime = [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+    if (!options.Log)
+        options.Log = [](const std::string& line) { std::cerr << line << '\n'; };
+    impl->Options = std::move(options);
+    const ServerOptions& set = impl->Options;
+
+    if (set.DataFolder.empty()) {
+        error = "no data folder";
+        return nullptr;
+    }
+    if (error = impl->Data.Open(set.DataFolder); !error.empty())
+        return nullptr;
+    if (error = impl->Keys.Open(set.DataFolder / "token-secret"); !error.empty())
+        return nullptr;
+    impl->Calls = std::make_unique<Api>(ApiSettings{.Version = set.Version,
+                                                    .LicenseTermsVersion = set.LicenseTermsVersion,
+                                                    .MinClientVersion = set.MinClientVersion,
+                                                    .DeviceSignInKey = set.DeviceSignInKey,
+                                                    .PasswordRounds = set.PasswordRounds},
+                                        impl->Data, impl->Keys, set.UnixTime);
+    if (set.Mode == ServerOptions::Mode::Demo)
+        impl->Calls->Seed();
+
+    for (const int port : set.Ports) {
+        auto acceptor = std::make_unique<tcp::acceptor>(impl->Io);
+        beast::error_code failure;
+        const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), static_cast<unsigned short>(port));
+        acceptor->open(endpoint.protocol(), failure);
+        if (!failure)
+            acceptor->set_option(asio::socket_base::reuse_address(true), failure);
+        if (!failure)
+            acceptor->bind(endpoint, failure);
+        if (!failure)
+            acceptor->listen(asio::socket_base::max_listen_connections, failure);
+        if (failure || port < 0 || port > 65535) {
+            error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
+                    (failure ? failure.message() : "no such port");
+            return nullptr;
+        }
+        impl->Ports.push_back(acceptor->local_endpoint().port());
+        impl->Accept(*acceptor);
+        impl->Acceptors.push_back(std::move(acceptor));
+    }
+    error.clear();
+    return std::unique_ptr<Server>(new Server(std::move(impl)));
+}
+
+Server::Server(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+Server::~Server() {
+    for (auto& acceptor : _impl->Acceptors)
+        acceptor->close();
+    for (auto& connection : _impl->Connections)
+        connection->Close();
+    for (auto& socket : _impl->Sockets)
+        socket->Drop();
+    _impl->Io.stop();
+}
+
+const std::vector<int>& Server::Ports() const {
+    return _impl->Ports;
+}
+
+std::string Server::Url(int index) const {
+    return "http://127.0.0.1:" + std::to_string(_impl->Ports.at(static_cast<std::size_t>(index))) + "/";
+}
+
+void Server::Poll() {
+    if (_impl->Io.stopped())
+        _impl->Io.restart();
+    _impl->Io.poll();
+    _impl->Tick();
+    _impl->Io.poll();
+}
+
+void Server::RunFor(std::chrono::milliseconds duration) {
+    if (_impl->Io.stopped())
+        _impl->Io.restart();
+    _impl->Io.run_for(duration);
+    _impl->Tick();
+}
+
+Store& Server::Data() {
+    return _impl->Data;
+}
+
+std::vector<RecordedRequest> Server::Requests() const {
+    return _impl->Requests;
+}
+
+std::vector<RecordedFrame> Server::Frames() const {
+    return _impl->Frames;
+}
+
+void Server::Answer(const std::string& path, ScriptedAnswer answer) {
+    _impl->Answers[path] = std::move(answer);
+}
+
+void Server::AnswerEvent(const std::string& topic, const std::string& event, Json payload) {
+    _impl->EventAnswers[{topic, event}] = std::move(payload);
+}
+
+void Server::Push(const std::string& frame) {
+    for (auto& socket : _impl->Sockets)
+        socket->Send(frame);
+}
+
+void Server::FailTopic(const std::string& topic) {
+    for (auto& socket : _impl->Sockets)
+        socket->Fail(topic);
+}
+
+void Server::CloseSockets(std::uint16_t code) {
+    for (auto& socket : _impl->Sockets)
+        socket->Close(code);
+}
+
+void Server::DropSockets() {
+    for (auto& socket : _impl->Sockets)
+        socket->Drop();
+}
+
+void Server::StallSockets() {
+    for (auto& socket : _impl->Sockets)
+        socket->Stall();
+}
+
+void Server::DelayFrames(double seconds) {
+    _impl->FrameDelay = seconds;
+}
+
+void Server::RefuseUpgrades(int status) {
+    _impl->RefusedUpgrades = status;
+}
+
+void Server::SetProbe(Probe probe) {
+    _impl->ProbeMode = probe;
+}
+
+int Server::OpenSockets() const {
+    return static_cast<int>(std::ranges::count_if(_impl->Sockets, [](const auto& socket) { return socket->IsOpen(); }));
+}
+
+} // namespace qv::server

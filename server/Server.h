@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/data/Json.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::server {
+
+class Store;
+
+struct ServerOptions {
+    enum class Mode { Demo, Scripted };
+
+    std::vector<int> Ports = {0}; // 0: a free one.
+    std::filesystem::path DataFolder;
+    Mode Mode = Mode::Demo;
+    int PasswordRounds = 600000;
+    std::string MinClientVersion;
+    std::string DeviceSignInKey;
+    std::string Version = "1.0.0";
+    int LicenseTermsVersion = 1;
+
+    // The only times the server reads: seconds on a steady clock, and Unix seconds. By default the system's.
+    std::function<double()> Seconds;
+    std::function<std::int64_t()> UnixTime;
+    // One line a request: method, path, status. By default standard error.
+    std::function<void(const std::string&)> Log;
+};
+
+// What a scripted server does with a request for a path.
+struct ScriptedAnswer {
+    enum class Action { Answer, Drop, Stall };
+    Action Do = Action::Answer;
+    int Status = 200;
+    std::string Body;
+    double Delay = 0; // Seconds before the answer goes.
+};
+
+struct RecordedRequest {
+    std::string Method;
+    std::string Target; // As sent.
+    std::string Path;   // Without the query and the doubled slash.
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+};
+
+struct RecordedFrame {
+    int Socket; // Numbered from 1 in the order of the connections.
+    bool Incoming;
+    std::string Text;
+};
+
+// The local back end: HTTP, the channel socket at /socket/websocket and the "PING\n" probe on every port of
+// 127.0.0.1, one thread, one store. It works only inside `Poll` or `RunFor`.
+class Server {
+public:
+    // None, with `error` saying why, when a port or the data folder cannot be had.
+    static std::unique_ptr<Server> Start(ServerOptions options, std::string& error);
+    ~Server();
+
+    const std::vector<int>& Ports() const;
+    std::string Url(int index = 0) const; // "http://127.0.0.1:PORT/"
+
+    // Does what is ready, without waiting.
+    void Poll();
+    // Waits for work up to `duration`.
+    void RunFor(std::chrono::milliseconds duration);
+
+    Store& Data();
+
+    // Scripted mode. Requests and frames are recorded only in it.
+    std::vector<RecordedRequest> Requests() const;
+    std::vector<RecordedFrame> Frames() const;
+    void Answer(const std::string& path, ScriptedAnswer answer);
+    // The reply payload to a topic's event ({"status", "response"}).
+    void AnswerEvent(const std::string& topic, const std::string& event, platform::Json payload);
+    void Push(const std::string& frame);      // To every open socket.
+    void FailTopic(const std::string& topic); // "phx_error" to the sockets that joined it, which must join again.
+    void CloseSockets(std::uint16_t code = 1000);
+    void DropSockets();               // Without a closing handshake.
+    void StallSockets();              // They read nothing more and answer nothing.
+    void DelayFrames(double seconds); // Every frame the sockets send from now on waits so long; 0 for none.
+    void RefuseUpgrades(int status);  // 0 accepts them again.
+    enum class Probe { Answer, Close, Hang };
+    void SetProbe(Probe probe);
+    int OpenSockets() const;
+
+    struct Impl;
+
+private:
+    explicit Server(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace qv::server

@@ -1,0 +1,165 @@
+#include "server/Store.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <stdexcept>
+#include <system_error>
+
+namespace qv::server {
+
+namespace {
+
+constexpr const char* Schema = R"(
+PRAGMA journal_mode=WAL;
+PRAGMA synchronous=NORMAL;
+CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, username TEXT NOT NULL, country TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS identities(provider TEXT NOT NULL, subject TEXT NOT NULL, user_id INTEGER NOT NULL,
+                                      PRIMARY KEY(provider, subject)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS emails(email TEXT PRIMARY KEY, user_id INTEGER NOT NULL, password_hash TEXT NOT NULL)
+    WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS signatures(signature TEXT PRIMARY KEY, expires INTEGER NOT NULL) WITHOUT ROWID;
+)";
+
+// One prepared statement with its values bound, finalised when it goes.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql, std::initializer_list<std::string> values) {
+        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        int index = 0;
+        for (const std::string& value : values)
+            sqlite3_bind_text(_statement, ++index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    // True while there is a row.
+    bool Step() {
+        const int status = sqlite3_step(_statement);
+        if (status == SQLITE_ROW)
+            return true;
+        if (status == SQLITE_DONE)
+            return false;
+        _failed = status;
+        return false;
+    }
+    bool Failed() const { return _failed != 0; }
+    int Code() const { return _failed; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
+    }
+    std::int64_t Number(int column) const { return sqlite3_column_int64(_statement, column); }
+
+private:
+    sqlite3_stmt* _statement = nullptr;
+    int _failed = 0;
+};
+
+} // namespace
+
+Store::~Store() {
+    if (_db)
+        sqlite3_close(_db);
+    if (_lock >= 0)
+        ::close(_lock);
+}
+
+std::string Store::Open(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    if (error)
+        return "cannot make the data folder " + folder.string() + ": " + error.message();
+    const auto lockFile = folder / "lock";
+    _lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_lock < 0)
+        return "cannot open " + lockFile.string() + ": " + std::strerror(errno);
+    if (::flock(_lock, LOCK_EX | LOCK_NB) != 0)
+        return "another server uses the data folder " + folder.string();
+    const auto file = folder / "store.sqlite";
+    // Made readable by its owner only; SQLite gives its journal files the same mode.
+    if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0)
+        ::close(made);
+    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return "cannot open " + file.string() + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory");
+    char* message = nullptr;
+    if (sqlite3_exec(_db, Schema, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string reason = message ? message : "unknown error";
+        sqlite3_free(message);
+        return "cannot set up " + file.string() + ": " + reason;
+    }
+    return {};
+}
+
+std::optional<User> Store::FindUser(const std::string& id) {
+    Statement select(_db,
+                     "SELECT u.id, u.username, coalesce(i.subject, '') FROM users u LEFT JOIN identities i "
+                     "ON i.user_id = u.id AND i.provider = 'ios_sub' WHERE u.id = ?",
+                     {id});
+    if (!select.Step())
+        return std::nullopt;
+    return User{select.Text(0), select.Text(1), select.Text(2)};
+}
+
+User Store::CreateUser(const std::string& username, const std::string& country) {
+    Statement insert(_db, "INSERT INTO users(username, country) VALUES(?, ?)", {username, country});
+    insert.Step();
+    if (insert.Failed())
+        throw std::runtime_error(sqlite3_errmsg(_db));
+    return User{std::to_string(sqlite3_last_insert_rowid(_db)), username, {}};
+}
+
+int Store::CountUsers() {
+    Statement count(_db, "SELECT count(*) FROM users", {});
+    return count.Step() ? static_cast<int>(count.Number(0)) : 0;
+}
+
+std::optional<User> Store::ByIdentity(const std::string& provider, const std::string& subject) {
+    Statement select(_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?", {provider, subject});
+    if (!select.Step())
+        return std::nullopt;
+    return FindUser(select.Text(0));
+}
+
+bool Store::Link(const std::string& provider, const std::string& subject, const std::string& userId) {
+    if (const auto owner = ByIdentity(provider, subject))
+        return owner->Id == userId;
+    Statement insert(_db, "INSERT INTO identities(provider, subject, user_id) VALUES(?, ?, ?)",
+                     {provider, subject, userId});
+    insert.Step();
+    return !insert.Failed();
+}
+
+bool Store::AddEmail(const std::string& email, const std::string& userId, const std::string& passwordHash) {
+    Statement insert(_db, "INSERT OR IGNORE INTO emails(email, user_id, password_hash) VALUES(?, ?, ?)",
+                     {email, userId, passwordHash});
+    insert.Step();
+    return !insert.Failed() && sqlite3_changes(_db) == 1;
+}
+
+std::optional<Store::EmailAccount> Store::FindEmail(const std::string& email) {
+    Statement select(_db, "SELECT user_id, password_hash FROM emails WHERE email = ?", {email});
+    if (!select.Step())
+        return std::nullopt;
+    return EmailAccount{select.Text(0), select.Text(1)};
+}
+
+bool Store::RememberSignature(const std::string& signature, std::int64_t expires, std::int64_t now) {
+    Statement prune(_db, "DELETE FROM signatures WHERE expires < ?", {std::to_string(now)});
+    prune.Step();
+    Statement insert(_db, "INSERT OR IGNORE INTO signatures(signature, expires) VALUES(?, ?)",
+                     {signature, std::to_string(expires)});
+    insert.Step();
+    return !insert.Failed() && sqlite3_changes(_db) == 1;
+}
+
+} // namespace qv::server

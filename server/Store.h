@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace qv::server {
+
+struct User {
+    std::string Id;
+    std::string Username;
+    std::string IOSSub;
+};
+
+// The SQLite store of one data folder, held by one server at a time.
+class Store {
+public:
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+    // Makes the folder if need be and takes its lock. Empty text on success; else why not.
+    std::string Open(const std::filesystem::path& folder);
+
+    std::optional<User> FindUser(const std::string& id);
+    User CreateUser(const std::string& username, const std::string& country = {});
+    int CountUsers();
+
+    // Sign-in identities: a provider's subject, a device id, an iOS profile.
+    std::optional<User> ByIdentity(const std::string& provider, const std::string& subject);
+    // False when the identity belongs to another user.
+    bool Link(const std::string& provider, const std::string& subject, const std::string& userId);
+
+    // False when the address is taken.
+    bool AddEmail(const std::string& email, const std::string& userId, const std::string& passwordHash);
+    struct EmailAccount {
+        std::string UserId;
+        std::string PasswordHash;
+    };
+    std::optional<EmailAccount> FindEmail(const std::string& email);
+
+    // False when the signature was seen before; forgets those that have expired.
+    bool RememberSignature(const std::string& signature, std::int64_t expires, std::int64_t now);
+
+private:
+    sqlite3* _db = nullptr;
+    int _lock = -1;
+};
+
+} // namespace qv::server

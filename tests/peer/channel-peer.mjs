@@ -1,0 +1,105 @@
+// Holds the local back end's channel socket against a channel client of another make, in the object envelope.
+// Usage: node channel-peer.mjs http://127.0.0.1:PORT/
+import { Socket } from "phoenix";
+import WebSocket from "ws";
+
+const base = process.argv[2].replace(/\/$/, "");
+const heartbeats = 5;
+const heartbeatIntervalMs = 100;
+
+function fail(reason) {
+    console.error("peer: " + reason);
+    process.exit(1);
+}
+setTimeout(() => fail("the exchange did not end within 20 s"), 20000).unref();
+
+function expect(condition, what) {
+    if (!condition)
+        fail(what);
+}
+
+const signUp = await fetch(base + "//api/users/sign_up_email", {
+    method: "POST",
+    headers: { "Content-Type": "application/x-www-form-urlencoded", "client-version": "1.0.0" },
+    body: new URLSearchParams({ username: "Peer", email: `peer${Date.now()}@x.org`, password: "pw",
+                                password_confirmation: "pw" }),
+});
+expect(signUp.status === 201, "the sign-up answered " + signUp.status);
+const { data } = await signUp.json();
+
+const received = [];
+const socket = new Socket(base.replace(/^http/, "ws") + "/socket", {
+    transport: WebSocket,
+    vsn: "1.0.0",
+    heartbeatIntervalMs,
+    params: { user_id: data.user_id, access_token: data.jwt },
+    reconnectAfterMs: () => 60000,
+    encode: (message, callback) =>
+        callback(JSON.stringify({ topic: message.topic, event: message.event, payload: message.payload,
+                                  ref: message.ref })),
+    decode: (raw, callback) => {
+        received.push(raw);
+        const frame = JSON.parse(raw);
+        expect(!Array.isArray(frame), "a frame in the array envelope: " + raw);
+        callback({ join_ref: null, ref: frame.ref, topic: frame.topic, event: frame.event, payload: frame.payload });
+    },
+});
+socket.onError((error) => fail("the socket failed: " + (error?.message ?? error)));
+
+const opened = new Promise((resolve) => socket.onOpen(resolve));
+socket.connect();
+await opened;
+
+function reply(push) {
+    return new Promise((resolve) => {
+        push.receive("ok", (response) => resolve(["ok", response]))
+            .receive("error", (response) => resolve(["error", response]))
+            .receive("timeout", () => resolve(["timeout"]));
+    });
+}
+
+const lobby = socket.channel("lobby", { message: "hello" });
+const [joined] = await reply(lobby.join());
+expect(joined === "ok", "joining the lobby gave " + joined);
+
+const [refused, why] = await reply(socket.channel("auto_room:7", { message: "hello" }).join());
+expect(refused === "error" && why?.reason === "unmatched topic", "joining another topic gave " + JSON.stringify(why));
+
+// A frame on a topic that was never joined.
+const ref = socket.makeRef();
+const unmatched = new Promise((resolve) => socket.onMessage((message) => {
+    if (message.topic === "chat:1" && message.ref === ref)
+        resolve(message.payload);
+}));
+socket.push({ topic: "chat:1", event: "chat:message", payload: { text: "hi" }, ref });
+const answer = await unmatched;
+expect(answer.status === "error" && answer.response?.reason === "unmatched topic",
+       "a frame on an unjoined topic gave " + JSON.stringify(answer));
+
+// The client drops a connection whose heartbeat goes unanswered until the next: several intervals pass.
+const answered = () => received.filter((raw) => raw.includes('"topic":"phoenix"') &&
+    raw.includes('"payload":{"status":"ok","response":{}}')).length;
+await new Promise((resolve) => {
+    const check = setInterval(() => {
+        if (answered() >= heartbeats) {
+            clearInterval(check);
+            resolve();
+        }
+    }, heartbeatIntervalMs / 2);
+});
+expect(socket.isConnected(), "the socket closed while heartbeats were answered");
+
+// A protocol-level ping gets its pong.
+await new Promise((resolve) => {
+    socket.conn.once("pong", (data) => {
+        expect(data.toString() === "are you there", "the pong carried " + data.toString());
+        resolve();
+    });
+    socket.conn.ping("are you there");
+});
+
+const [left] = await reply(lobby.leave());
+expect(left === "ok", "leaving the lobby gave " + left);
+socket.disconnect();
+console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic seen, ping answered, left`);
+process.exit(0);

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "backend/http/HttpWrapper.h"
+#include "platform/net/AsioSocketBackend.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/HttpClient.h"
+#include "platform/time/Clock.h"
+#include "server/Server.h"
+#include "server/Store.h"
+#include "support/ClientHarness.h"
+#include "support/net/PumpUntil.h"
+
+#include <memory>
+#include <vector>
+
+namespace qv::test {
+
+// Local back ends that the frame loop polls, on the engine's stepped clock.
+class LocalBackEnds : public platform::FrameService {
+public:
+    void OnFrame(platform::FramePhase phase) override {
+        if (phase == platform::FramePhase::Poll)
+            for (auto& server : _servers)
+                server->Poll();
+    }
+
+    // Fails the test when it does not start.
+    server::Server& Start(server::ServerOptions options) {
+        options.Seconds = [] { return platform::Service<platform::Clock>().UnscaledTime(); };
+        options.UnixTime = [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       platform::Service<platform::Clock>().UtcNow().time_since_epoch())
+                .count();
+        };
+        std::string error;
+        auto started = server::Server::Start(std::move(options), error);
+        if (!started)
+            throw std::runtime_error("the local back end did not start: " + error);
+        return *_servers.emplace_back(std::move(started));
+    }
+
+private:
+    std::vector<std::unique_ptr<server::Server>> _servers;
+};
+
+// The client's HTTP calls over real loopback to an in-process back end in scripted mode.
+class ServerHarness : public ClientHarness {
+public:
+    static constexpr const char* Key = "device-key-for-tests";
+
+    ServerHarness() {
+        auto& engine = platform::Engine::Current();
+        engine.Install<platform::HttpClient>(platform::CreateCurlHttpClient());
+        engine.Install<platform::SocketBackend>(platform::CreateAsioSocketBackend());
+        backEnds = &engine.Install<LocalBackEnds>(std::make_unique<LocalBackEnds>());
+        server = &StartServer(Folder.Path() / "server");
+        PointClientAt(*server);
+    }
+
+    server::ServerOptions Options(std::filesystem::path folder) {
+        server::ServerOptions options;
+        options.DataFolder = std::move(folder);
+        options.Mode = server::ServerOptions::Mode::Scripted;
+        options.PasswordRounds = 1000;
+        options.DeviceSignInKey = Key;
+        options.Log = [this](const std::string& line) { serverLog.push_back(line); };
+        return options;
+    }
+
+    server::Server& StartServer(std::filesystem::path folder) { return backEnds->Start(Options(std::move(folder))); }
+
+    void PointClientAt(const server::Server& target) {
+        ChangeSettings({{"ServersDev", platform::Json::array({{{"name", "local"},
+                                                               {"scheme", "http://"},
+                                                               {"host", "127.0.0.1"},
+                                                               {"port", target.Ports().at(0)},
+                                                               {"isDefault", true}}})}});
+    }
+
+    HttpWrapper& Http() { return *Registry().Http(); }
+
+    // Waits for a call's callback; throws, failing the test, when none comes.
+    template <class Result>
+    const Result& Await(const std::optional<Result>& result) {
+        if (!PumpUntil([&] { return result.has_value(); }))
+            throw std::runtime_error("no answer came");
+        return *result;
+    }
+
+    struct SignedIn {
+        HttpResponseResult Result;
+        QSession Session;
+    };
+    using SessionCall = std::function<void(HttpWrapper&, HttpWrapper::SessionCallback)>;
+
+    SignedIn SignInWith(const SessionCall& call) {
+        std::optional<SignedIn> outcome;
+        call(Http(), [&](const HttpResponseResult& result, const QSession& session) {
+            outcome = SignedIn{result, session};
+        });
+        return Await(outcome);
+    }
+
+    HttpResponseResult Send(const std::function<void(HttpWrapper&, ServerApi::ResultCallback)>& call) {
+        std::optional<HttpResponseResult> outcome;
+        call(Http(), [&](const HttpResponseResult& result) { outcome = result; });
+        return Await(outcome);
+    }
+
+    LocalBackEnds* backEnds = nullptr;
+    server::Server* server = nullptr;
+    std::vector<std::string> serverLog;
+};
+
+} // namespace qv::test
