@@ -158,6 +158,22 @@ TEST_F(PlayerHandLayoutTest, TheRebuildFromACommandFacesScalesAndSortsTheCards) 
     }
 }
 
+TEST_F(PlayerHandLayoutTest, SortingKeepsACardWithoutASuitAtTheEnd) {
+    PlayerHand& hand = MakeHand(Anchor::Bot);
+    CardValue hidden = Value(7, rank_K, suit_S);
+    hidden.Hide();
+    hand.SetCards({hidden, Value(1, rank_9, suit_H), Value(2, rank_A, suit_S), Value(3, rank_A, suit_H)}, suit_S);
+    // The trump first; the hidden card, which no suit takes, stays in the hand.
+    EXPECT_EQ(Ids(hand.Cards()), "2,3,1,7");
+    const Card* blank = hand.Cards()[0];
+    hand.Cards()[0]->SetValue(std::nullopt);
+    hand.SortCardsByRank(suit_H);
+    ASSERT_EQ(hand.CardsCount(), 4);
+    EXPECT_EQ(Ids({hand.Cards()[0], hand.Cards()[1]}), "3,1");
+    EXPECT_EQ(hand.Cards()[2].Get(), blank);
+    EXPECT_EQ(hand.Cards()[3]->Value()->Id(), "7");
+}
+
 TEST_F(PlayerHandLayoutTest, ARebuildReturnsTheCardsItHeldToThePool) {
     PlayerHand& hand = MakeHand(Anchor::Left);
     hand.SetCards(Run(5), suit_I);
