@@ -251,8 +251,9 @@ TEST_F(PlayerHandCardsTest, ARetakeShowsTheCardsItsRuleNames) {
         const std::size_t count = hand.DropCards().size();
         for (std::size_t i = 0; i < count; ++i) {
             const Card& card = *hand.DropCards()[i];
-            if (test.Seat != Anchor::Bot && !test.FaceDown)
+            if (test.Seat != Anchor::Bot && !test.FaceDown) {
                 EXPECT_NE(card.Value()->Rank(), rank_I); // Given its face while still closed.
+            }
             EXPECT_TRUE(card.IsAnimated());
         }
         Advance(1.5);
@@ -262,8 +263,9 @@ TEST_F(PlayerHandCardsTest, ARetakeShowsTheCardsItsRuleNames) {
             EXPECT_NEAR(card.GetTransform().Position().x, 100 * set + static_cast<float>(i), 0.5f) << i;
             // The other seats' drop turns the card over; the user's face-down cards close mid-way.
             EXPECT_EQ(card.IsOpened(), test.Seat != Anchor::Bot || !test.FaceDown) << i;
-            if (test.FaceDown)
+            if (test.FaceDown) {
                 EXPECT_EQ(card.Value()->Rank(), rank_I) << i;
+            }
         }
         hand.SetDefaultState();
     }

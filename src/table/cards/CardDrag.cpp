@@ -25,7 +25,6 @@ int CardDrag::DropZone(Vector2 position, float cardHeight) {
 }
 
 void CardDrag::Start() {
-    _thisTransform = GetTransform();
     _mainCam = Camera::Main();
 }
 

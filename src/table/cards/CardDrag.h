@@ -3,7 +3,6 @@
 #include "platform/graphics/Camera.h"
 #include "platform/render/BendDeformer.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Transform.h"
 
 namespace qv {
 
@@ -46,7 +45,6 @@ private:
     platform::Vector3 PointerPoint();
     void HideShadows();
 
-    platform::Ref<platform::Transform> _thisTransform;
     platform::Ref<platform::Camera> _mainCam;
     platform::Vector3 _offset;
     bool _drag = false;

@@ -7,6 +7,7 @@
 #include "table/panels/RetakePositions.h"
 #include "table/views/Anchor.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
