@@ -601,6 +601,21 @@ void Quorvane::Surrender(const GameCommand&) {}
 void Quorvane::ProcessWaitForFinalBid(const GameCommand&) {}
 void Quorvane::WaitForPlay(const GameCommand&) {}
 void Quorvane::UpdateWaitForPlay(const GameCommand&) {}
+
+void Quorvane::HideShadowForNextCard(Card& card) {
+    if (!Players.empty() && Players.front() && Players.front()->Hand)
+        Players.front()->Hand->HideShadowForNextCard(card);
+}
+
+void Quorvane::HideYourTurn() {
+    if (YourTurn)
+        YourTurn->Hide();
+}
+
+void Quorvane::UpdateWaitForIfPosible() {
+    if (_lastWaitFor == _position && *_interface)
+        (*_interface)->UpdateWaitForPlay();
+}
 void Quorvane::Results(const GameCommand&) {}
 void Quorvane::UpdateGameDone(const GameCommand&) {}
 

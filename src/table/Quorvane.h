@@ -131,6 +131,9 @@ public:
     // The handlers of the other commands.
     virtual void Deal(const GameCommand& command);
     void SendCardMove(Card& card, int cardZone) override;
+    void HideShadowForNextCard(Card& card) override;
+    void HideYourTurn() override;
+    void UpdateWaitForIfPosible() override;
     virtual void Retake(const GameCommand& command);
     virtual void ProcessWaitForBid(const GameCommand& command);
     virtual void WaitForTakeWidow(const GameCommand& command);

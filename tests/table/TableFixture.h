@@ -125,6 +125,7 @@ class RecordingYourTurn : public Recording<YourTurn> {
 public:
     void InitYourTurn(const std::string& username) override { Note("InitYourTurn " + username); }
     void HideImmidiately() override { Note("HideImmidiately"); }
+    void Hide() override { Note("Hide"); }
 };
 
 class RecordingBlock : public Recording<UserMissedBlock> {

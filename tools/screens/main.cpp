@@ -34,6 +34,7 @@ const std::vector<Shot> kExtraShots = {
     {"score-list-four-lines-demo", "score list four lines demo", 30},
     {"score-list-alt-falls-demo", "score list alt falls demo", 30},
     {"score-table-demo", "score table demo", 30},
+    {"hand", "table demo", 40},
 };
 
 std::vector<std::string> SceneNames() {

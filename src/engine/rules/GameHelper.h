@@ -136,13 +136,18 @@ public:
 private:
     static bool IsSortingReversed();
 
+    // A handle whose card has no value counts as a hidden card.
     template <class Card>
     static CardValue ValueOf(const Card& card) {
         if constexpr (std::same_as<Card, CardValue>)
             return card;
+        else if constexpr (requires { card->Value().has_value(); })
+            return card->Value().value_or(HiddenCard);
         else
             return card->Value();
     }
+
+    static inline const CardValue HiddenCard{"", 0, CardRank::rank_I, CardSuit::suit_I};
 };
 
 } // namespace qv

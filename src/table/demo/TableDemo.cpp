@@ -9,6 +9,7 @@
 #include "table/cards/Card.h"
 #include "table/cards/CardBackBank.h"
 #include "table/cards/CardTemplate.h"
+#include "table/demo/TableDemoHands.h"
 
 namespace qv {
 
@@ -20,6 +21,8 @@ namespace {
 constexpr Vector3 Deck{-470, -220, 0};
 constexpr float FaceUp = 180; // Degrees about y.
 constexpr float RowScale = 0.34f;
+constexpr float FaceScale = 0.3f;
+constexpr float FanScale = 0.3f;
 constexpr float HandScale = 0.52f;
 constexpr CardRank Ranks[] = {CardRank::rank_9, CardRank::rank_10, CardRank::rank_J,
                               CardRank::rank_Q, CardRank::rank_K,  CardRank::rank_A};
@@ -59,9 +62,9 @@ void AddFaces() {
     int index = 0;
     for (const CardSuit suit : AllSuits) {
         for (const CardRank rank : Ranks) {
-            const float x = -396 + 72 * static_cast<float>(index % 12);
-            const float y = index < 12 ? 252 : 150;
-            TakeCard(ValueOf(rank, suit), {x, y, 0}, {0, FaceUp, 0}, RowScale, true);
+            const float x = -352 + 64 * static_cast<float>(index % 12);
+            const float y = index < 12 ? 252 : 156;
+            TakeCard(ValueOf(rank, suit), {x, y, 0}, {0, FaceUp, 0}, FaceScale, true);
             ++index;
         }
     }
@@ -100,27 +103,27 @@ void AddThrows() {
                                          .DestinationPosition = {200, -190, -10},
                                          .DestinationScale = 0.62f,
                                          .Delay = 0.217f});
-    Card& laid = TakeCard(ValueOf(CardRank::rank_A, CardSuit::suit_S), {40, -60, -5}, {0, FaceUp, -6}, 0.62f, true);
+    Card& laid = TakeCard(ValueOf(CardRank::rank_A, CardSuit::suit_S), {40, -30, -5}, {0, FaceUp, -6}, 0.62f, true);
     laid.CardAnimation->ShowShadowOnTable();
 }
 
-// The user's hand fanned out with its side shadows, one card lit up as part of a marriage.
-void AddHand() {
+// A small fan with its side shadows.
+void AddFan() {
     const CardValue cards[] = {ValueOf(CardRank::rank_A, CardSuit::suit_H),
                                ValueOf(CardRank::rank_10, CardSuit::suit_H),
                                ValueOf(CardRank::rank_K, CardSuit::suit_D), ValueOf(CardRank::rank_Q, CardSuit::suit_D),
                                ValueOf(CardRank::rank_9, CardSuit::suit_C)};
     for (int i = 0; i < 5; ++i) {
         const float step = static_cast<float>(i - 2);
-        Card& card = TakeCard(cards[i], {-140 + 62 * step, -250 - 3 * step * step, -30 - 2 * step},
-                              {0, FaceUp, -5 * step}, HandScale, true);
+        Card& card = TakeCard(cards[i], {330 + 36 * step, 68 - 2 * step * step, -30 - 2 * step},
+                              {0, FaceUp, -5 * step}, FanScale, true);
         card.CardAnimation->ShowShadowLeft();
     }
 }
 
 // Face up on its double-sided body over the laid card, fading out.
 void AddFaded() {
-    Card& faded = TakeCard(ValueOf(CardRank::rank_J, CardSuit::suit_S), {110, -110, -8}, {0, FaceUp, 10}, 0.62f, true);
+    Card& faded = TakeCard(ValueOf(CardRank::rank_J, CardSuit::suit_S), {110, -80, -8}, {0, FaceUp, 10}, 0.62f, true);
     faded.CardAnimation->SetCurrentMeshState(CardAnimation::MeshState::DoubleSided);
     faded.MakeTransparency(true);
 }
@@ -133,8 +136,9 @@ void BuildScene() {
     AddOtherSkins(bank);
     AddDeal();
     AddThrows();
-    AddHand();
+    AddFan();
     AddFaded();
+    AddTableDemoHands();
 }
 
 } // namespace

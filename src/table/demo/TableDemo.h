@@ -2,8 +2,8 @@
 
 namespace qv {
 
-// A development scene of the table's cards: the 24 faces, the backs of other skins, a deal, throws, a fan of the
-// user's hand and a faded card.
+// A development scene of the table's cards: the 24 faces, the backs of other skins, a deal, throws, a small fan, a
+// faded card, and the three hands with a card being dragged out of the user's.
 struct TableDemo {
     static constexpr const char* SceneName = "table demo";
 

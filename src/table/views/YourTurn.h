@@ -11,6 +11,7 @@ class YourTurn : public platform::Component {
 public:
     virtual void InitYourTurn(const std::string& /*username*/) {}
     virtual void HideImmidiately() {}
+    virtual void Hide() {}
 };
 
 } // namespace qv

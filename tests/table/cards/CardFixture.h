@@ -29,6 +29,13 @@ public:
     void GetUpdateGame() override {}
     std::string CurrentSkinCardBack() const override { return SkinCardBack; }
     void SendCardMove(Card& card, int cardZone) override { Drops.push_back({cardZone, card.IsValid()}); }
+    void HideShadowForNextCard(Card&) override { ++ShadowsHidden; }
+    void HideYourTurn() override { ++BannersHidden; }
+    void UpdateWaitForIfPosible() override { ++TurnRequests; }
+
+    int ShadowsHidden = 0;
+    int BannersHidden = 0;
+    int TurnRequests = 0;
 };
 
 // Cards from the pool's template in a scene with a back bank and a table controller.
