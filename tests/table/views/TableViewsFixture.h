@@ -106,7 +106,7 @@ protected:
             widowAnim->Container = widow->Container;
             for (int i = 0; i < 3; ++i) {
                 const auto x = static_cast<float>(i - 1);
-                widowAnim->PositionsStart[i] = &Point(Fmt("Start{}", i), widowObject, WidowAt + platform::Vector3{40 * x, 0, -2 * x});
+                widowAnim->PositionsStart[i] = &Point(Fmt("Start{}", i), widowObject, WidowAt + platform::Vector3{40 * x, 30, -2 * x});
                 widowAnim->Positions[i] = &Point(Fmt("Place{}", i), widowObject, WidowAt + platform::Vector3{100 * x, 0, -2 * x});
             }
             widowAnim->RotationPoint = &Point("RotationPoint", widowObject, WidowAt + platform::Vector3{100, 0, -20});
