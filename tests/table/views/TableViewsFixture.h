@@ -109,7 +109,7 @@ protected:
                 widowAnim->PositionsStart[i] = &Point(Fmt("Start{}", i), widowObject, WidowAt + platform::Vector3{40 * x, 30, -2 * x});
                 widowAnim->Positions[i] = &Point(Fmt("Place{}", i), widowObject, WidowAt + platform::Vector3{100 * x, 0, -2 * x});
             }
-            widowAnim->RotationPoint = &Point("RotationPoint", widowObject, WidowAt + platform::Vector3{100, 0, -20});
+            widowAnim->RotationPoint = &Point("RotationPoint", widowObject, WidowAt + platform::Vector3{-126, 0, -20});
             widowAnim->RotationContainer = &Point("RotationContainer", widowObject, {});
             GameObject& background = GameObject::Create("WidowBackground", &widowObject);
             widowAnim->BgRenderer = &background.AddComponent<platform::SpriteRenderer>();
