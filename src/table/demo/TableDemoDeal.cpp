@@ -21,7 +21,9 @@ using namespace platform;
 namespace {
 
 constexpr Vector3 WidowAt{0, 60, -60};
-constexpr float TurnUpAt = 7.5f; // Seconds after the scene starts.
+// Seconds after the scene starts: the deal waits until the cards' own picture (40 frames) is taken.
+constexpr float DealAt = 0.7f;
+constexpr float TurnUpAt = 8.2f;
 
 // Flies each dealt card into a small row at its seat.
 class DemoHand : public PlayerHand {
@@ -40,7 +42,7 @@ public:
     }
 };
 
-// Deals once the scene runs, and turns the widow up when the deal has settled.
+// Deals shortly after the scene starts, and turns the widow up when the deal has settled.
 class DemoDealer : public Component {
 public:
     Ref<Quorvane> Table;
@@ -69,13 +71,17 @@ protected:
         _widow = {{"21", 10, CardRank::rank_A, CardSuit::suit_H},
                   {"22", 10, CardRank::rank_10, CardSuit::suit_S},
                   {"23", 10, CardRank::rank_K, CardSuit::suit_D}};
-        Table->Deck->DealStart(24, _hands, _widow, 1, Anchor::Bot, 1);
+        Invoke("Deal", DealAt);
         Invoke("TurnUp", TurnUpAt);
     }
 
-    void DeclareMethods(MethodTable& methods) const override { methods.Add("TurnUp", &DemoDealer::TurnUp); }
+    void DeclareMethods(MethodTable& methods) const override {
+        methods.Add("Deal", &DemoDealer::Deal);
+        methods.Add("TurnUp", &DemoDealer::TurnUp);
+    }
 
 private:
+    void Deal() { Table->Deck->DealStart(24, _hands, _widow, 1, Anchor::Bot, 1); }
     void TurnUp() { Table->Widow->ShowCards(_widow, 1); }
 
     CardList _hands;
