@@ -1,4 +1,6 @@
 #include "TableViewsFixture.h"
+#include "core/screen/CameraScaler.h"
+#include "platform/graphics/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,36 @@ TEST_F(DeckTest, ANewStackArrivesIn032sAndTheDealEndsFiveAndAFifthSecondsLater) 
     const auto grabs = EventsOf("grab");
     ASSERT_EQ(grabs.size(), 3u);
     EXPECT_NEAR(grabs[0].Time - arrived, 5.2, 0.02);
+}
+
+TEST_F(DeckTest, WithTheSafeAreaOffCentreANewStackStopsShiftedAndAMovedOneDoesNot) {
+    platform::Screen& screen = platform::Service<platform::Screen>();
+    screen.SetSize(2100, 1000);
+    screen.SetSafeInsets({.Left = 100});
+    Step();
+    const float cs = CameraScaler::SafeCenter();
+    ASSERT_GT(std::abs(cs), 1);
+
+    StartDeal(1, Anchor::Bot);
+    const platform::Vector3 arrived = deck->GetTransform().Position();
+    Advance(5.3);
+    CardViews handCards;
+    for (const HandEvent& event : EventsOf("deal"))
+        handCards.push_back(event.Card);
+    deck->CollectCards(handCards, {}, widow->ExtractCards(), {}, Anchor::Bot, false);
+    Advance(1.5);
+    events.clear();
+    StartDeal(1, Anchor::Bot, 100);
+    const platform::Vector3 moved = deck->GetTransform().Position();
+
+    const float w = CameraScaler::SafeWidhtExpand640();
+    EXPECT_NEAR(arrived.x, cs - (w / 2 - 293), 1e-3);
+    EXPECT_NEAR(moved.x, -(w / 2 - 293), 1e-3);
+    for (const platform::Vector3& at : {arrived, moved}) {
+        EXPECT_NEAR(at.y, -245, 1e-3);
+        EXPECT_NEAR(at.z, -250, 1e-3);
+    }
+    EXPECT_NEAR(deck->GetTransform().LocalScale().x, 1, 1e-4);
 }
 
 TEST_F(DeckTest, TheStackLiesFaceDownWithTheTopCardNearestTheViewer) {
