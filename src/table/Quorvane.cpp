@@ -593,6 +593,39 @@ void Quorvane::Deal(const GameCommand&) {}
 void Quorvane::SendCardMove(Card&, int) {}
 void Quorvane::Retake(const GameCommand&) {}
 void Quorvane::ProcessWaitForBid(const GameCommand&) {}
+void Quorvane::SendTakeWidow() {
+    if (*_interface)
+        (*_interface)->SendTakeWidow();
+}
+
+void Quorvane::SendSurrender() {
+    if (*_interface)
+        (*_interface)->SendSurrender();
+}
+
+void Quorvane::SendRetake(const std::string& rule) {
+    if (*_interface)
+        (*_interface)->Retake(rule);
+}
+
+void Quorvane::ReturnCard(Card& card) {
+    if (PlayerView* local = GetPlayer(qv::Anchor::Bot); local && local->Hand)
+        local->Hand->ReturnCard(card);
+}
+
+void Quorvane::ReturnCardsImmediately(const CardViews& cards) {
+    if (PlayerView* local = GetPlayer(qv::Anchor::Bot); local && local->Hand)
+        local->Hand->ReturnCardsImmediately(cards);
+}
+
+void Quorvane::GrabDealledCards(bool localDealer) {
+    for (PlayerView* view : Players)
+        if (view && view->Hand)
+            view->Hand->GrabDealledCards(localDealer);
+    if (Widow)
+        Widow->GrabDealledCards();
+}
+
 void Quorvane::WaitForTakeWidow(const GameCommand&) {}
 void Quorvane::TakeWidow(const GameCommand&) {}
 void Quorvane::WaitForDiscard(const GameCommand&) {}

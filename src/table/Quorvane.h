@@ -7,6 +7,7 @@
 #include "platform/scene/RectTransform.h"
 #include "table/cards/CardTable.h"
 #include "table/link/GameInterface.h"
+#include "table/views/CardViews.h"
 #include "table/panels/BidControl.h"
 #include "table/panels/DiscardControl.h"
 #include "table/panels/RetakeControl.h"
@@ -146,6 +147,16 @@ public:
     virtual void UpdateWaitForPlay(const GameCommand& command);
     virtual void Results(const GameCommand& command);
     virtual void UpdateGameDone(const GameCommand& command);
+
+    // The user's moves from the take-widow panel.
+    void SendTakeWidow();
+    void SendSurrender();
+    void SendRetake(const std::string& rule);
+    // Cards that leave the discard slots go back to the local hand.
+    void ReturnCard(Card& card);
+    void ReturnCardsImmediately(const CardViews& cards);
+    // The deck has handed out every card.
+    void GrabDealledCards(bool localDealer);
 
 protected:
     // The back end's link. None yet: online play needs the back end.

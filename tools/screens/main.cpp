@@ -35,6 +35,7 @@ const std::vector<Shot> kExtraShots = {
     {"score-list-alt-falls-demo", "score list alt falls demo", 30},
     {"score-table-demo", "score table demo", 30},
     {"hand", "table demo", 40},
+    {"deal", "table demo", 200, {}},
 };
 
 std::vector<std::string> SceneNames() {

@@ -10,6 +10,7 @@
 #include "table/cards/CardBackBank.h"
 #include "table/cards/CardTemplate.h"
 #include "table/demo/TableDemoHands.h"
+#include "table/demo/TableDemoDeal.h"
 
 namespace qv {
 
@@ -139,6 +140,7 @@ void BuildScene() {
     AddFan();
     AddFaded();
     AddTableDemoHands();
+    AddTableDemoDeal();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "table/panels/RetakePositions.h"
 #include "table/views/Anchor.h"
+#include "table/views/CardViews.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,7 @@ class Card;
 // Positions of the layouts are local to `CardsContainer`; card k lies 5 units nearer the viewer than card k - 1.
 class PlayerHand : public AnimationKiller {
 public:
-    using CardRefs = std::vector<platform::Ref<qv::Card>>;
+    using CardRefs = CardViews;
 
     qv::Anchor Anchor = qv::Anchor::Bot;
     float CardsScale = 0.52f;
@@ -63,22 +64,22 @@ public:
     CardRefs ExtractCards();
 
     // The deal and the gathering after it.
-    void ReceiveDealledCard(Card& card, qv::Anchor startAnchor, int index, float delay, bool isDealerMain);
+    virtual void ReceiveDealledCard(Card& card, qv::Anchor startAnchor, int index, float delay, bool isDealerMain);
     void OnCompleteCardAnimationDistribution(Card& card);
-    void GrabDealledCards(bool dealerIsMain);
+    virtual void GrabDealledCards(bool dealerIsMain);
     void CardsGrabbed();
 
     // The widow taken by the declarer, and a card that the declarer gives.
-    void GrabWidow(const CardRefs& widow);
+    virtual void GrabWidow(const CardRefs& widow);
     void WidowCardsGrabbed();
-    void GrabDiscardCard(Card& discardedCard);
+    virtual void GrabDiscardCard(Card& discardedCard);
     void DiscardCardsGrabbed();
 
     // The user's card into a discard slot, and the declarer's two cards to their receivers.
     void SetDiscard(const CardValue& cardValue, qv::Anchor anchor, int cardZone);
     void SetDiscard(const CardList& cardValues, qv::Anchor anchor);
-    void ReturnCard(Card& card);
-    void ReturnCardsImmediately(const CardRefs& cards);
+    virtual void ReturnCard(Card& card);
+    virtual void ReturnCardsImmediately(const CardRefs& cards);
 
     // Which cards the user may play or drag.
     void SetValidCards(const CardList& tricksAvailable);

@@ -1,0 +1,73 @@
+#include "table/panels/WidowControl.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/text/Localization.h"
+#include "table/Quorvane.h"
+
+namespace qv {
+
+using namespace platform;
+
+namespace {
+
+// The term's text, or none when no table has it or it is blank.
+std::optional<std::string> KnownText(std::string_view term) {
+    auto& localization = Service<Localization>();
+    if (!localization.HasTerm(term))
+        return std::nullopt;
+    std::string text = localization.GetTranslation(term);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::string WidowControl::HintFor(const std::string& rule) {
+    if (const auto text = KnownText("Common/Rules/Retake/" + rule))
+        return Translate("GamePlay/Table/RetakeControl/Hint", *text);
+    return Translate("GamePlay/Table/RetakeControl/HintDefault");
+}
+
+void WidowControl::Show(const std::optional<std::string>& rule) {
+    _rule = rule;
+    const bool retake = rule.has_value();
+    if (SurrenderContainer)
+        SurrenderContainer->SetActive(!retake);
+    if (RetakeContainer)
+        RetakeContainer->SetActive(retake);
+    if (retake && HintLabel)
+        HintLabel->SetText(HintFor(*rule));
+    if (Anim && !Anim->IsOpened())
+        Anim->Show();
+}
+
+void WidowControl::TakeWidow() {
+    if (Quorvane* table = Quorvane::Instance.Get())
+        table->SendTakeWidow();
+    Hide();
+}
+
+void WidowControl::Surrender() {
+    if (Quorvane* table = Quorvane::Instance.Get())
+        table->SendSurrender();
+    Hide();
+}
+
+void WidowControl::Retake() {
+    if (Quorvane* table = Quorvane::Instance.Get())
+        table->SendRetake(_rule.value_or(std::string()));
+    Hide();
+}
+
+void WidowControl::Hide() {
+    if (Anim)
+        Anim->Hide();
+}
+
+void WidowControl::SetDefaultState() {
+    if (Anim)
+        Anim->HideImmediately();
+}
+
+} // namespace qv
