@@ -27,6 +27,7 @@ struct Shot {
 // Views that need more than a scene's opening frames. A scene not named here is shot after 40 frames as itself.
 const std::vector<Shot> kExtraShots = {
     {"cards", "table demo", 40},
+    {"seats", "table demo", 60},
 };
 
 std::vector<std::string> SceneNames() {

@@ -9,6 +9,7 @@
 #include "table/cards/Card.h"
 #include "table/cards/CardBackBank.h"
 #include "table/cards/CardTemplate.h"
+#include "table/demo/TableDemoSeats.h"
 
 namespace qv {
 
@@ -135,6 +136,7 @@ void BuildScene() {
     AddThrows();
     AddHand();
     AddFaded();
+    AddTableDemoSeats();
 }
 
 } // namespace
