@@ -36,6 +36,7 @@ const std::vector<Shot> kExtraShots = {
     {"score-table-demo", "score table demo", 30},
     {"hand", "table demo", 40},
     {"deal", "table demo", 200, {}},
+    {"seats", "table seats demo", 60},
 };
 
 std::vector<std::string> SceneNames() {

@@ -11,6 +11,7 @@
 #include "table/cards/CardTemplate.h"
 #include "table/demo/TableDemoHands.h"
 #include "table/demo/TableDemoDeal.h"
+#include "table/demo/TableDemoSeats.h"
 
 namespace qv {
 
@@ -143,10 +144,19 @@ void BuildScene() {
     AddTableDemoDeal();
 }
 
+// The seats need a table controller of their own: the deal's drives its own seats.
+void BuildSeatsScene() {
+    ui::AddCamera();
+    AddTable();
+    AddBackBank();
+    AddTableDemoSeats();
+}
+
 } // namespace
 
 void TableDemo::Register() {
     Service<SceneManager>().Register(SceneName, BuildScene);
+    Service<SceneManager>().Register(SeatsSceneName, BuildSeatsScene);
 }
 
 } // namespace qv

@@ -12,6 +12,8 @@ public:
 
     // Restores the chat panels that a turn shrank.
     virtual void MaximizeChats() {}
+    // Shrinks the chat panels so that the table shows.
+    virtual void MinimizeChats() {}
 
     void HideImmediatelyChats() override {}
 
