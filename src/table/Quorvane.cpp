@@ -66,6 +66,10 @@ void Quorvane::DeclareMethods(MethodTable& methods) const {
     ActiveTable::DeclareMethods(methods);
     methods.Add("GetUpdateGame", &Quorvane::GetUpdateGame);
     methods.Add("GetUpdateGameDone", &Quorvane::GetUpdateGameDone);
+    methods.Add("CollectCardsForRetake", &Quorvane::CollectCardsForRetake);
+    methods.Add("TakeWidowDelay", &Quorvane::TakeWidowDelay);
+    methods.Add("DiscardDelay", &Quorvane::DiscardDelay);
+    methods.Add("PerformGameDoneDTOInvoke", &Quorvane::PerformGameDoneDTOInvoke);
 }
 
 void Quorvane::Init(bool isSinglePlayer, const std::string& gameId) {
@@ -587,21 +591,5 @@ void Quorvane::GetUpdateGameDone() {
     if (!_gameDoneReceived && !_isSinglePlayer && *_interface)
         (*_interface)->UpdateGameDone();
 }
-
-// Filled in with the deal, the bidding and the play.
-void Quorvane::Deal(const GameCommand&) {}
-void Quorvane::SendCardMove(Card&, int) {}
-void Quorvane::Retake(const GameCommand&) {}
-void Quorvane::ProcessWaitForBid(const GameCommand&) {}
-void Quorvane::WaitForTakeWidow(const GameCommand&) {}
-void Quorvane::TakeWidow(const GameCommand&) {}
-void Quorvane::WaitForDiscard(const GameCommand&) {}
-void Quorvane::Discard(const GameCommand&) {}
-void Quorvane::Surrender(const GameCommand&) {}
-void Quorvane::ProcessWaitForFinalBid(const GameCommand&) {}
-void Quorvane::WaitForPlay(const GameCommand&) {}
-void Quorvane::UpdateWaitForPlay(const GameCommand&) {}
-void Quorvane::Results(const GameCommand&) {}
-void Quorvane::UpdateGameDone(const GameCommand&) {}
 
 } // namespace qv

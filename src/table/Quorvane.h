@@ -7,6 +7,7 @@
 #include "platform/scene/RectTransform.h"
 #include "table/cards/CardTable.h"
 #include "table/link/GameInterface.h"
+#include "table/views/CardViews.h"
 #include "table/panels/BidControl.h"
 #include "table/panels/DiscardControl.h"
 #include "table/panels/RetakeControl.h"
@@ -143,6 +144,48 @@ public:
     virtual void UpdateWaitForPlay(const GameCommand& command);
     virtual void Results(const GameCommand& command);
     virtual void UpdateGameDone(const GameCommand& command);
+    virtual void WaitForBid(const GameCommand& command);
+    virtual void WaitForFinalBid(const GameCommand& command);
+    virtual void GameDone(const GameCommand& command);
+    virtual void AdsBonus(const GameCommand& command);
+    virtual void UserMissed(const GameCommand& command);
+    virtual void UserRecovered(const GameCommand& command);
+    virtual void ValidationError(const GameCommand& command);
+
+    // The dealer of the command's deal: in a normal deal the seat that bids first, in a golden round the seat
+    // before the golden player.
+    static int CalcDealer(const GameCommand& command);
+
+    // The user's moves, from the panels and the cards.
+    void SendBid(int bid);
+    void SendFinalBid(int bid);
+    void SendTakeWidow();
+    void SendSurrender();
+    void SendRetake(const std::string& rule);
+    // The user declined the offered retake: the bid panel opens again.
+    void DontRetake();
+    void SendDiscard(const CardList& cards);
+    void SendDiscardAndFinalBid(const CardList& cards, int bid);
+    void RebulidMainHand();
+    void ResortMainHand();
+    void ReturnCard(Card& card);
+    void ReturnCardsImmediately(const CardViews& cards);
+    void HideShadowForNextCard(Card& card);
+    // The deck has handed out every card.
+    void GrabDealledCards(bool localDealer);
+    // A hand has taken a card given in the discard.
+    void UpdateWaitForIfPosible();
+    void UpdateWaitForBid();
+    void UpdateWaitForFinalBid();
+    void UpdateWaitForPlay();
+    void UpdateWaitForBid(const GameCommand& command) { ProcessWaitForBid(command); }
+    void UpdateWaitForFinalBid(const GameCommand& command) { ProcessWaitForFinalBid(command); }
+    void RecoverControl();
+    void GetAdsBonus();
+    // The winner is the local seat for place 1, else the seat after it. Offered only in debug builds.
+    void FinishGame(int place);
+    void ShowYourTurnIfNeeded();
+    void DebugShowRooms();
 
 protected:
     // The back end's link. None yet: online play needs the back end.
@@ -177,6 +220,23 @@ private:
     std::optional<std::string> RetakeRule(const GameCommand& command) const;
     void MaximizeChats() const;
     void InitChats(const GameCommand& command) const;
+
+    // The delayed steps of a deal and of the end of the game.
+    void CollectCardsForRetake();
+    void CollectCards(qv::Anchor dealerAnchor, bool aboveWidow);
+    void TakeWidowDelay();
+    void DiscardDelay();
+    void PerformGameDoneDTOInvoke();
+    void PerformGameDoneDTO(const GameCommand& command);
+
+    // A seat's user name; empty, with an error line, for a seat without a player.
+    std::string UserName(int seat) const;
+    void AddStatus(const std::string& line) const;
+    void SetBids(const GameCommand& command);
+    void ShowTrumpMarks(const GameCommand& command);
+    void CollectTrick(const GameCommand& command);
+    void HidePanels();
+    GameInterface* Link() const { return _interface->get(); }
 
     std::string _gameId;
     platform::Transient<std::unique_ptr<GameInterface>> _interface;

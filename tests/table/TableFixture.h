@@ -82,23 +82,59 @@ public:
     void GoPlay(bool isLocal, const CardList& valid, int time, int left, int penalty, bool gold) override {
         Note(Fmt("GoPlay {} {} {} {} {} {}", isLocal, valid.size(), time, left, penalty, gold));
     }
+    void StopTimer() override { Note("StopTimer"); }
+    void SetOnline(bool online) override { Note(Fmt("SetOnline {}", online)); }
+    void MakeCardsInvalid() override { Note("MakeCardsInvalid"); }
+    void SetPlay(const CardValue& card, bool isLocal) override { Note(Fmt("SetPlay {} {}", card.Id(), isLocal)); }
+    void SetDiscard(const CardValue& card, int zone) override { Note(Fmt("SetDiscard {} {}", card.Id(), zone)); }
+    void SetDiscards(const CardList& cards) override { Note(Fmt("SetDiscards {}", cards.size())); }
+    void SetTakeWidow() override { Note("SetTakeWidow"); }
+    void ShowRetakeCards(const CardList& cards, const std::string& rule, bool isLocal) override {
+        Note(Fmt("ShowRetakeCards {} {} {}", cards.size(), rule, isLocal));
+    }
+    void SetTrumpSuit(int suit) override { Note(Fmt("SetTrumpSuit {}", suit)); }
+    void ShowBalloonBid(int bid, bool forced) override { Note(Fmt("ShowBalloonBid {} {}", bid, forced)); }
+    void ShowBalloonPhrase(const std::optional<std::string>& receiver, const std::string& text) override {
+        Note(Fmt("ShowBalloonPhrase {} {}", RuleText(receiver), text));
+    }
 };
 
 class RecordingDeck : public Recording<Deck> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
+    void DealStart(int count, const CardList& hands, const CardList& widow, int dealer, Anchor dealerAnchor,
+                   int position) override {
+        Note(Fmt("DealStart {} {} {} {} {} {}", count, hands.size(), widow.size(), dealer,
+                 static_cast<int>(dealerAnchor), position));
+    }
+    void CollectCards(const CardViews&, const CardViews&, const CardViews&, const CardViews&, Anchor dealerAnchor,
+                      bool aboveWidow) override {
+        Note(Fmt("CollectCards {} {}", static_cast<int>(dealerAnchor), aboveWidow));
+    }
 };
 
 class RecordingWidow : public Recording<Widow> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void SetCards(const CardList& cards, int waitFor) override { Note(Fmt("SetCards {} {}", cards.size(), waitFor)); }
+    void ShowCards(const CardList& cards, int waitFor) override {
+        Note(Fmt("ShowCards {} {}", cards.size(), waitFor));
+    }
+    void GrabDealledCards() override { Note("GrabDealledCards"); }
+    void GrabToHand() override { Note("GrabToHand"); }
 };
 
 class RecordingDiscardPlace : public Recording<DiscardPlace> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void Activate() override { Note("Activate"); }
+    void ReturnCardsImmediately(const CardList& cards) override {
+        Note(Fmt("ReturnCardsImmediately {}", cards.size()));
+    }
+    void StartGrab(const CardList& cards, bool isLocal) override { Note(Fmt("StartGrab {} {}", cards.size(), isLocal)); }
+    CardList GetDiscardCardValues() override { return Slotted; }
+
+    CardList Slotted; // What the slots hold.
 };
 
 class RecordingCardsOnTable : public Recording<CardsOnTable> {
@@ -106,6 +142,7 @@ public:
     void Init() override { Note("Init"); }
     void SetDefaultState() override { Note("SetDefaultState"); }
     void SetCards(const CardList& cards) override { Note(Fmt("SetCards {}", cards.size())); }
+    void GrabFromTable(Anchor winner) override { Note(Fmt("GrabFromTable {}", static_cast<int>(winner))); }
 };
 
 class RecordingPrevTable : public Recording<PrevTable> {
@@ -125,6 +162,13 @@ class RecordingYourTurn : public Recording<YourTurn> {
 public:
     void InitYourTurn(const std::string& username) override { Note("InitYourTurn " + username); }
     void HideImmidiately() override { Note("HideImmidiately"); }
+    void InitGoldenRound(const std::string& username) override { Note("InitGoldenRound " + username); }
+    void Show(float seconds) override { Note(Fmt("Show {}", seconds)); }
+};
+
+class RecordingStatusBar : public Recording<StatusBar> {
+public:
+    void AddMessage(const std::string& text) override { Note("AddMessage " + text); }
 };
 
 class RecordingBlock : public Recording<UserMissedBlock> {
@@ -144,12 +188,14 @@ class RecordingWidowControl : public Recording<WidowControl> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void Show(const std::optional<std::string>& rule) override { Note("Show " + RuleText(rule)); }
+    void Hide() override { Note("Hide"); }
 };
 
 class RecordingDiscardControl : public Recording<DiscardControl> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void Show(const std::optional<std::string>& rule) override { Note("Show " + RuleText(rule)); }
+    void Hide() override { Note("Hide"); }
 };
 
 class RecordingRetakeControl : public Recording<RetakeControl> {
@@ -160,6 +206,10 @@ public:
     void Show(const std::string& rule) override {
         Note("Show " + rule);
         Opened = true;
+    }
+    void Hide() override {
+        Note("Hide");
+        Opened = false;
     }
     bool IsOpened() const override { return Opened; }
 };
@@ -206,10 +256,10 @@ public:
     void UpdateWaitForBid() override { Note("UpdateWaitForBid"); }
     void UpdateWaitForPlay() override { Note("UpdateWaitForPlay"); }
     void UpdateWaitForFinalBid() override { Note("UpdateWaitForFinalBid"); }
-    void SendDiscard(CardSpan) override { Note("SendDiscard"); }
+    void SendDiscard(CardSpan cards) override { Note(Fmt("SendDiscard {}", cards.size())); }
     void SendDiscardAndFinalBid(CardSpan, int) override { Note("SendDiscardAndFinalBid"); }
-    void SendFinalBid(int) override { Note("SendFinalBid"); }
-    void SendPlay(const CardValue&) override { Note("SendPlay"); }
+    void SendFinalBid(int bid) override { Note(Fmt("SendFinalBid {}", bid)); }
+    void SendPlay(const CardValue& card) override { Note(Fmt("SendPlay {}", card.Id())); }
     void UpdateGame() override { Note("UpdateGame"); }
     void UpdateGameDone() override { Note("UpdateGameDone"); }
     void SendChatMessage(int, const std::string&) override { Note("SendChatMessage"); }
@@ -217,7 +267,7 @@ public:
     void AdsBonus() override { Note("AdsBonus"); }
     void RecoverControl() override { Note("RecoverControl"); }
     void Leave() override { Note("Leave"); }
-    void FinishGame(int) override { Note("FinishGame"); }
+    void FinishGame(int winner) override { Note(Fmt("FinishGame {}", winner)); }
     void UpdateIsChatAllowed(bool) override { Note("UpdateIsChatAllowed"); }
     void UpdateIsVirtualGiftsAllowed(bool) override { Note("UpdateIsVirtualGiftsAllowed"); }
 
@@ -304,6 +354,7 @@ protected:
             table->YourTurn = &Add<RecordingYourTurn>(root, "YourTurn");
             table->GoldenRound = &Add<RecordingYourTurn>(root, "GoldenRound");
             table->LoadingScreen = &Add<RecordingLoadingScreen>(root, "LoadingScreen");
+            table->StatusBar = &Add<RecordingStatusBar>(root, "Status");
             Add<RecordingHidePopups>(root, "Popups");
 
             auto& popups = root.AddComponent<PopupController>();

@@ -12,6 +12,7 @@ class WidowControl : public platform::Component {
 public:
     virtual void SetDefaultState() {}
     virtual void Show(const std::optional<std::string>& /*rule*/) {}
+    virtual void Hide() {}
 };
 
 } // namespace qv

@@ -2,6 +2,8 @@
 
 #include "engine/cards/CardValue.h"
 #include "platform/scene/Component.h"
+#include "table/views/Anchor.h"
+#include "table/views/CardViews.h"
 
 namespace qv {
 
@@ -11,6 +13,10 @@ public:
     virtual void Init() {}
     virtual void SetDefaultState() {}
     virtual void SetCards(const CardList& /*cards*/) {}
+
+    virtual CardViews ExtractCards() { return {}; }
+    // The trick flies to the seat at `winner`.
+    virtual void GrabFromTable(qv::Anchor /*winner*/) {}
 };
 
 } // namespace qv

@@ -6,6 +6,9 @@
 #include "table/views/Anchor.h"
 #include "table/views/PlayerHand.h"
 
+#include <optional>
+#include <string>
+
 namespace qv {
 
 // One seat of the table: its player, bid, score, turn timer and hand.
@@ -26,6 +29,25 @@ public:
     virtual void GoDiscard(int /*moveTime*/, int /*moveTimeLeft*/, int /*moveTimePenalty*/, bool /*gold*/) {}
     virtual void GoPlay(bool /*isLocal*/, const CardList& /*validCards*/, int /*moveTime*/, int /*moveTimeLeft*/,
                         int /*moveTimePenalty*/, bool /*gold*/) {}
+
+    virtual void StopTimer() {}
+    virtual void SetOnline(bool /*online*/) {}
+    virtual void MakeCardsInvalid() {}
+    // Lays `card` on the table from this seat.
+    virtual void SetPlay(const CardValue& /*card*/, bool /*isLocal*/) {}
+    // Puts a hand card into the discard slot of `zone`.
+    virtual void SetDiscard(const CardValue& /*card*/, int /*zone*/) {}
+    virtual void SetDiscards(const CardList& /*cards*/) {}
+    virtual void SetTakeWidow() {}
+    virtual void ReturnDiscardCard(Card& /*card*/) {}
+    virtual void ReturnCardsImmediately(const CardViews& /*cards*/) {}
+    // The cards of a retake claim, face up.
+    virtual void ShowRetakeCards(const CardList& /*cards*/, const std::string& /*rule*/, bool /*isLocal*/) {}
+    // `suit` 0 shows no mark, 5 the ace-marriage mark.
+    virtual void SetTrumpSuit(int /*suit*/) {}
+    virtual void ShowBalloonBid(int /*bid*/, bool /*forced*/) {}
+    // `receiver` is a user name, none for everybody; `text` is rich text, its names escaped.
+    virtual void ShowBalloonPhrase(const std::optional<std::string>& /*receiver*/, const std::string& /*text*/) {}
 };
 
 } // namespace qv

@@ -11,6 +11,10 @@ class YourTurn : public platform::Component {
 public:
     virtual void InitYourTurn(const std::string& /*username*/) {}
     virtual void HideImmidiately() {}
+
+    virtual void InitGoldenRound(const std::string& /*username*/) {}
+    // Held `seconds`; 0 until hidden.
+    virtual void Show(float /*seconds*/) {}
 };
 
 } // namespace qv
