@@ -16,7 +16,6 @@ constexpr int AceMarriageMark = 5;
 constexpr float GameDoneScreenDelay = 2;
 constexpr float ValidationResyncDelay = 0.1f;
 constexpr int FreeRoom = 2;
-constexpr int RatingRoom = 1;
 constexpr int TableStatus = 20;
 
 std::optional<CardValue> CardOfStatus(const CardList& cards, int status) {
