@@ -8,6 +8,7 @@
 #include "table/Quorvane.h"
 #include "table/views/HidePopups.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -281,9 +282,36 @@ private:
 class TestQuorvane : public Quorvane {
 public:
     Journal* Calls = nullptr;
+    bool NoteHandlers = false; // Every handler's name, before it runs, as "Handler.<name>".
+    std::map<std::string, GameCommand> LastCommands; // By handler, while `NoteHandlers` is set.
+
+#define QV_NOTE(Name)                                                                                                  \
+    void Name(const GameCommand& command) override {                                                                   \
+        if (NoteHandlers) {                                                                                            \
+            Calls->push_back("Handler." #Name);                                                                        \
+            LastCommands[#Name] = command;                                                                             \
+        }                                                                                                              \
+        Quorvane::Name(command);                                                                                       \
+    }
+    QV_NOTE(ReadyCards)
+    QV_NOTE(Retake)
+    QV_NOTE(ProcessWaitForBid)
+    QV_NOTE(WaitForTakeWidow)
+    QV_NOTE(TakeWidow)
+    QV_NOTE(WaitForDiscard)
+    QV_NOTE(Discard)
+    QV_NOTE(Surrender)
+    QV_NOTE(ProcessWaitForFinalBid)
+    QV_NOTE(WaitForPlay)
+    QV_NOTE(UpdateWaitForPlay)
+    QV_NOTE(Results)
+    QV_NOTE(UpdateGameDone)
+#undef QV_NOTE
 
     void Deal(const GameCommand& command) override {
         Calls->push_back(Fmt("Table.Deal {}", command.CommandType));
+        if (NoteHandlers)
+            LastCommands["Deal"] = command;
         Quorvane::Deal(command);
     }
 
