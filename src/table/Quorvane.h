@@ -151,6 +151,8 @@ public:
     virtual void UserMissed(const GameCommand& command);
     virtual void UserRecovered(const GameCommand& command);
     virtual void ValidationError(const GameCommand& command);
+    virtual void ChatMessage(const GameCommand& command);
+    virtual void PlayersSettingsChanged(const GameCommand& command);
 
     // The dealer of the command's deal: in a normal deal the seat that bids first, in a golden round the seat
     // before the golden player.
@@ -181,6 +183,13 @@ public:
     void UpdateWaitForBid(const GameCommand& command) { ProcessWaitForBid(command); }
     void UpdateWaitForFinalBid(const GameCommand& command) { ProcessWaitForFinalBid(command); }
     void RecoverControl();
+    // Seat 0 addresses everybody.
+    void SendChatMessage(const std::string& codename, int receiver);
+    void SendVirtualGift(const std::string& codename, int receiver, int count, bool isPrivate, bool isAnonymous);
+    void SendVirtualGift(const std::string& codename, const std::string& receiverId, int count, bool isPrivate,
+                         bool isAnonymous);
+    void UpdateIsChatAllowed(bool allowed);
+    void UpdateIsVirtualGiftsAllowed(bool allowed);
     void GetAdsBonus();
     // The winner is the local seat for place 1, else the seat after it. Offered only in debug builds.
     void FinishGame(int place);

@@ -1,6 +1,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/managers/Managers.h"
-#include "core/settings/GameSettings.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "engine/rules/GameHelper.h"
 #include "platform/base/Log.h"
 #include "table/Quorvane.h"
@@ -319,10 +319,80 @@ void Quorvane::UserRecovered(const GameCommand& command) {
             UserMissedBlock->SetOpened(false);
         _isUserMissed = false;
     }
+    PlayersSettingsChanged(command);
 }
 
 void Quorvane::ValidationError(const GameCommand&) {
     Invoke("GetUpdateGame", ValidationResyncDelay);
+}
+
+void Quorvane::ChatMessage(const GameCommand& command) {
+    if (_updating)
+        return;
+    constexpr int Phrase = 0;
+    if (command.ChatType != Phrase) {
+        // Smiles and gifts need the store's packs, which the table does not reach yet.
+        Log::Error("Quorvane: chat items of type " + std::to_string(command.ChatType) + " are not shown yet");
+        return;
+    }
+    if (!Managers::Instance()->Preferences()->GetUserRating().IsGameChatAllowed() || !ChatPhrases)
+        return;
+    const std::string text = ChatPhrases->GetNameText(command.ChatCodename);
+    PlayerView* sender = GetPlayer(command.Sender);
+    if (text.empty() || !sender)
+        return;
+    Managers::Instance()->Audio()->PlaySound("game_chat_message");
+    std::optional<std::string> receiver;
+    if (command.Receiver != 0)
+        receiver = EscapeRichText(UserName(command.Receiver));
+    sender->ShowBalloonPhrase(receiver, text);
+}
+
+void Quorvane::PlayersSettingsChanged(const GameCommand& command) {
+    _userList = command.Players;
+    UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+    UserRating profile = preferences.GetUserRating();
+    for (const auto& user : _userList) {
+        if (!user || user->Id != profile.Id)
+            continue;
+        profile.SetIsVirtualGiftsAllowed(user->ChatSettings.IsVirtualGiftsAllowed);
+        profile.SetIsGameChatAllowed(user->ChatSettings.IsGamePhrasesAllowed);
+        preferences.SetUserRating(profile);
+    }
+    for (TableChatPanel* panel : {ChatPhrases.Get(), ChatSmiles.Get(), ChatGifts.Get()})
+        if (panel)
+            panel->UpdateUserList(_position, _userList);
+}
+
+void Quorvane::SendChatMessage(const std::string& codename, int receiver) {
+    if (Link())
+        Link()->SendChatMessage(receiver, codename);
+}
+
+void Quorvane::SendVirtualGift(const std::string& codename, int receiver, int count, bool isPrivate,
+                               bool isAnonymous) {
+    for (const auto& user : _userList)
+        if (user && user->Position == receiver) {
+            SendVirtualGift(codename, user->Id, count, isPrivate, isAnonymous);
+            return;
+        }
+    Log::Error("Quorvane: no player at seat " + std::to_string(receiver) + " to send a gift to");
+}
+
+void Quorvane::SendVirtualGift(const std::string& codename, const std::string& receiverId, int count, bool isPrivate,
+                               bool isAnonymous) {
+    if (Link())
+        Link()->SendVirtualGift(receiverId, codename, count, isPrivate, isAnonymous);
+}
+
+void Quorvane::UpdateIsChatAllowed(bool allowed) {
+    if (Link())
+        Link()->UpdateIsChatAllowed(allowed);
+}
+
+void Quorvane::UpdateIsVirtualGiftsAllowed(bool allowed) {
+    if (Link())
+        Link()->UpdateIsVirtualGiftsAllowed(allowed);
 }
 
 void Quorvane::RecoverControl() {

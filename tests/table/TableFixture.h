@@ -234,6 +234,15 @@ public:
     void Init(int position, const std::vector<std::shared_ptr<UserItem>>& players) override {
         Note(Fmt("Init {} {}", position, players.size()));
     }
+    void UpdateUserList(int position, const std::vector<std::shared_ptr<UserItem>>& players) override {
+        Note(Fmt("UpdateUserList {} {}", position, players.size()));
+    }
+    std::string GetNameText(const std::string& codename) const override {
+        const auto found = Texts.find(codename);
+        return found == Texts.end() ? std::string() : found->second;
+    }
+
+    std::map<std::string, std::string> Texts; // The phrases by codename.
 };
 
 class RecordingLoadingScreen : public Recording<TableLoadingScreen> {
@@ -263,8 +272,13 @@ public:
     void SendPlay(const CardValue& card) override { Note(Fmt("SendPlay {}", card.Id())); }
     void UpdateGame() override { Note("UpdateGame"); }
     void UpdateGameDone() override { Note("UpdateGameDone"); }
-    void SendChatMessage(int, const std::string&) override { Note("SendChatMessage"); }
-    void SendVirtualGift(const std::string&, const std::string&, int, bool, bool) override { Note("SendVirtualGift"); }
+    void SendChatMessage(int receiver, const std::string& codename) override {
+        Note(Fmt("SendChatMessage {} {}", receiver, codename));
+    }
+    void SendVirtualGift(const std::string& receiverId, const std::string& codename, int count, bool isPrivate,
+                         bool isAnonymous) override {
+        Note(Fmt("SendVirtualGift {} {} {} {} {}", receiverId, codename, count, isPrivate, isAnonymous));
+    }
     void AdsBonus() override { Note("AdsBonus"); }
     void RecoverControl() override { Note("RecoverControl"); }
     void Leave() override { Note("Leave"); }

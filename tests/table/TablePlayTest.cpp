@@ -245,5 +245,61 @@ TEST_F(TablePlayTest, PresenceOpensTheMissedBlockOnlyForTheLocalSeat) {
     EXPECT_THAT(CallsOf("P1.SetOnline"), ElementsAre("P1.SetOnline false"));
 }
 
+TEST_F(TablePlayTest, AChatPhraseShowsInTheSendersBalloonWhenTheUserAllowsGameChat) {
+    Start();
+    static_cast<RecordingChatPanel*>(table->ChatPhrases.Get())->Texts = {{"hello", "Hello!"}};
+    GameCommand message = MakeCommand(qv::GameState::Play);
+    message.Players[2]->Username = "<size=300>Cid";
+    table->UpdateGame(message);
+    struct Case {
+        const char* Codename;
+        int Receiver;
+        bool Allowed;
+        Journal Balloons;
+    };
+    const Case cases[] = {
+        {"hello", 0, true, {"P1.ShowBalloonPhrase none Hello!"}},
+        {"hello", 3, true, {"P1.ShowBalloonPhrase <lt>size=300>Cid Hello!"}},
+        {"unknown", 0, true, {}},
+        {"hello", 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        UserRating profile = Preferences().GetUserRating();
+        profile.SetIsGameChatAllowed(c.Allowed);
+        Preferences().SetUserRating(profile);
+        calls.clear();
+        message.Sender = 2;
+        message.Receiver = c.Receiver;
+        message.ChatCodename = c.Codename;
+        table->ChatMessage(message);
+        EXPECT_EQ(CallsOf("P1.ShowBalloonPhrase"), c.Balloons) << c.Codename << " " << c.Allowed;
+    }
+}
+
+TEST_F(TablePlayTest, ChangedSettingsOfTheUserAreStoredAndReachThePickers) {
+    Start();
+    UserRating profile = Preferences().GetUserRating();
+    profile.SetIsGameChatAllowed(true);
+    profile.SetIsVirtualGiftsAllowed(true);
+    Preferences().SetUserRating(profile);
+    GameCommand changed = MakeCommand(qv::GameState::Play);
+    changed.Players[0]->Id = Preferences().GetUserRating().Id; // The user's own entry.
+    changed.Players[0]->ChatSettings.IsGamePhrasesAllowed = false;
+    changed.Players[1]->ChatSettings.IsVirtualGiftsAllowed = false; // Another player's: not the user's.
+    calls.clear();
+    table->PlayersSettingsChanged(changed);
+    EXPECT_FALSE(Preferences().GetUserRating().IsGameChatAllowed());
+    EXPECT_TRUE(Preferences().GetUserRating().IsVirtualGiftsAllowed());
+    EXPECT_THAT(CallsOf("Chat"), ElementsAre("ChatPhrases.UpdateUserList 1 3", "ChatSmiles.UpdateUserList 1 3",
+                                             "ChatGifts.UpdateUserList 1 3"));
+}
+
+TEST_F(TablePlayTest, AGiftToASeatGoesToTheUserSeatedThere) {
+    Start();
+    table->SendVirtualGift("rose", 3, 2, true, false);
+    table->SendChatMessage("hello", 0);
+    EXPECT_THAT(CallsOf("Link."), ElementsAre("Link.SendVirtualGift user-3 rose 2 true false", "Link.SendChatMessage 0 hello"));
+}
+
 } // namespace
 } // namespace qv::test

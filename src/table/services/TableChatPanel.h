@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -16,6 +17,12 @@ public:
 
     // Open and not minimized.
     virtual bool CoversTable() const { return false; }
+
+    // The players' list changed, for instance their chat settings.
+    virtual void UpdateUserList(int /*position*/, const std::vector<std::shared_ptr<UserItem>>& /*players*/) {}
+
+    // The text of the product `codename` in the picker; empty when it has none.
+    virtual std::string GetNameText(const std::string& /*codename*/) const { return {}; }
 };
 
 } // namespace qv
