@@ -17,6 +17,7 @@
 #include "table/services/TableGiftAnimator.h"
 #include "table/services/TableGiftDialog.h"
 #include "table/services/TableLoadingScreen.h"
+#include "table/services/TablePacks.h"
 #include "table/services/TablePodium.h"
 #include "table/services/TableScoreList.h"
 #include "table/views/CardsOnTable.h"
@@ -77,6 +78,7 @@ public:
     platform::Ref<qv::YourTurn> YourTurn;
     platform::Ref<qv::YourTurn> GoldenRound;
     platform::Ref<TableLoadingScreen> LoadingScreen;
+    platform::Ref<TablePacks> Packs;
     platform::Ref<qv::GameInitiator> GameInitiator;
 
     const std::string& GameId() const { return _gameId; }
@@ -245,6 +247,7 @@ private:
     void ShowTrumpMarks(const GameCommand& command);
     void CollectTrick(const GameCommand& command);
     void HidePanels();
+    void ShowGift(const GameCommand& command);
     GameInterface* Link() const { return _interface->get(); }
 
     std::string _gameId;

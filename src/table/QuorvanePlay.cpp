@@ -330,12 +330,26 @@ void Quorvane::ChatMessage(const GameCommand& command) {
     if (_updating)
         return;
     constexpr int Phrase = 0;
-    if (command.ChatType != Phrase) {
-        // Smiles and gifts need the store's packs, which the table does not reach yet.
-        Log::Error("Quorvane: chat items of type " + std::to_string(command.ChatType) + " are not shown yet");
+    constexpr int Smile = 1;
+    constexpr int Gift = 2;
+    const UserRating profile = Managers::Instance()->Preferences()->GetUserRating();
+    if (command.ChatType == Smile) {
+        PlayerView* sender = GetPlayer(command.Sender);
+        if (!profile.IsGameChatAllowed() || !Packs || !Packs->SmilesLoaded() || !sender)
+            return;
+        const SpritePtr smile = Packs->GetSmileSprite(command.ChatCodename);
+        if (!smile)
+            return;
+        Managers::Instance()->Audio()->PlaySound("game_chat_message");
+        sender->ShowBalloonSmile(smile);
         return;
     }
-    if (!Managers::Instance()->Preferences()->GetUserRating().IsGameChatAllowed() || !ChatPhrases)
+    if (command.ChatType == Gift) {
+        if (profile.IsVirtualGiftsAllowed())
+            ShowGift(command);
+        return;
+    }
+    if (command.ChatType != Phrase || !profile.IsGameChatAllowed() || !ChatPhrases)
         return;
     const std::string text = ChatPhrases->GetNameText(command.ChatCodename);
     PlayerView* sender = GetPlayer(command.Sender);
@@ -346,6 +360,32 @@ void Quorvane::ChatMessage(const GameCommand& command) {
     if (command.Receiver != 0)
         receiver = EscapeRichText(UserName(command.Receiver));
     sender->ShowBalloonPhrase(receiver, text);
+}
+
+void Quorvane::ShowGift(const GameCommand& command) {
+    constexpr float MiddleDrop = 76;
+    Managers::Instance()->Audio()->PlaySound("game_chat_message");
+    PlayerView* sender = GetPlayer(command.Sender);
+    PlayerView* receiver = GetPlayer(command.Receiver);
+    if (!sender || !receiver || !Packs || !Packs->GiftsLoaded())
+        return;
+    const std::optional<TableGiftProduct> product = Packs->GetProductDescription(command.ChatCodename);
+    if (!product || product->Deleted)
+        return;
+    const SpritePtr gift = Packs->GetGiftSprite(product->Codename);
+    if (!gift)
+        return;
+    const Vector3 to = receiver->UserGiftDestination();
+    const std::string localId = Managers::Instance()->Preferences()->Session().UserId;
+    const bool betweenOthers = command.SenderId != localId && command.ReceiverId != localId;
+    const bool anonymousFromOther = command.Anon && command.SenderId != localId;
+    if (((command.Priv && betweenOthers) || anonymousFromOther) && ChatUserGiftAnimatorMid) {
+        Vector3 middle = ChatUserGiftAnimatorMid->GetTransform().Position();
+        middle.y -= MiddleDrop;
+        ChatUserGiftAnimatorMid->LaunchMessage(gift, middle, to);
+        return;
+    }
+    sender->LaunchUserGiftMessage(gift, sender->UserGiftDestination(), to);
 }
 
 void Quorvane::PlayersSettingsChanged(const GameCommand& command) {

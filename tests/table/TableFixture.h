@@ -95,6 +95,13 @@ public:
     }
     void SetTrumpSuit(int suit) override { Note(Fmt("SetTrumpSuit {}", suit)); }
     void ShowBalloonBid(int bid, bool forced) override { Note(Fmt("ShowBalloonBid {} {}", bid, forced)); }
+    void ShowBalloonSmile(const platform::SpritePtr& smile) override { Note(Fmt("ShowBalloonSmile {}", smile != nullptr)); }
+    platform::Vector3 UserGiftDestination() const override { return GiftPoint; }
+    void LaunchUserGiftMessage(const platform::SpritePtr&, platform::Vector3 from, platform::Vector3 to) override {
+        Note(Fmt("LaunchUserGiftMessage {},{} {},{}", from.x, from.y, to.x, to.y));
+    }
+
+    platform::Vector3 GiftPoint;
     void ShowBalloonPhrase(const std::optional<std::string>& receiver, const std::string& text) override {
         Note(Fmt("ShowBalloonPhrase {} {}", RuleText(receiver), text));
     }

@@ -34,6 +34,36 @@ public:
     void ToPodium() override { Note("ToPodium"); }
 };
 
+class RecordingGiftAnimator : public Recording<TableGiftAnimator> {
+public:
+    void LaunchMessage(const SpritePtr&, Vector3 from, Vector3 to) override {
+        Note(Fmt("LaunchMessage {},{} {},{}", from.x, from.y, to.x, to.y));
+    }
+};
+
+// Knows the smile "wink", the gift product "rose" with its sprite, and the deleted product "old".
+class FakePacks : public TablePacks {
+public:
+    bool Loaded = true;
+
+    bool SmilesLoaded() const override { return Loaded; }
+    bool GiftsLoaded() const override { return Loaded; }
+    SpritePtr GetSmileSprite(const std::string& codename) const override {
+        return codename == "wink" ? _sprite : nullptr;
+    }
+    SpritePtr GetGiftSprite(const std::string& codename) const override {
+        return codename == "rose" || codename == "old" ? _sprite : nullptr;
+    }
+    std::optional<TableGiftProduct> GetProductDescription(const std::string& codename) const override {
+        if (codename != "rose" && codename != "old")
+            return std::nullopt;
+        return TableGiftProduct{.Codename = codename, .Deleted = codename == "old"};
+    }
+
+private:
+    SpritePtr _sprite = std::make_shared<Sprite>();
+};
+
 // An online table seated from a full state, with the local user at `position`, and the end-of-game screens.
 class TablePlayTest : public TableFixture {
 protected:
@@ -299,6 +329,57 @@ TEST_F(TablePlayTest, AGiftToASeatGoesToTheUserSeatedThere) {
     table->SendVirtualGift("rose", 3, 2, true, false);
     table->SendChatMessage("hello", 0);
     EXPECT_THAT(CallsOf("Link."), ElementsAre("Link.SendVirtualGift user-3 rose 2 true false", "Link.SendChatMessage 0 hello"));
+}
+
+TEST_F(TablePlayTest, SmilesAndGiftsShowOnlyWhatThePacksHave) {
+    Start();
+    FakePacks* packs = nullptr;
+    RecordingGiftAnimator* middle = nullptr;
+    Build([&] {
+        packs = &GameObject::Create("Packs").AddComponent<FakePacks>();
+        middle = &AddScreen<RecordingGiftAnimator>(GameObject::Create("Gifts"), "Mid");
+    });
+    middle->GetTransform().SetPosition({0, 100, 0});
+    table->Packs = packs;
+    table->ChatUserGiftAnimatorMid = middle;
+    static_cast<RecordingPlayerView*>(table->Players[1].Get())->GiftPoint = {-400, 0, 0};
+    static_cast<RecordingPlayerView*>(table->Players[2].Get())->GiftPoint = {400, 0, 0};
+    const std::string localId = Preferences().Session().UserId;
+
+    struct Case {
+        int Type;
+        const char* Codename;
+        bool Loaded, Anonymous;
+        Journal Shown;
+    };
+    const Case cases[] = {
+        {1, "wink", true, false, {"P1.ShowBalloonSmile true"}},
+        {1, "frown", true, false, {}},
+        {1, "wink", false, false, {}},
+        {2, "rose", true, false, {"P1.LaunchUserGiftMessage -400,0 400,0"}},
+        {2, "rose", true, true, {"Mid.LaunchMessage 0,24 400,0"}},
+        {2, "old", true, false, {}},
+        {2, "unknown", true, false, {}},
+        {2, "rose", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        packs->Loaded = c.Loaded;
+        GameCommand message = MakeCommand(qv::GameState::Play);
+        message.ChatType = c.Type;
+        message.ChatCodename = c.Codename;
+        message.Sender = 2;
+        message.Receiver = 3;
+        message.SenderId = "user-2";
+        message.ReceiverId = "user-3";
+        message.Anon = c.Anonymous;
+        calls.clear();
+        table->ChatMessage(message);
+        Journal shown = CallsOf("P1.");
+        for (const std::string& call : CallsOf("Mid."))
+            shown.push_back(call);
+        EXPECT_EQ(shown, c.Shown) << c.Type << " " << c.Codename << " loaded " << c.Loaded;
+    }
+    EXPECT_NE(localId, "user-2");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/records/UserItem.h"
 #include "engine/cards/CardValue.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "table/views/Anchor.h"
 #include "table/views/PlayerHand.h"
@@ -46,6 +48,11 @@ public:
     // `suit` 0 shows no mark, 5 the ace-marriage mark.
     virtual void SetTrumpSuit(int /*suit*/) {}
     virtual void ShowBalloonBid(int /*bid*/, bool /*forced*/) {}
+    virtual void ShowBalloonSmile(const platform::SpritePtr& /*smile*/) {}
+    // Where a gift to or from this seat flies.
+    virtual platform::Vector3 UserGiftDestination() const { return {}; }
+    virtual void LaunchUserGiftMessage(const platform::SpritePtr& /*gift*/, platform::Vector3 /*from*/,
+                                       platform::Vector3 /*to*/) {}
     // `receiver` is a user name, none for everybody; `text` is rich text, its names escaped.
     virtual void ShowBalloonPhrase(const std::optional<std::string>& /*receiver*/, const std::string& /*text*/) {}
 };
