@@ -50,14 +50,17 @@ protected:
             return true;
         }
         if (bid->IsOpened()) {
-            // The first call bids the lowest; later the user passes when it may.
+            // The first call bids the most, so that the user declares; later the user passes when it may.
             const bool pass = bidsMade > 0 && bid->ButtonPass->Interactable();
+            if (!pass)
+                Press(*bid->GetGameObject().Find("Panel/Full/Max"));
             Press(*bid->GetGameObject().Find(pass ? "Panel/Pass" : "Panel/Full/Call"));
             ++bidsMade;
             return true;
         }
         if (finalBid->IsOpened()) {
             Press(*finalBid->GetGameObject().Find("Panel/Full/Call"));
+            ++finalBidsMade;
             return true;
         }
         if (discard->IsOpened()) {
@@ -68,6 +71,7 @@ protected:
                     slotted.emplace_back(card.Id(), static_cast<int>(slotted.size()) + 2, card.Rank(), card.Suit());
             place().Slotted = slotted;
             Press(*discard->GetGameObject().Find("Panel/Discard"));
+            given = slotted;
             return true;
         }
         if (!CallsOf("WidowControl.Show").empty() && !widowTaken) {
@@ -98,6 +102,8 @@ protected:
     RetakeControl* retakePanel = nullptr;
     RecordingPodium* podium = nullptr;
     int bidsMade = 0;
+    int finalBidsMade = 0;
+    CardList given; // What the user put into the discard slots.
     bool widowTaken = false;
     std::size_t playsMade = 0;
 };
@@ -123,6 +129,16 @@ TEST_F(OfflineGameTest, AGameRunsFromTheFirstDealToItsResultsAndEndsOnThePodium)
     ASSERT_TRUE(reached) << ::testing::PrintToString(Runs(CallsOf("Handler.")));
     EXPECT_GE(bidsMade, 1);
     EXPECT_GE(playsMade, 1u);
+    // Bidding the most made the user the declarer: the widow, the discard and the final bid were the user's.
+    EXPECT_TRUE(widowTaken);
+    EXPECT_EQ(finalBidsMade, 1);
+    ASSERT_THAT(given, SizeIs(2));
+    const CardList& received = table->LastCommands.at("Discard").DiscardCards;
+    ASSERT_THAT(received, SizeIs(2));
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        EXPECT_EQ(received[i].Id(), given[i].Id());
+        EXPECT_EQ(received[i].Status(), given[i].Status()) << "each card goes to the seat the user chose";
+    }
 
     // Every command of the deal reached its handler, in the order of a deal without a retake.
     const Journal runs = Runs(CallsOf("Handler."));
