@@ -2,6 +2,7 @@
 
 #include "platform/ui/text/RichText.h"
 #include "table/cards/Card.h"
+#include "table/panels/FinishGameControl.h"
 
 namespace qv::test {
 namespace {
@@ -259,6 +260,24 @@ TEST_F(TablePlayTest, FinishGameNamesTheLocalSeatForFirstPlaceElseTheNext) {
     table->FinishGame(2);
     table->FinishGame(1);
     EXPECT_THAT(CallsOf("Link."), ElementsAre("Link.FinishGame 1", "Link.FinishGame 3"));
+}
+
+TEST_F(TablePlayTest, TheFinishButtonsShowOnlyInDebugBuilds) {
+    for (const bool debugMode : {false, true}) {
+        Restart();
+        ChangeSettings({{"DebugMode", debugMode}});
+        Start(2);
+        FinishGameControl* control = nullptr;
+        Build([&] { control = &FinishGameControl::Build(); });
+        Step();
+        GameObject& buttons = *control->GetGameObject().Find("Finish");
+        EXPECT_EQ(buttons.ActiveSelf(), debugMode);
+        if (!debugMode)
+            continue;
+        Press(*buttons.Find("Win"));
+        Press(*buttons.Find("Lose"));
+        EXPECT_THAT(CallsOf("Link."), ElementsAre("Link.FinishGame 2", "Link.FinishGame 3"));
+    }
 }
 
 TEST_F(TablePlayTest, PresenceOpensTheMissedBlockOnlyForTheLocalSeat) {
