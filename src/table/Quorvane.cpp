@@ -66,6 +66,10 @@ void Quorvane::DeclareMethods(MethodTable& methods) const {
     ActiveTable::DeclareMethods(methods);
     methods.Add("GetUpdateGame", &Quorvane::GetUpdateGame);
     methods.Add("GetUpdateGameDone", &Quorvane::GetUpdateGameDone);
+    methods.Add("CollectCardsForRetake", &Quorvane::CollectCardsForRetake);
+    methods.Add("TakeWidowDelay", &Quorvane::TakeWidowDelay);
+    methods.Add("DiscardDelay", &Quorvane::DiscardDelay);
+    methods.Add("PerformGameDoneDTOInvoke", &Quorvane::PerformGameDoneDTOInvoke);
 }
 
 void Quorvane::Init(bool isSinglePlayer, const std::string& gameId) {
@@ -588,68 +592,9 @@ void Quorvane::GetUpdateGameDone() {
         (*_interface)->UpdateGameDone();
 }
 
-// Filled in with the deal, the bidding and the play.
-void Quorvane::Deal(const GameCommand&) {}
-void Quorvane::SendCardMove(Card&, int) {}
-void Quorvane::Retake(const GameCommand&) {}
-void Quorvane::ProcessWaitForBid(const GameCommand&) {}
-void Quorvane::SendTakeWidow() {
-    if (*_interface)
-        (*_interface)->SendTakeWidow();
-}
-
-void Quorvane::SendSurrender() {
-    if (*_interface)
-        (*_interface)->SendSurrender();
-}
-
-void Quorvane::SendRetake(const std::string& rule) {
-    if (*_interface)
-        (*_interface)->Retake(rule);
-}
-
-void Quorvane::ReturnCard(Card& card) {
-    if (PlayerView* local = GetPlayer(qv::Anchor::Bot); local && local->Hand)
-        local->Hand->ReturnCard(card);
-}
-
-void Quorvane::ReturnCardsImmediately(const CardViews& cards) {
-    if (PlayerView* local = GetPlayer(qv::Anchor::Bot); local && local->Hand)
-        local->Hand->ReturnCardsImmediately(cards);
-}
-
-void Quorvane::GrabDealledCards(bool localDealer) {
-    for (PlayerView* view : Players)
-        if (view && view->Hand)
-            view->Hand->GrabDealledCards(localDealer);
-    if (Widow)
-        Widow->GrabDealledCards();
-}
-
-void Quorvane::WaitForTakeWidow(const GameCommand&) {}
-void Quorvane::TakeWidow(const GameCommand&) {}
-void Quorvane::WaitForDiscard(const GameCommand&) {}
-void Quorvane::Discard(const GameCommand&) {}
-void Quorvane::Surrender(const GameCommand&) {}
-void Quorvane::ProcessWaitForFinalBid(const GameCommand&) {}
-void Quorvane::WaitForPlay(const GameCommand&) {}
-void Quorvane::UpdateWaitForPlay(const GameCommand&) {}
-
-void Quorvane::HideShadowForNextCard(Card& card) {
-    if (!Players.empty() && Players.front() && Players.front()->Hand)
-        Players.front()->Hand->HideShadowForNextCard(card);
-}
-
 void Quorvane::HideYourTurn() {
     if (YourTurn)
         YourTurn->Hide();
 }
-
-void Quorvane::UpdateWaitForIfPosible() {
-    if (_lastWaitFor == _position && *_interface)
-        (*_interface)->UpdateWaitForPlay();
-}
-void Quorvane::Results(const GameCommand&) {}
-void Quorvane::UpdateGameDone(const GameCommand&) {}
 
 } // namespace qv

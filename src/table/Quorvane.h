@@ -17,6 +17,7 @@
 #include "table/services/TableGiftAnimator.h"
 #include "table/services/TableGiftDialog.h"
 #include "table/services/TableLoadingScreen.h"
+#include "table/services/TablePacks.h"
 #include "table/services/TablePodium.h"
 #include "table/services/TableScoreList.h"
 #include "table/views/CardsOnTable.h"
@@ -77,6 +78,7 @@ public:
     platform::Ref<qv::YourTurn> YourTurn;
     platform::Ref<qv::YourTurn> GoldenRound;
     platform::Ref<TableLoadingScreen> LoadingScreen;
+    platform::Ref<TablePacks> Packs;
     platform::Ref<qv::GameInitiator> GameInitiator;
 
     const std::string& GameId() const { return _gameId; }
@@ -134,6 +136,7 @@ public:
     void SendCardMove(Card& card, int cardZone) override;
     void HideShadowForNextCard(Card& card) override;
     void HideYourTurn() override;
+    // A hand has taken a card given in the discard.
     void UpdateWaitForIfPosible() override;
     virtual void Retake(const GameCommand& command);
     virtual void ProcessWaitForBid(const GameCommand& command);
@@ -147,16 +150,55 @@ public:
     virtual void UpdateWaitForPlay(const GameCommand& command);
     virtual void Results(const GameCommand& command);
     virtual void UpdateGameDone(const GameCommand& command);
+    virtual void WaitForBid(const GameCommand& command);
+    virtual void WaitForFinalBid(const GameCommand& command);
+    virtual void GameDone(const GameCommand& command);
+    virtual void AdsBonus(const GameCommand& command);
+    virtual void UserMissed(const GameCommand& command);
+    virtual void UserRecovered(const GameCommand& command);
+    virtual void ValidationError(const GameCommand& command);
+    virtual void ChatMessage(const GameCommand& command);
+    virtual void PlayersSettingsChanged(const GameCommand& command);
 
-    // The user's moves from the take-widow panel.
+    // The dealer of the command's deal: in a normal deal the seat that bids first, in a golden round the seat
+    // before the golden player.
+    static int CalcDealer(const GameCommand& command);
+
+    // The user's moves, from the panels and the cards.
+    void SendBid(int bid);
+    void SendFinalBid(int bid);
     void SendTakeWidow();
     void SendSurrender();
     void SendRetake(const std::string& rule);
-    // Cards that leave the discard slots go back to the local hand.
+    // The user declined the offered retake: the bid panel opens again.
+    void DontRetake();
+    void SendDiscard(const CardList& cards);
+    void SendDiscardAndFinalBid(const CardList& cards, int bid);
+    void RebulidMainHand();
+    void ResortMainHand();
     void ReturnCard(Card& card);
     void ReturnCardsImmediately(const CardViews& cards);
     // The deck has handed out every card.
     void GrabDealledCards(bool localDealer);
+    void UpdateWaitForBid();
+    void UpdateWaitForFinalBid();
+    void UpdateWaitForPlay();
+    void UpdateWaitForBid(const GameCommand& command) { ProcessWaitForBid(command); }
+    void UpdateWaitForFinalBid(const GameCommand& command) { ProcessWaitForFinalBid(command); }
+    void RecoverControl();
+    // Seat 0 addresses everybody.
+    void SendChatMessage(const std::string& codename, int receiver);
+    void SendVirtualGift(const std::string& codename, int receiver, int count, bool isPrivate, bool isAnonymous);
+    void SendVirtualGift(const std::string& codename, const std::string& receiverId, int count, bool isPrivate,
+                         bool isAnonymous);
+    void UpdateIsChatAllowed(bool allowed);
+    void UpdateIsVirtualGiftsAllowed(bool allowed);
+    void GetAdsBonus();
+    // The winner is the local seat for place 1, else the seat after it. Offered only in debug builds.
+    void FinishGame(int place);
+    void ShowYourTurnIfNeeded();
+    void DebugShowRooms();
+
 
 protected:
     // The back end's link. None yet: online play needs the back end.
@@ -191,6 +233,24 @@ private:
     std::optional<std::string> RetakeRule(const GameCommand& command) const;
     void MaximizeChats() const;
     void InitChats(const GameCommand& command) const;
+
+    // The delayed steps of a deal and of the end of the game.
+    void CollectCardsForRetake();
+    void CollectCards(qv::Anchor dealerAnchor, bool aboveWidow);
+    void TakeWidowDelay();
+    void DiscardDelay();
+    void PerformGameDoneDTOInvoke();
+    void PerformGameDoneDTO(const GameCommand& command);
+
+    // A seat's user name; empty, with an error line, for a seat without a player.
+    std::string UserName(int seat) const;
+    void AddStatus(const std::string& line) const;
+    void SetBids(const GameCommand& command);
+    void ShowTrumpMarks(const GameCommand& command);
+    void CollectTrick(const GameCommand& command);
+    void HidePanels();
+    void ShowGift(const GameCommand& command);
+    GameInterface* Link() const { return _interface->get(); }
 
     std::string _gameId;
     platform::Transient<std::unique_ptr<GameInterface>> _interface;

@@ -113,7 +113,8 @@ TEST_F(OfflineTableTest, TheDealArrivesBeforeReadyCardsReturns) {
     ready.CommandType = "readycards";
     table->ReadyCards(ready);
     EXPECT_THAT(calls, ElementsAre("P0.SetDefaultState", "P1.SetDefaultState", "P2.SetDefaultState",
-                                   "PrevTableHelper.SetDefaultState", "Table.Deal deal"));
+                                   "PrevTableHelper.SetDefaultState", "Table.Deal deal", StartsWith("Deck.DealStart 24"),
+                                   StartsWith("Status.AddMessage")));
 }
 
 TEST_F(OfflineTableTest, SocialRequestsAndLeavingSendNothing) {

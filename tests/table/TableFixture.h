@@ -8,6 +8,7 @@
 #include "table/Quorvane.h"
 #include "table/views/HidePopups.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -82,23 +83,66 @@ public:
     void GoPlay(bool isLocal, const CardList& valid, int time, int left, int penalty, bool gold) override {
         Note(Fmt("GoPlay {} {} {} {} {} {}", isLocal, valid.size(), time, left, penalty, gold));
     }
+    void StopTimer() override { Note("StopTimer"); }
+    void SetOnline(bool online) override { Note(Fmt("SetOnline {}", online)); }
+    void MakeCardsInvalid() override { Note("MakeCardsInvalid"); }
+    void SetPlay(const CardValue& card, bool isLocal) override { Note(Fmt("SetPlay {} {}", card.Id(), isLocal)); }
+    void SetDiscard(const CardValue& card, int zone) override { Note(Fmt("SetDiscard {} {}", card.Id(), zone)); }
+    void SetDiscards(const CardList& cards) override { Note(Fmt("SetDiscards {}", cards.size())); }
+    void SetTakeWidow() override { Note("SetTakeWidow"); }
+    void ShowRetakeCards(const CardList& cards, const std::string& rule, bool isLocal) override {
+        Note(Fmt("ShowRetakeCards {} {} {}", cards.size(), rule, isLocal));
+    }
+    void SetTrumpSuit(int suit) override { Note(Fmt("SetTrumpSuit {}", suit)); }
+    void ShowBalloonBid(int bid, bool forced) override { Note(Fmt("ShowBalloonBid {} {}", bid, forced)); }
+    void ShowBalloonSmile(const platform::SpritePtr& smile) override { Note(Fmt("ShowBalloonSmile {}", smile != nullptr)); }
+    platform::Vector3 UserGiftDestination() const override { return GiftPoint; }
+    void LaunchUserGiftMessage(const platform::SpritePtr&, platform::Vector3 from, platform::Vector3 to) override {
+        Note(Fmt("LaunchUserGiftMessage {},{} {},{}", from.x, from.y, to.x, to.y));
+    }
+
+    platform::Vector3 GiftPoint;
+    void ShowBalloonPhrase(const std::string& receiver, const std::string& text) override {
+        Note(Fmt("ShowBalloonPhrase {} {}", RuleText(receiver.empty() ? std::nullopt : std::optional(receiver)), text));
+    }
 };
 
 class RecordingDeck : public Recording<Deck> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
+    void DealStart(int count, const CardList& hands, const CardList& widow, int dealer, Anchor dealerAnchor,
+                   int position) override {
+        Note(Fmt("DealStart {} {} {} {} {} {}", count, hands.size(), widow.size(), dealer,
+                 static_cast<int>(dealerAnchor), position));
+    }
+    void CollectCards(const CardViews&, const CardViews&, const CardViews&, const CardViews&, Anchor dealerAnchor,
+                      bool aboveWidow) override {
+        Note(Fmt("CollectCards {} {}", static_cast<int>(dealerAnchor), aboveWidow));
+    }
 };
 
 class RecordingWidow : public Recording<Widow> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void SetCards(const CardList& cards, int waitFor) override { Note(Fmt("SetCards {} {}", cards.size(), waitFor)); }
+    void ShowCards(const CardList& cards, int waitFor) override {
+        Note(Fmt("ShowCards {} {}", cards.size(), waitFor));
+    }
+    void GrabDealledCards() override { Note("GrabDealledCards"); }
+    void GrabToHand() override { Note("GrabToHand"); }
 };
 
 class RecordingDiscardPlace : public Recording<DiscardPlace> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void Activate() override { Note("Activate"); }
+    void ReturnCardsImmediately(const CardList& cards) override {
+        Note(Fmt("ReturnCardsImmediately {}", cards.size()));
+    }
+    void StartGrab(const CardList& cards, bool isLocal) override { Note(Fmt("StartGrab {} {}", cards.size(), isLocal)); }
+    CardList GetDiscardCardValues() override { return Slotted; }
+
+    CardList Slotted; // What the slots hold.
 };
 
 class RecordingCardsOnTable : public Recording<CardsOnTable> {
@@ -106,6 +150,7 @@ public:
     void Init() override { Note("Init"); }
     void SetDefaultState() override { Note("SetDefaultState"); }
     void SetCards(const CardList& cards) override { Note(Fmt("SetCards {}", cards.size())); }
+    void GrabFromTable(Anchor winner) override { Note(Fmt("GrabFromTable {}", static_cast<int>(winner))); }
 };
 
 class RecordingPrevTable : public Recording<PrevTable> {
@@ -126,6 +171,13 @@ public:
     void InitYourTurn(const std::string& username) override { Note("InitYourTurn " + username); }
     void HideImmidiately() override { Note("HideImmidiately"); }
     void Hide() override { Note("Hide"); }
+    void InitGoldenRound(const std::string& username) override { Note("InitGoldenRound " + username); }
+    void Show(float seconds) override { Note(Fmt("Show {}", seconds)); }
+};
+
+class RecordingStatusBar : public Recording<StatusBar> {
+public:
+    void AddMessage(const std::string& text) override { Note("AddMessage " + text); }
 };
 
 class RecordingBlock : public Recording<UserMissedBlock> {
@@ -145,12 +197,14 @@ class RecordingWidowControl : public Recording<WidowControl> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void Show(const std::optional<std::string>& rule) override { Note("Show " + RuleText(rule)); }
+    void Hide() override { Note("Hide"); }
 };
 
 class RecordingDiscardControl : public Recording<DiscardControl> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
     void Show(const std::optional<std::string>& rule) override { Note("Show " + RuleText(rule)); }
+    void Hide() override { Note("Hide"); }
 };
 
 class RecordingRetakeControl : public Recording<RetakeControl> {
@@ -161,6 +215,10 @@ public:
     void Show(const std::string& rule) override {
         Note("Show " + rule);
         Opened = true;
+    }
+    void Hide() override {
+        Note("Hide");
+        Opened = false;
     }
     bool IsOpened() const override { return Opened; }
 };
@@ -184,6 +242,15 @@ public:
     void Init(int position, const std::vector<std::shared_ptr<UserItem>>& players) override {
         Note(Fmt("Init {} {}", position, players.size()));
     }
+    void UpdateUserList(int position, const std::vector<std::shared_ptr<UserItem>>& players) override {
+        Note(Fmt("UpdateUserList {} {}", position, players.size()));
+    }
+    std::string GetNameText(const std::string& codename) const override {
+        const auto found = Texts.find(codename);
+        return found == Texts.end() ? std::string() : found->second;
+    }
+
+    std::map<std::string, std::string> Texts; // The phrases by codename.
 };
 
 class RecordingLoadingScreen : public Recording<TableLoadingScreen> {
@@ -207,18 +274,23 @@ public:
     void UpdateWaitForBid() override { Note("UpdateWaitForBid"); }
     void UpdateWaitForPlay() override { Note("UpdateWaitForPlay"); }
     void UpdateWaitForFinalBid() override { Note("UpdateWaitForFinalBid"); }
-    void SendDiscard(CardSpan) override { Note("SendDiscard"); }
+    void SendDiscard(CardSpan cards) override { Note(Fmt("SendDiscard {}", cards.size())); }
     void SendDiscardAndFinalBid(CardSpan, int) override { Note("SendDiscardAndFinalBid"); }
-    void SendFinalBid(int) override { Note("SendFinalBid"); }
-    void SendPlay(const CardValue&) override { Note("SendPlay"); }
+    void SendFinalBid(int bid) override { Note(Fmt("SendFinalBid {}", bid)); }
+    void SendPlay(const CardValue& card) override { Note(Fmt("SendPlay {}", card.Id())); }
     void UpdateGame() override { Note("UpdateGame"); }
     void UpdateGameDone() override { Note("UpdateGameDone"); }
-    void SendChatMessage(int, const std::string&) override { Note("SendChatMessage"); }
-    void SendVirtualGift(const std::string&, const std::string&, int, bool, bool) override { Note("SendVirtualGift"); }
+    void SendChatMessage(int receiver, const std::string& codename) override {
+        Note(Fmt("SendChatMessage {} {}", receiver, codename));
+    }
+    void SendVirtualGift(const std::string& receiverId, const std::string& codename, int count, bool isPrivate,
+                         bool isAnonymous) override {
+        Note(Fmt("SendVirtualGift {} {} {} {} {}", receiverId, codename, count, isPrivate, isAnonymous));
+    }
     void AdsBonus() override { Note("AdsBonus"); }
     void RecoverControl() override { Note("RecoverControl"); }
     void Leave() override { Note("Leave"); }
-    void FinishGame(int) override { Note("FinishGame"); }
+    void FinishGame(int winner) override { Note(Fmt("FinishGame {}", winner)); }
     void UpdateIsChatAllowed(bool) override { Note("UpdateIsChatAllowed"); }
     void UpdateIsVirtualGiftsAllowed(bool) override { Note("UpdateIsVirtualGiftsAllowed"); }
 
@@ -232,9 +304,36 @@ private:
 class TestQuorvane : public Quorvane {
 public:
     Journal* Calls = nullptr;
+    bool NoteHandlers = false; // Every handler's name, before it runs, as "Handler.<name>".
+    std::map<std::string, GameCommand> LastCommands; // By handler, while `NoteHandlers` is set.
+
+#define QV_NOTE(Name)                                                                                                  \
+    void Name(const GameCommand& command) override {                                                                   \
+        if (NoteHandlers) {                                                                                            \
+            Calls->push_back("Handler." #Name);                                                                        \
+            LastCommands[#Name] = command;                                                                             \
+        }                                                                                                              \
+        Quorvane::Name(command);                                                                                       \
+    }
+    QV_NOTE(ReadyCards)
+    QV_NOTE(Retake)
+    QV_NOTE(ProcessWaitForBid)
+    QV_NOTE(WaitForTakeWidow)
+    QV_NOTE(TakeWidow)
+    QV_NOTE(WaitForDiscard)
+    QV_NOTE(Discard)
+    QV_NOTE(Surrender)
+    QV_NOTE(ProcessWaitForFinalBid)
+    QV_NOTE(WaitForPlay)
+    QV_NOTE(UpdateWaitForPlay)
+    QV_NOTE(Results)
+    QV_NOTE(UpdateGameDone)
+#undef QV_NOTE
 
     void Deal(const GameCommand& command) override {
         Calls->push_back(Fmt("Table.Deal {}", command.CommandType));
+        if (NoteHandlers)
+            LastCommands["Deal"] = command;
         Quorvane::Deal(command);
     }
 
@@ -305,6 +404,7 @@ protected:
             table->YourTurn = &Add<RecordingYourTurn>(root, "YourTurn");
             table->GoldenRound = &Add<RecordingYourTurn>(root, "GoldenRound");
             table->LoadingScreen = &Add<RecordingLoadingScreen>(root, "LoadingScreen");
+            table->StatusBar = &Add<RecordingStatusBar>(root, "Status");
             Add<RecordingHidePopups>(root, "Popups");
 
             auto& popups = root.AddComponent<PopupController>();

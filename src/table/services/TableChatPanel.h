@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -13,6 +14,15 @@ class TableChatPanel : public platform::Component {
 public:
     // Sets the picker up once; later calls do nothing. The smile picker needs neither argument.
     virtual void Init(int position, const std::vector<std::shared_ptr<UserItem>>& players) = 0;
+
+    // Open and not minimized.
+    virtual bool CoversTable() const { return false; }
+
+    // The players' list changed, for instance their chat settings.
+    virtual void UpdateUserList(int /*position*/, const std::vector<std::shared_ptr<UserItem>>& /*players*/) {}
+
+    // The text of the product `codename` in the picker; empty when it has none.
+    virtual std::string GetNameText(const std::string& /*codename*/) const { return {}; }
 };
 
 } // namespace qv

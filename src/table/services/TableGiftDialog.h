@@ -10,6 +10,9 @@ public:
     virtual void HideImmediately() = 0;
     virtual void Minimize() = 0;
     virtual void Maximize() = 0;
+
+    // Open and not minimized.
+    virtual bool CoversTable() const { return false; }
 };
 
 } // namespace qv

@@ -28,7 +28,7 @@ public:
     // A seat's hand plays `card`.
     virtual void ReceiveHitCard(Card& card, Anchor anchor);
     // The trick goes to the side `anchor`.
-    void GrabFromTable(Anchor anchor);
+    virtual void GrabFromTable(Anchor anchor);
     float CalcDepth(int position, int firstPosition) const;
     void ReturnCardsToPool();
     Cards ExtractCards();

@@ -314,4 +314,39 @@ void PlayerView::ShowProfile() {
         Quorvane::Instance->ShowProfile((*_userItem)->Id, *LeagueFrame->GetRectTransform());
 }
 
+void PlayerView::MakeCardsInvalid() {
+    if (Hand)
+        Hand->MakeCardsInvalid();
+}
+
+void PlayerView::SetPlay(const CardValue& card, bool /*isLocal*/) {
+    if (Hand)
+        Hand->SetHit(card, Anchor);
+}
+
+void PlayerView::SetDiscard(const CardValue& card, int zone) {
+    if (Hand)
+        Hand->SetDiscard(card, Anchor, zone);
+}
+
+void PlayerView::SetDiscards(const CardList& cards) {
+    if (Hand)
+        Hand->SetDiscard(cards, Anchor);
+}
+
+void PlayerView::ReturnDiscardCard(Card& card) {
+    if (Hand)
+        Hand->ReturnCard(card);
+}
+
+void PlayerView::ReturnCardsImmediately(const CardViews& cards) {
+    if (Hand)
+        Hand->ReturnCardsImmediately(cards);
+}
+
+void PlayerView::ShowRetakeCards(const CardList& cards, const std::string& rule, bool isLocal) {
+    if (Hand)
+        Hand->ShowRetakeCards(cards, rule, isLocal);
+}
+
 } // namespace qv

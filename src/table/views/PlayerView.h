@@ -51,7 +51,7 @@ public:
     virtual void SetDefaultState();
     virtual void SetUserInfo(const UserItem& user, bool isLocal, bool isSinglePlayer);
     const std::optional<UserItem>& GetUserItem() const { return *_userItem; }
-    void SetOnline(bool value);
+    virtual void SetOnline(bool value);
     void UpdateUsername();
     virtual void SetBid(int bid, int taken);
     virtual void SetScore(int total, int bolts, int barrelsAttempts, int surrenderBolts);
@@ -65,24 +65,45 @@ public:
                         bool gold);
     void MinimizeChatsAndShowYourTurnIfNeeded();
     void MinimizeChatsAndShowYourTurn();
-    void StopTimer();
-    void SetTakeWidow() { StopTimer(); }
+    virtual void StopTimer();
+    virtual void SetTakeWidow() { StopTimer(); }
 
     // The trump sign of a marriage, and its announcement when the suit is new for this seat.
     void SetTrumpSuit(CardSuit suit);
+    // As a number: 0 shows no mark, 5 the ace-marriage mark.
+    virtual void SetTrumpSuit(int suit) { SetTrumpSuit(static_cast<CardSuit>(suit)); }
     // The partner cards of the marriage just led light up in the hand.
     virtual void LightUpMarriage();
     void LightUpMarriageBalloons();
     const CardList& LightUpCards() const { return *_lightUpCards; }
 
-    void ShowBalloonBid(int bid, bool force);
-    void ShowBalloonPhrase(const std::string& receiverName, const std::string& message);
+    virtual void ShowBalloonBid(int bid, bool force);
+    // An empty name shows the message alone.
+    virtual void ShowBalloonPhrase(const std::string& receiverName, const std::string& message);
     void ShowBalloonPhraseImmutable(const std::string& receiverName, const std::string& message);
     void HideBalloonPhrase();
     void HideBalloonPhraseIfImmutable();
 
     void AvatarPointerDown(const platform::PointerEvent& event);
     void AvatarPointerUp(const platform::PointerEvent& event);
+    // What the table asks of this seat's hand.
+    virtual void MakeCardsInvalid();
+    // Lays `card` on the table from this seat.
+    virtual void SetPlay(const CardValue& card, bool isLocal);
+    // Puts a hand card into the discard slot of `zone`.
+    virtual void SetDiscard(const CardValue& card, int zone);
+    virtual void SetDiscards(const CardList& cards);
+    virtual void ReturnDiscardCard(Card& card);
+    virtual void ReturnCardsImmediately(const CardViews& cards);
+    // The cards of a retake claim, face up.
+    virtual void ShowRetakeCards(const CardList& cards, const std::string& rule, bool isLocal);
+
+    // Chat effects at this seat; not built yet: they show nothing.
+    virtual void ShowBalloonSmile(const platform::SpritePtr& /*smile*/) {}
+    virtual platform::Vector3 UserGiftDestination() const { return {}; }
+    virtual void LaunchUserGiftMessage(const platform::SpritePtr& /*gift*/, platform::Vector3 /*from*/,
+                                       platform::Vector3 /*to*/) {}
+
     virtual void ShowPlayerAvatar();
     virtual void ShowProfile();
 

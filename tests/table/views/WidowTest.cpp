@@ -176,9 +176,9 @@ TEST_F(WidowControlTest, TheHintShowsTheRulesTextOrTheDefaultForARuleWithoutText
         std::string Rule;
         std::string Hint;
     };
-    for (const Case& c : {Case{"hand_less_13", "You may ask for a new deal: your hand is worth less than 13 points"},
-                          Case{"hand_4_jack", "You may ask for a new deal: you hold four jacks"},
-                          Case{"no_such_rule", "You may ask for a new deal"}}) {
+    for (const Case& c : {Case{"hand_less_13", "You may claim a redeal: fewer than 13 points in the hand"},
+                          Case{"hand_4_jack", "You may claim a redeal: four jacks in the hand"},
+                          Case{"no_such_rule", "You may claim a redeal"}}) {
         SCOPED_TRACE(c.Rule);
         control->Show(c.Rule);
         EXPECT_EQ(control->HintLabel->GetText(), c.Hint);
@@ -197,7 +197,7 @@ TEST_F(WidowControlTest, ShowingAnOpenPanelChangesHintAndButtonsWithoutOpeningIt
     EXPECT_EQ(panel->Openings, 1);
     EXPECT_FALSE(control->SurrenderContainer->ActiveSelf());
     EXPECT_TRUE(control->RetakeContainer->ActiveSelf());
-    EXPECT_EQ(control->HintLabel->GetText(), "You may ask for a new deal: you hold three nines");
+    EXPECT_EQ(control->HintLabel->GetText(), "You may claim a redeal: three nines in the hand");
 
     control->TakeWidow();
     EXPECT_FALSE(panel->IsOpened());

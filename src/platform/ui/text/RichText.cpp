@@ -8,6 +8,8 @@ namespace qv::platform {
 
 namespace {
 
+constexpr std::string_view LessThanTag = "<lt>";
+
 // Names and chat messages are shown as rich text too, so a size must not be able to swamp the renderer.
 constexpr float LargestTagSize = 512;
 
@@ -51,6 +53,11 @@ class Parser {
 public:
     std::vector<TextSpan> Parse(std::string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.substr(i).starts_with(LessThanTag)) {
+                SpanForText().Content += '<';
+                i += LessThanTag.size() - 1;
+                continue;
+            }
             const std::size_t end = text[i] == '<' ? text.find_first_of("<>", i + 1) : text.npos;
             if (end != text.npos && text[end] == '>' && Apply(text.substr(i + 1, end - i - 1))) {
                 i = end;
@@ -117,6 +124,18 @@ private:
 
 std::vector<TextSpan> ParseRichText(std::string_view text) {
     return Parser().Parse(text);
+}
+
+std::string EscapeRichText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            escaped += LessThanTag;
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 } // namespace qv::platform
