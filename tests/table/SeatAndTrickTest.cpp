@@ -254,8 +254,9 @@ TEST_F(SeatAndTrickTest, TricksTakeTurnsOnTheTwoAnimatorsAndStayUntilTheTrickAft
             first = cards;
         prev.GrabPrevTable(cards, Anchor::Bot);
         used.push_back(Animators[0]->GetCards() == cards ? 1 : Animators[1]->GetCards() == cards ? 2 : 0);
-        if (trick == 1)
+        if (trick == 1) {
             EXPECT_TRUE(first[0]->GetGameObject().ActiveSelf()); // Still held.
+        }
         Advance(0.5);
     }
     EXPECT_EQ(used, (std::vector<int>{2, 1, 2}));

@@ -11,4 +11,13 @@ class Card;
 // Pooled cards that one view hands over to another.
 using CardViews = std::vector<platform::Ref<Card>>;
 
+// Resets a card and gives it back to its pool; a card of no pool is destroyed.
+void ReturnCardToPool(Card& card);
+
+// Gives every card of `cards` back and empties the list.
+void ReturnCardsToPool(CardViews& cards);
+
+// Empties `cards` into the result, each card taken out of its parent where it is in the world.
+CardViews TakeCards(CardViews& cards);
+
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "table/views/CardsOnTable.h"
 
+#include "table/views/CardViews.h"
 #include "core/pools/PoolManager.h"
 #include "engine/rules/GameHelper.h"
 #include "platform/base/Random.h"
@@ -107,20 +108,12 @@ void CardsOnTable::SetCards(const CardList& cardValues) {
 }
 
 void CardsOnTable::ReturnCardsToPool() {
-    for (const Ref<Card>& card : *_cards)
-        if (card)
-            ReturnCardToPool(*card);
-    _cards->clear();
+    qv::ReturnCardsToPool(*_cards);
 }
 
 CardsOnTable::Cards CardsOnTable::ExtractCards() {
     CancelInvoke();
-    Cards cards = std::move(*_cards);
-    _cards->clear();
-    for (const Ref<Card>& card : cards)
-        if (card)
-            card->GetGameObject().SetParent(nullptr, true);
-    return cards;
+    return TakeCards(*_cards);
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "table/views/Deck.h"
 
+#include "table/views/CardViews.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolObject.h"
 #include "engine/rules/GameHelper.h"
@@ -221,13 +222,9 @@ void Deck::SetDefaultState() {
 }
 
 void Deck::ReturnCardsToPool() {
-    for (const Ref<Card>& card : *_cards) {
-        if (!card)
-            continue;
-        card->SetDefaultState();
-        if (auto* pooled = card->GetComponent<PoolObject>())
-            pooled->ReturnToPool();
-    }
+    for (const Ref<Card>& card : *_cards)
+        if (card)
+            ReturnCardToPool(*card);
     _cards->clear();
 }
 

@@ -1,5 +1,6 @@
 #include "table/views/DiscardPlace.h"
 
+#include "table/views/CardViews.h"
 #include "core/pools/PoolObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MethodTable.h"
@@ -234,24 +235,12 @@ CardViews DiscardPlace::ExtractCards() {
     CancelInvoke();
     if (Anim)
         Anim->SetDefaultState();
-    CardViews cards = *_cards;
-    _cards->clear();
-    for (const Ref<Card>& card : cards)
-        if (card)
-            card->GetGameObject().SetParent(nullptr, true);
-    return cards;
+    return TakeCards(*_cards);
 }
 
 void DiscardPlace::SetDefaultState() {
     CancelInvoke();
-    for (const Ref<Card>& card : *_cards) {
-        if (!card)
-            continue;
-        card->SetDefaultState();
-        if (auto* pooled = card->GetComponent<PoolObject>())
-            pooled->ReturnToPool();
-    }
-    _cards->clear();
+    qv::ReturnCardsToPool(*_cards);
     if (Anim)
         Anim->SetDefaultState();
 }

@@ -10,14 +10,6 @@ namespace qv {
 
 using namespace platform;
 
-void ReturnCardToPool(Card& card) {
-    card.SetDefaultState();
-    if (auto* pooled = card.GetComponent<PoolObject>())
-        pooled->ReturnToPool();
-    else
-        card.GetGameObject().Destroy();
-}
-
 void TrickAnamition::DeclareMethods(MethodTable& methods) const {
     Component::DeclareMethods(methods);
     methods.Add("PrepareAnimation", &TrickAnamition::PrepareAnimation);

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
 #include "table/views/Anchor.h"
+#include "table/views/CardViews.h"
 
 #include <array>
 #include <vector>
@@ -13,8 +14,6 @@ namespace qv {
 
 class Card;
 
-// Resets a table card and gives it back to the pool "Card".
-void ReturnCardToPool(Card& card);
 
 // Carries a won trick off the table: it gathers, bends, turns over and slides off towards the winner.
 class TrickAnamition : public platform::Component {

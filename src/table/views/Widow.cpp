@@ -1,5 +1,6 @@
 #include "table/views/Widow.h"
 
+#include "table/views/CardViews.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolObject.h"
 #include "platform/scene/GameObject.h"
@@ -73,26 +74,14 @@ void Widow::GetCardsFromPool(int count) {
 }
 
 void Widow::ReturnCardsToPool() {
-    for (const Ref<Card>& card : *_cards) {
-        if (!card)
-            continue;
-        card->SetDefaultState();
-        if (auto* pooled = card->GetComponent<PoolObject>())
-            pooled->ReturnToPool();
-    }
-    _cards->clear();
+    qv::ReturnCardsToPool(*_cards);
 }
 
 CardViews Widow::ExtractCards() {
     CancelInvoke();
     if (Anim)
         Anim->SetDefaultState();
-    CardViews cards = *_cards;
-    _cards->clear();
-    for (const Ref<Card>& card : cards)
-        if (card)
-            card->GetGameObject().SetParent(nullptr, true);
-    return cards;
+    return TakeCards(*_cards);
 }
 
 void Widow::SetDefaultState() {

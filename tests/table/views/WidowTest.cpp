@@ -36,21 +36,24 @@ TEST_F(WidowTest, AfterTheDealTheCardsReachTheirPlacesInTurnAndTheBackgroundFade
         const double due = gather + 1.51 + 0.15 * (i + 1);
         Advance(due - 0.03 - Now());
         // The first card went straight to its place in the first move.
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(Distance(widow->Cards()[i]->GetTransform().Position(), PlaceOf(i)), 0.01f) << "not there yet";
+        }
         Advance(0.04);
         EXPECT_LT(Distance(widow->Cards()[i]->GetTransform().Position(), PlaceOf(i)), 0.01f);
         EXPECT_NEAR(widow->Cards()[i]->GetTransform().EulerAngles().z, 0, 1e-3);
         // The background fades in from 1.8 s to 1.96 s.
         const float alpha = widowAnim->BgRenderer->GetColor().a;
-        if (i == 0)
+        if (i == 0) {
             EXPECT_FLOAT_EQ(alpha, 0);
+        }
         if (i == 1) {
             EXPECT_GT(alpha, 0);
             EXPECT_LT(alpha, 0.5f);
         }
-        if (i == 2)
+        if (i == 2) {
             EXPECT_FLOAT_EQ(alpha, 1);
+        }
     }
 }
 

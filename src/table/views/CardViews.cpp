@@ -1,0 +1,36 @@
+#include "table/views/CardViews.h"
+
+#include "core/pools/PoolObject.h"
+#include "platform/scene/GameObject.h"
+#include "table/cards/Card.h"
+
+namespace qv {
+
+using namespace platform;
+
+void ReturnCardToPool(Card& card) {
+    card.SetDefaultState();
+    if (auto* pooled = card.GetComponent<PoolObject>())
+        pooled->ReturnToPool();
+    else
+        card.GetGameObject().Destroy();
+}
+
+void ReturnCardsToPool(CardViews& cards) {
+    const CardViews returned = std::move(cards);
+    cards.clear();
+    for (const Ref<Card>& card : returned)
+        if (card)
+            ReturnCardToPool(*card);
+}
+
+CardViews TakeCards(CardViews& cards) {
+    CardViews taken = std::move(cards);
+    cards.clear();
+    for (const Ref<Card>& card : taken)
+        if (card)
+            card->GetGameObject().SetParent(nullptr, true);
+    return taken;
+}
+
+} // namespace qv
