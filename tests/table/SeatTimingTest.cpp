@@ -272,8 +272,9 @@ TEST_F(FilledTimerTest, ThePenaltyMarkShowsAboveAHundredMillisecondsAsItsShareOf
     for (const Case c : {Case{0, false}, Case{100, false}, Case{101, true}, Case{5000, true}}) {
         Run(15000, 20000, c.Penalty);
         EXPECT_EQ(Shown(Timer->ZeroFilledImage), c.Shown) << c.Penalty;
-        if (c.Shown)
+        if (c.Shown) {
             EXPECT_FLOAT_EQ(Timer->ZeroFilledImage->FillAmount(), c.Penalty / (15000.0f + c.Penalty));
+        }
     }
 }
 
