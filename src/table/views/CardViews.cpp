@@ -1,5 +1,6 @@
 #include "table/views/CardViews.h"
 
+#include "core/pools/PoolManager.h"
 #include "core/pools/PoolObject.h"
 #include "platform/scene/GameObject.h"
 #include "table/cards/Card.h"
@@ -7,6 +8,25 @@
 namespace qv {
 
 using namespace platform;
+
+Card* TakeCardFromPool() {
+    GameObject* object = PoolManager::GetObject("Card");
+    Card* card = object ? object->GetComponent<Card>() : nullptr;
+    if (card)
+        card->SetDefaultState();
+    return card;
+}
+
+Card* TakeOpenCard(const CardValue& value) {
+    Card* card = TakeCardFromPool();
+    if (!card)
+        return nullptr;
+    card->SetValue(value);
+    card->SetIsOpened(true);
+    card->SetIsValid(false);
+    card->CardAnimation->SetCurrentMeshState(CardAnimation::MeshState::DoubleSided);
+    return card;
+}
 
 void ReturnCardToPool(Card& card) {
     card.SetDefaultState();

@@ -82,15 +82,10 @@ void CardsOnTable::SetCards(const CardList& cardValues) {
     const CardValue* first = GameHelper::CalcFirstDroppedOnTableCardPosition(cardValues);
     const int firstSeat = first ? SeatOf(first->Status()) : SeatOf(cardValues.front().Status());
     for (const CardValue& value : cardValues) {
-        GameObject* object = PoolManager::GetObject("Card");
-        Card* card = object ? object->GetComponent<Card>() : nullptr;
+        Card* card = TakeOpenCard(value);
         if (!card)
             continue;
-        card->SetDefaultState();
-        card->SetValue(value);
-        card->SetIsOpened(true);
-        card->SetIsValid(false);
-        card->CardAnimation->SetCurrentMeshState(CardAnimation::MeshState::DoubleSided);
+        GameObject* object = &card->GetGameObject();
         const int seat = SeatOf(value.Status());
         const PlayerView* view = Quorvane::Instance ? Quorvane::Instance->GetPlayer(seat) : nullptr;
         Transform* slot = SlotOf(view ? view->Anchor : Anchor::Bot);

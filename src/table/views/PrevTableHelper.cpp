@@ -1,5 +1,6 @@
 #include "table/views/PrevTableHelper.h"
 
+#include "table/views/CardViews.h"
 #include "core/pools/PoolManager.h"
 #include "engine/rules/GameHelper.h"
 #include "platform/base/Log.h"
@@ -44,15 +45,10 @@ void PrevTableHelper::SetCards(const CardList& cardValues, Anchor winner) {
     ReturnCardsToPool();
     _lastWinnerAnchor = winner;
     for (const CardValue& value : cardValues) {
-        GameObject* object = PoolManager::GetObject("Card");
-        Card* card = object ? object->GetComponent<Card>() : nullptr;
+        Card* card = TakeOpenCard(value);
         if (!card)
             continue;
-        card->SetDefaultState();
-        card->SetValue(value);
-        card->SetIsOpened(true);
-        card->SetIsValid(false);
-        card->CardAnimation->SetCurrentMeshState(CardAnimation::MeshState::DoubleSided);
+        GameObject* object = &card->GetGameObject();
         const int seat = GameHelper::NormStatus(value.Status());
         const PlayerView* view = Quorvane::Instance ? Quorvane::Instance->GetPlayer(seat) : nullptr;
         const auto point = _anchor_cardPosition->find(view ? view->Anchor : Anchor::Bot);

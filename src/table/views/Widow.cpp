@@ -64,11 +64,9 @@ void Widow::SetCards(const CardList& cardValues, int waitFor) {
 void Widow::GetCardsFromPool(int count) {
     ReturnCardsToPool();
     for (int i = 0; i < count; ++i) {
-        GameObject* object = PoolManager::GetObject("Card");
-        Card* card = object ? object->GetComponent<Card>() : nullptr;
+        Card* card = TakeCardFromPool();
         if (!card)
             continue;
-        card->SetDefaultState();
         _cards->push_back(card);
     }
 }
