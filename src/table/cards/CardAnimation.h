@@ -124,6 +124,10 @@ private:
     void ShowTableShadow(float depth);
     CardShadowFast* Shadow();
 
+    // The end of the user's own throws: the projected shadow from `shadowOn`, the table shadow at 0.16 s, and at
+    // 0.2 s the drop with its sound and `callback`.
+    void OwnThrowShadows(const platform::Sequence& sequence, float shadowOn, const CardAnimationComplete& callback);
+
     // Shared by the three throws of other players.
     void ThrowOtherPlayer(const CardAnimationParams& animationParams, int variant);
 

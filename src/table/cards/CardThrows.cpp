@@ -28,6 +28,18 @@ void OwnThrowTracks(CardAnimationLegs& legs, const Params& params, Vector3 rotat
 
 } // namespace
 
+void CardAnimation::OwnThrowShadows(const Sequence& sequence, float shadowOn, const CardAnimationComplete& callback) {
+    SetProjectorOpacity(OwnShadowOpacity);
+    sequence.InsertCallback(shadowOn, [this] { EnableProjectorShadow(); });
+    sequence.InsertCallback(0.16f, [this] { ShowShadowOnTable(); });
+    sequence.InsertCallback(0.2f, [this, callback] {
+        DropSound();
+        DisableProjectorShadow();
+        if (callback)
+            callback(*Card);
+    });
+}
+
 void CardAnimation::PlayMoveDiscard(const Params& animationParams) {
     QDebug::Log("PlayMoveDiscard");
     const Sequence sequence = Begin();
@@ -43,15 +55,7 @@ void CardAnimation::DiscardMainPlayer(const Params& animationParams) {
     CardAnimationLegs legs(*this, sequence, Bend);
     EnableBend();
     OwnThrowTracks(legs, animationParams, {0, 180, 0});
-    SetProjectorOpacity(OwnShadowOpacity);
-    sequence.InsertCallback(0, [this] { EnableProjectorShadow(); });
-    sequence.InsertCallback(0.16f, [this] { ShowShadowOnTable(); });
-    sequence.InsertCallback(0.2f, [this, callback = animationParams.Callback] {
-        DropSound();
-        DisableProjectorShadow();
-        if (callback)
-            callback(*Card);
-    });
+    OwnThrowShadows(sequence, 0, animationParams.Callback);
 }
 
 void CardAnimation::PlayHitMainPlayer(const Params& animationParams) {
@@ -61,15 +65,7 @@ void CardAnimation::PlayHitMainPlayer(const Params& animationParams) {
     EnableBend();
     HideShadowImmediately();
     OwnThrowTracks(legs, animationParams, {0, 180, r});
-    SetProjectorOpacity(OwnShadowOpacity);
-    sequence.InsertCallback(0.04f, [this] { EnableProjectorShadow(); });
-    sequence.InsertCallback(0.16f, [this] { ShowShadowOnTable(); });
-    sequence.InsertCallback(0.2f, [this, callback = animationParams.Callback] {
-        DropSound();
-        DisableProjectorShadow();
-        if (callback)
-            callback(*Card);
-    });
+    OwnThrowShadows(sequence, 0.04f, animationParams.Callback);
 }
 
 void CardAnimation::DiscardOtherPlayer(const Params& animationParams) {
