@@ -90,6 +90,8 @@ void HttpWrapper::Send(HttpRequest request, ResultCallback callback) {
 }
 
 void HttpWrapper::Update() {
+    if (_unsent.empty())
+        return;
     auto unsent = std::move(_unsent);
     _unsent.clear();
     for (auto& [url, callback] : unsent) {
