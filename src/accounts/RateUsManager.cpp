@@ -6,6 +6,7 @@
 #include "platform/native/UrlOpener.h"
 
 #include <array>
+#include <string>
 
 namespace qv {
 
@@ -29,6 +30,16 @@ void CountPrompt() {
 }
 
 } // namespace
+
+void RateUsManager::SetGameFinished(int place) {
+    UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+    const int count = preferences.RatingGameCounter() + 1;
+    preferences.SetRatingGameCounter(count);
+    preferences.SetLastRatingGameResult(place);
+    Log::Info("RateUsManager.SetGameFinished place: " + std::to_string(place) + ", RatingGameCounter: " +
+              std::to_string(count));
+    preferences.SetRatingGameWinCounter(place == 1 ? preferences.RatingGameWinCounter() + 1 : 0);
+}
 
 void RateUsManager::ReturnToMainMenu() {
     if (!IsPromptDue(*Managers::Instance()->Preferences()))

@@ -4,10 +4,10 @@
 
 namespace qv {
 
-// Asks for a rating after a winning streak, ever more rarely. Its counters are in the stored preferences; nothing
-// counts finished games there yet.
+// Asks for a rating after a winning streak, ever more rarely. Its counters are in the stored preferences.
 class RateUsManager : public AppRating {
 public:
+    void SetGameFinished(int place) override;
     void ReturnToMainMenu() override;
     void GoRateApp() override;
 };

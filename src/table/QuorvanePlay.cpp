@@ -1,7 +1,10 @@
 #include "core/audio/AudioManager.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "core/services/AppRating.h"
+#include "core/services/GameAnalytics.h"
 #include "engine/rules/GameHelper.h"
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "table/Quorvane.h"
 #include "table/TableText.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr int AceMarriageMark = 5;
 constexpr float GameDoneScreenDelay = 2;
 constexpr float ValidationResyncDelay = 0.1f;
+constexpr int RatingRoom = 1;
 constexpr int FreeRoom = 2;
 constexpr int TableStatus = 20;
 
@@ -215,6 +219,8 @@ void Quorvane::PerformGameDoneDTOInvoke() {
     }
     Podium->SetInfo(_position, _gameDoneDTO);
     Podium->ShowSingleplayer();
+    if (auto* analytics = Managers::Instance()->Analytics<GameAnalytics>())
+        analytics->SendSingleplayerFinishEvent(SeatValue(_gameDoneDTO.Result, _position) == 1);
 }
 
 void Quorvane::PerformGameDoneDTO(const GameCommand& command) {
@@ -228,7 +234,17 @@ void Quorvane::PerformGameDoneDTO(const GameCommand& command) {
         return;
     }
     Podium->SetInfo(_position, command);
+    const int place = SeatValue(command.Result, _position);
+    auto* analytics = Managers::Instance()->Analytics<GameAnalytics>();
+    if (command.RoomType == RatingRoom) {
+        if (analytics)
+            analytics->SendRatingGameFinishEvent(place == 1);
+        if (auto* rating = Engine::Current().Find<AppRating>())
+            rating->SetGameFinished(place);
+    }
     if (command.RoomType == FreeRoom) {
+        if (analytics)
+            analytics->SendFreeGameFinishEvent(place == 1);
         Podium->ShowRooms();
         return;
     }

@@ -118,6 +118,7 @@ Journal Runs(const Journal& handlers) {
 }
 
 TEST_F(OfflineGameTest, AGameRunsFromTheFirstDealToItsResultsAndEndsOnThePodium) {
+    UseManager<RecordingAnalytics>(ManagerId::Analytics);
     StartOffline();
     bool reached = false;
     // Half a second between looks lets a panel's opening finish before it is pressed.
@@ -172,6 +173,7 @@ TEST_F(OfflineGameTest, AGameRunsFromTheFirstDealToItsResultsAndEndsOnThePodium)
     EXPECT_THAT(CallsOf("Podium."), IsEmpty());
     Advance(0.2);
     EXPECT_THAT(CallsOf("Podium."), ElementsAre("Podium.SetInfo 1", "Podium.ShowSingleplayer"));
+    EXPECT_THAT(Registry().Analytics<RecordingAnalytics>()->Events, ElementsAre("single true"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/managers/Manager.h"
 #include "core/popups/PopupController.h"
+#include "core/services/GameAnalytics.h"
 #include "engine/offline/SinglePlayerServer.h"
 #include "platform/scene/GameObject.h"
 #include "support/ClientHarness.h"
@@ -361,13 +363,22 @@ private:
     Journal* _calls;
 };
 
-// A table with recording views: seat views at the bottom, left and right, every panel, the neighbours' stand-ins
-// and the scene starter.
+// The analytics manager's game ends: `UseManager<RecordingAnalytics>(ManagerId::Analytics)`.
+class RecordingAnalytics : public Manager, public GameAnalytics {
+public:
+    std::vector<std::string> Events;
+    void SendRatingGameFinishEvent(bool isWinner) override { Events.push_back(std::string("rating ") + (isWinner ? "true" : "false")); }
+    void SendFreeGameFinishEvent(bool isWinner) override { Events.push_back(std::string("free ") + (isWinner ? "true" : "false")); }
+    void SendSingleplayerFinishEvent(bool isWinner) override { Events.push_back(std::string("single ") + (isWinner ? "true" : "false")); }
+};
+
 // A base, so that the journal outlives the engine and the views that write to it.
 struct TableJournal {
     Journal calls;
 };
 
+// A table with recording views: seat views at the bottom, left and right, every panel, the neighbours' stand-ins
+// and the scene starter.
 class TableFixture : public TableJournal, public ClientHarness {
 protected:
     // Builds the scene; its starter runs on the first frame.

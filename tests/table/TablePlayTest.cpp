@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 
+#include "core/services/AppRating.h"
 #include "platform/ui/text/RichText.h"
 #include "table/cards/Card.h"
 #include "table/panels/FinishGameControl.h"
@@ -63,6 +64,17 @@ public:
 
 private:
     SpritePtr _sprite = std::make_shared<Sprite>();
+};
+
+class RecordingRating : public AppRating {
+public:
+    explicit RecordingRating(std::vector<int>& places) : _places(places) {}
+    void SetGameFinished(int place) override { _places.push_back(place); }
+    void ReturnToMainMenu() override {}
+    void GoRateApp() override {}
+
+private:
+    std::vector<int>& _places;
 };
 
 // An online table seated from a full state, with the local user at `position`, and the end-of-game screens.
@@ -252,6 +264,34 @@ TEST_F(TablePlayTest, ARatingGameEndsOnTheScreenOfItsDivisionChange) {
         EXPECT_THAT(CallsOf("Prepare."), ElementsAre("Prepare.SetGameDonePrepare", "Prepare.ShowPrepare"));
         Advance(2.1);
         EXPECT_EQ(CallsOf("Prepare.").back(), c.Ending) << c.DivisionBefore << " to " << c.DivisionAfter;
+    }
+}
+
+TEST_F(TablePlayTest, AFinishedOnlineGameIsReportedByItsRoomAndARatingGameCountsThePlace) {
+    struct Case {
+        int RoomType, Place;
+        const char* Event;
+        std::vector<int> Rated;
+    };
+    const Case cases[] = {{1, 1, "rating true", {1}}, {1, 3, "rating false", {3}}, {2, 1, "free true", {}}};
+    for (const Case& c : cases) {
+        Restart();
+        UseManager<RecordingAnalytics>(ManagerId::Analytics);
+        std::vector<int> rated;
+        Engine::Current().Install<AppRating>(std::make_unique<RecordingRating>(rated));
+        Start(2, c.RoomType);
+        GameCommand done = MakeCommand(qv::GameState::GameDone, 2);
+        done.RoomType = c.RoomType;
+        done.Result = {{1, c.Place == 1 ? 2 : 1}, {2, c.Place}, {3, c.Place == 1 ? 3 : 2}};
+        table->UpdateGameDone(done);
+        Advance(1.9);
+        EXPECT_THAT(Registry().Analytics<RecordingAnalytics>()->Events, IsEmpty()) << "only once the end screen comes";
+        Advance(0.2);
+        EXPECT_THAT(Registry().Analytics<RecordingAnalytics>()->Events, ElementsAre(c.Event));
+        EXPECT_EQ(rated, c.Rated) << c.Event;
+        table->UpdateGameDone(done);
+        Advance(3);
+        EXPECT_THAT(Registry().Analytics<RecordingAnalytics>()->Events, SizeIs(1)) << "a second final state counts nothing";
     }
 }
 

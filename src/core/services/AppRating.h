@@ -7,6 +7,9 @@ class AppRating {
 public:
     virtual ~AppRating() = default;
 
+    // Counts a finished rating game and the user's place in it (1 to 3).
+    virtual void SetGameFinished(int place) = 0;
+
     // Opens the rate popup if the stored counters call for it.
     virtual void ReturnToMainMenu() = 0;
 

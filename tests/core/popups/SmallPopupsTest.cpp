@@ -1,5 +1,6 @@
 #include "PopupFixture.h"
 #include "core/popups/small/EmailReporter.h"
+#include "core/services/AppRating.h"
 #include "core/popups/small/EnterUsernamePopup.h"
 #include "core/popups/small/NoChipsPopup.h"
 #include "core/popups/small/PopupRateUs.h"
@@ -13,6 +14,7 @@ namespace qv::test {
 namespace {
 
 using namespace platform;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -111,6 +113,26 @@ TEST_F(SmallPopupsTest, TheRatePromptNeedsAStreakAndEverMoreGames) {
         Controller.HideImmediatelyAllPopups();
         EXPECT_FALSE(IsOn(popup.WarningPopupAnim->Blackout));
     }
+}
+
+TEST_F(SmallPopupsTest, FinishedRatingGamesCountTheStreakThatThePromptNeeds) {
+    auto& popup = AddRatePopup();
+    AppRating& rating = *Engine::Current().Find<AppRating>();
+    rating.SetGameFinished(1);
+    popup.ToMainMenu();
+    EXPECT_FALSE(popup.IsOpen()) << "one win is no streak";
+    rating.SetGameFinished(1);
+    EXPECT_EQ(Preferences().RatingGameCounter(), 2);
+    EXPECT_EQ(Preferences().RatingGameWinCounter(), 2);
+    popup.ToMainMenu();
+    EXPECT_TRUE(popup.IsOpen()) << "two wins in two games";
+    Controller.HideImmediatelyAllPopups();
+
+    rating.SetGameFinished(3);
+    EXPECT_EQ(Preferences().RatingGameCounter(), 3);
+    EXPECT_EQ(Preferences().LastRatingGameResult(), 3);
+    EXPECT_EQ(Preferences().RatingGameWinCounter(), 0);
+    EXPECT_THAT(Logs.Lines(LogLevel::Info), Contains("RateUsManager.SetGameFinished place: 3, RatingGameCounter: 3"));
 }
 
 TEST_F(SmallPopupsTest, ATweenPopupAnswersOnlyToTheImmediateForms) {
