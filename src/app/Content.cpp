@@ -1,5 +1,6 @@
 #include "app/Content.h"
 
+#include "accounts/scenes/ServerUnavailableScene.h"
 #include "app/RegisterManagers.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterAudioContent();
     GameArt::Register();
     RegisterTableContent();
+    ServerUnavailableScene::Register();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();

@@ -1,4 +1,6 @@
 #include "core/device/HapticManager.h"
+#include "core/managers/Manager.h"
+#include "core/services/RemoteSwitches.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
@@ -316,9 +318,18 @@ TEST_F(FilledTimerTest, RunAgainRestartsWithNewTimesAndReArmsTheWarnings) {
     EXPECT_EQ(Timer->SecondFilledImage->Alpha(), 0);
 }
 
+// The remote switches as a test sets them.
+class SwitchesStandIn : public Manager, public RemoteSwitches {
+public:
+    bool AvatarScaling = true;
+    bool IsServerAvailable() const override { return true; }
+    bool IsAvatarScalingEnabled() const override { return AvatarScaling; }
+};
+
 class PlayerBacklightTest : public ClientHarness {
 protected:
     PlayerBacklightTest() {
+        UseManager<SwitchesStandIn>(ManagerId::WebSettings);
         Build([this] {
             Canvas& canvas = ui::AddCanvas("Canvas");
             Light = &ui::AddBox(canvas, "Seat").AddComponent<PlayerBacklight>();
@@ -338,7 +349,7 @@ protected:
 
 TEST_F(PlayerBacklightTest, FadesTheGlowInAndOutAndScalesTheAvatarWhenAllowed) {
     for (const bool scaling : {true, false}) {
-        Light->AvatarScalingSetting = scaling;
+        Registry().WebSettings<SwitchesStandIn>()->AvatarScaling = scaling;
         Light->Init();
         EXPECT_FALSE(GlowOn());
         Light->Show();
@@ -357,7 +368,6 @@ TEST_F(PlayerBacklightTest, FadesTheGlowInAndOutAndScalesTheAvatarWhenAllowed) {
 }
 
 TEST_F(PlayerBacklightTest, TheDefaultStateStopsAFadeAtOnce) {
-    Light->AvatarScalingSetting = true;
     Light->Init();
     Light->Show();
     Advance(0.2);

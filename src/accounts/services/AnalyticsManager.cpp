@@ -1,14 +1,24 @@
 #include "accounts/services/AnalyticsManager.h"
 
+#include "accounts/services/ServicesInitiator.h"
 #include "core/debug/QDebug.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "platform/scene/MethodTable.h"
 
-#include <string>
 
 namespace qv {
 
+using namespace platform;
+
 namespace {
+
+constexpr float LaunchDelay = 1;
+
+bool GameServicesUp() {
+    const auto* services = Managers::Instance()->GetServicesInitiator();
+    return services && services->IsInitiated();
+}
 
 std::string ChipsAmount() {
     return std::to_string(Managers::Instance()->Preferences()->GetUserRating().Chips());
@@ -18,11 +28,108 @@ const char* Flag(bool value) {
     return value ? "True" : "False";
 }
 
+// As a number prints in the log: no trailing zeros.
+std::string Seconds(float seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 } // namespace
+
+void AnalyticsManager::DeclareMethods(MethodTable& methods) const {
+    methods.Add("SendLaunchEvent", &AnalyticsManager::SendLaunchEvent);
+}
+
+void AnalyticsManager::OnInit(const ManagerArgs&) {
+    StartRoutine(WaitForServices());
+}
+
+Routine AnalyticsManager::WaitForServices() {
+    co_await WaitForFrames();
+    co_await WaitUntil(GameServicesUp);
+    _isAnalyticsReady = true;
+    Invoke("SendLaunchEvent", LaunchDelay);
+}
 
 void AnalyticsManager::Event(std::string_view line) const {
     if (_isAnalyticsReady)
         QDebug::Log(line);
+}
+
+void AnalyticsManager::SendLaunchEvent() {
+    Event("AnalyticsManager app_launch");
+}
+
+void AnalyticsManager::SendAuthSuccess(const std::string&) {
+    Event("AnalyticsManager auth_success");
+}
+
+void AnalyticsManager::SendAutoRoomJoinEvent() {
+    Event("AnalyticsManager auto_room_join");
+}
+
+void AnalyticsManager::SendAutoRoomLeaveEvent(float duration) {
+    Event("AnalyticsManager auto_room_leave. duration: " + Seconds(duration));
+}
+
+void AnalyticsManager::SendRatingGameStartEvent(float, int gameType) {
+    if (_isAnalyticsReady)
+        Event("AnalyticsManager rating_game_start, chips: " + ChipsAmount() + ", gameType: " + std::to_string(gameType));
+}
+
+void AnalyticsManager::SendRatingGameFinishEvent(bool isWinner) {
+    Event(std::string("AnalyticsManager rating_game_finish ") + Flag(isWinner));
+}
+
+void AnalyticsManager::SendCreateTableEvent() {
+    Event("AnalyticsManager free_game_create_table");
+}
+
+void AnalyticsManager::SendJoinTableEvent() {
+    Event("AnalyticsManager free_game_join_table");
+}
+
+void AnalyticsManager::SendTableStartEvent() {
+    Event("AnalyticsManager free_game_start");
+}
+
+void AnalyticsManager::SendFreeGameFinishEvent(bool) {
+    Event("AnalyticsManager free_game_finish");
+}
+
+void AnalyticsManager::SendStartSingleplayerEvent() {
+    Event("AnalyticsManager singleplayer_game_start");
+}
+
+void AnalyticsManager::SendSingleplayerFinishEvent(bool) {
+    Event("AnalyticsManager singleplayer_game_finish");
+}
+
+void AnalyticsManager::SendHallOfFameOpenedEvent() {
+    Event("AnalyticsManager hall_of_fame_opened");
+}
+
+void AnalyticsManager::SendStoreOpenedEvent() {
+    Event("AnalyticsManager store_opened");
+}
+
+void AnalyticsManager::SendWelcomePopupShownEvent() {
+    Event("AnalyticsManager welcome_popup_shown");
+}
+
+void AnalyticsManager::SendWelcomePopupClosedEvent(bool) {
+    Event("AnalyticsManager welcome_popup_closed");
+}
+
+void AnalyticsManager::SendWelcomePopupDataChangedEvent() {
+    Event("AnalyticsManager welcome_popup_data_changed");
+}
+
+void AnalyticsManager::SendStartGameButtonClickEvent() {
+    Event("AnalyticsManager start_game_button_click");
 }
 
 void AnalyticsManager::SendNoChipsPopupShownEvent() {
@@ -34,16 +141,8 @@ void AnalyticsManager::SendNoChipsBuyMoreEvent() {
     Event("AnalyticsManager no_chips_buy_more_click");
 }
 
-void AnalyticsManager::SendRatingGameFinishEvent(bool isWinner) {
-    Event(std::string("AnalyticsManager rating_game_finish ") + Flag(isWinner));
-}
-
-void AnalyticsManager::SendFreeGameFinishEvent(bool) {
-    Event("AnalyticsManager free_game_finish");
-}
-
-void AnalyticsManager::SendSingleplayerFinishEvent(bool) {
-    Event("AnalyticsManager singleplayer_game_finish");
+void AnalyticsManager::SendGamesCount(int count) {
+    Event("AnalyticsManager games_count " + std::to_string(count));
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "table/views/PlayerBacklight.h"
 
+#include "core/managers/Managers.h"
+#include "core/services/RemoteSwitches.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/WidgetTweens.h"
 
@@ -15,7 +17,8 @@ constexpr float ShownAlpha = 75.0f / 255;
 } // namespace
 
 void PlayerBacklight::Init() {
-    _scaleEnabled = AvatarScalingSetting;
+    const auto* switches = Managers::Instance()->WebSettings<RemoteSwitches>();
+    _scaleEnabled = !switches || switches->IsAvatarScalingEnabled();
     if (Backlight)
         Backlight->SetColor({1, 1, 1, 0});
     if (BacklightGO)

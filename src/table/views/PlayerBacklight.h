@@ -14,9 +14,6 @@ public:
     platform::Ref<platform::RectTransform> AvatarRect;
     float BaseScale = 1;
     float MaxScale = 1;
-    // The remote avatar-scaling switch, read by `Init`. Nothing serves it yet, so it is off unless set.
-    bool AvatarScalingSetting = false;
-
     void Init();
     void Show();
     void Hide();
