@@ -191,6 +191,7 @@ public:
     }
 
     void Stall() { _stalled = true; }
+    void Mute() { _muted = true; }
 
     void Fail(const std::string& topic) {
         if (const auto frame = _channels.Fail(topic))
@@ -206,7 +207,7 @@ private:
     void Heard() { _lastHeard = _server.Now(); }
 
     void Write(const std::string& text) {
-        if (!_open || _closeCode || _stalled)
+        if (!_open || _closeCode || _stalled || _muted)
             return;
         _server.Record(_id, false, text);
         _outbox.push_back(text);
@@ -266,6 +267,7 @@ private:
     bool _open = false;
     bool _ended = false;
     bool _stalled = false;
+    bool _muted = false;
 };
 
 // One TCP connection: a probe, or HTTP requests one after another, or the request that becomes a socket.
@@ -660,6 +662,14 @@ void Server::DropSockets(std::optional<int> port) {
 
 void Server::StallSockets(std::optional<int> port) {
     Each(port, [](auto& socket) { socket.Stall(); });
+}
+
+void Server::MuteSockets(std::optional<int> port) {
+    Each(port, [](auto& socket) { socket.Mute(); });
+}
+
+std::string Server::TokenFor(const std::string& userId) const {
+    return _impl->Keys.Issue(userId, _impl->Options.UnixTime());
 }
 
 void Server::DelayFrames(double seconds, std::optional<int> port) {

@@ -89,12 +89,16 @@ public:
     void CloseSockets(std::uint16_t code = 1000, std::optional<int> port = {});
     void DropSockets(std::optional<int> port = {});  // Without a closing handshake.
     void StallSockets(std::optional<int> port = {}); // They read, send and answer nothing more, pings included.
+    void MuteSockets(std::optional<int> port = {});  // They send no frame, but read and answer pings.
     // Every frame the sockets send from now on waits so long; 0 for none.
     void DelayFrames(double seconds, std::optional<int> port = {});
     void RefuseUpgrades(int status, std::optional<int> port = {}); // 0 accepts them again.
     enum class Probe { Answer, Close, Hang };
     void SetProbe(Probe probe);
     int OpenSockets(std::optional<int> port = {}) const;
+
+    // A valid access token of the user, as a sign-in would give.
+    std::string TokenFor(const std::string& userId) const;
 
     // A frame on "lobby" to each socket of the user that has joined it. Every mode.
     void NotifyUser(const std::string& userId, const std::string& event, const platform::Json& payload);

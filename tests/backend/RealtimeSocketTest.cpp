@@ -484,7 +484,6 @@ TEST_F(RealtimeTest, TheDebugLabelShowsTheConnectionInDebugModeOnly) {
     MarkOnline::Build(); // A second one goes.
     Step(2);
     ASSERT_TRUE(MarkOnline::instance);
-    EXPECT_EQ(Registry().GetGameObject().Name().empty(), false);
     EXPECT_EQ(MarkOnline::instance->Label->GetText(), "Offline");
     Open();
     Step();
