@@ -190,7 +190,12 @@ public:
         End();
     }
 
-    void Stall() { _stalled = true; }
+    // The pending read goes too, since it is what answers pings; the connection stays up, unread.
+    void Stall() {
+        _stalled = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(_ws).socket().cancel(ignored);
+    }
     void Mute() { _muted = true; }
 
     void Fail(const std::string& topic) {
@@ -216,12 +221,12 @@ private:
 
     void Read() {
         _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (self->_stalled)
+                return;
             if (error)
                 return self->End();
             const std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
-            if (self->_stalled)
-                return;
             self->Heard();
             self->_server.Record(self->_id, true, text);
             for (const std::string& reply : self->_channels.Receive(text))
@@ -240,6 +245,8 @@ private:
                             [self = shared_from_this()](beast::error_code error, std::size_t) {
                                 self->_writing = false;
                                 self->_outbox.pop_front();
+                                if (self->_stalled)
+                                    return;
                                 if (error)
                                     return self->End();
                                 self->Flush();
