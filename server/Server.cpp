@@ -501,6 +501,7 @@ void Server::Impl::Accept(tcp::acceptor& acceptor) {
             return;
         if (!error) {
             beast::error_code unknown;
+            socket.set_option(tcp::no_delay(true), unknown); // Small frames go at once, not after an ACK.
             const int port = socket.local_endpoint(unknown).port();
             auto connection = std::make_shared<HttpConnection>(*this, std::move(socket), port);
             Connections.push_back(connection);
