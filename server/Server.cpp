@@ -629,6 +629,11 @@ std::vector<RecordedFrame> Server::Frames() const {
     return _impl->Frames;
 }
 
+void Server::ForgetRecorded() {
+    _impl->Requests.clear();
+    _impl->Frames.clear();
+}
+
 void Server::Answer(const std::string& path, ScriptedAnswer answer) {
     _impl->Answers[path] = std::move(answer);
 }

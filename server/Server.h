@@ -79,6 +79,7 @@ public:
     // Scripted mode. Requests and frames are recorded only in it.
     std::vector<RecordedRequest> Requests() const;
     std::vector<RecordedFrame> Frames() const;
+    void ForgetRecorded(); // The requests and frames recorded so far.
     void Answer(const std::string& path, ScriptedAnswer answer);
     // The reply payload to a topic's event ({"status", "response"}).
     void AnswerEvent(const std::string& topic, const std::string& event, platform::Json payload);
