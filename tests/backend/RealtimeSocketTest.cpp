@@ -480,10 +480,15 @@ TEST_F(RealtimeTest, TheChatJoinsOnlyWhenAskedOrReopenedAndLogsNoChatText) {
 
 TEST_F(RealtimeTest, TheDebugLabelShowsTheConnectionInDebugModeOnly) {
     ChangeSettings({{"DebugMode", true}});
-    StartChannels();
+    Registry();
+    RealtimeChannels::Create();
+    Service<SceneManager>().LoadImmediate("widgets demo"); // At once, as the client starts.
+    Step();
+    ASSERT_TRUE(MarkOnline::instance);
+    const MarkOnline* first = MarkOnline::instance.Get();
     MarkOnline::Build(); // A second one goes.
     Step(2);
-    ASSERT_TRUE(MarkOnline::instance);
+    EXPECT_EQ(MarkOnline::instance.Get(), first);
     EXPECT_EQ(MarkOnline::instance->Label->GetText(), "Offline");
     Open();
     Step();

@@ -26,7 +26,7 @@ MarkOnline& MarkOnline::Build() {
     return mark;
 }
 
-void MarkOnline::Start() {
+void MarkOnline::Awake() {
     Managers* registry = Managers::Existing();
     const GameSettings* settings = registry ? registry->Settings() : nullptr;
     if (!settings)

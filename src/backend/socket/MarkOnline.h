@@ -18,7 +18,7 @@ public:
     bool IsOnline() const { return _isOnline; }
 
 protected:
-    void Start() override;
+    void Awake() override; // As soon as it is built, so that a scene loaded at once keeps it.
     void Update() override;
     void OnDestroy() override;
 
