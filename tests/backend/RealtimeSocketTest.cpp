@@ -145,6 +145,46 @@ TEST_F(RealtimeTest, AFrameOverOneMebibyteIsDroppedAndTheNextStillCounts) {
     EXPECT_TRUE(Logs.Contains("WebSocketController. Dropped a received frame of " + std::to_string(big.size()) + " bytes"));
 }
 
+// Frames that a real socket would not carry (text that is no UTF-8) or that no reader expects: each is dropped or
+// ignored where it stands, and the channels read the next good frame.
+TEST_F(RealtimeTest, BrokenFramesReachNoChannelAndHurtNone) {
+    StartChannels();
+    Open();
+    AutoRoomChannel::Instance->Join("42");
+    CustomRoomChannel::Instance->Join("7", "1");
+    ChatChannel::Instance->Init("5");
+    std::vector<std::string> raised;
+    LobbyChannel::Lists().OnFriendsListChanged.Subscribe([&](const NotificationData&) { raised.push_back("lobby"); });
+    AutoRoomChannel::Lists().GameStart.Subscribe([&](const RoomDTO&) { raised.push_back("auto"); });
+    CustomRoomChannel::Lists().GameStop.Subscribe([&](const GameCommand&) { raised.push_back("custom"); });
+    ChatChannel::Lists().MessageReceived.Subscribe(
+        [&](const PrivateChatMessage& message) { raised.push_back("chat " + message.Message); });
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const std::string broken[] = {
+        "{\"topic\":\"lobby\",\"event\":\"event:friends_list_changed\",\"payload\":{\"event_data\":{\"a\":\"\xFF\"}}}",
+        "{\"topic\":\"chat:5\",\"payload\":{\"type\":\"message\",\"message\":{\"message\":\"\xC0\x80\"}}}",
+        R"({"topic":"auto_room:42","payload":{"type":"command","command":{"type":"game_start","id":"\ud800"}}})",
+        R"({"topic":"custom_room:7","payload":{"type":"command","command":)" + deep + "}}",
+        R"({"topic":"custom_room:7","payload":{"type":"command","command":{"type":"stop_game","gamestate":1e999}}})",
+        R"({"topic":"chat:5","payload":{"type":"message","message":[1,2]}})",
+        R"({"topic":"chat:5","payload":{"type":["message"],"message":{}}})",
+        R"({"topic":7,"payload":{"type":"command"}})",
+        R"(["lobby","event:friends_list_changed"])",
+        R"({"topic":"auto_room:42","payload":{"response":{"type":"error","error":"x"}}})",
+        R"({"topic":"auto_room:42","payload":{"response":{"type":"join_result","join_result":null}}})",
+        "",
+    };
+    for (const std::string& frame : broken)
+        Receive(frame);
+    Receive(R"({"topic":"lobby","event":"event:friends_list_changed","payload":{"event_data":{}}})");
+    Receive(R"({"topic":"auto_room:42","payload":{"type":"command","command":{"type":"game_start"}}})");
+    Receive(R"({"topic":"custom_room:7","payload":{"type":"command","command":{"type":"stop_game"}}})");
+    Receive(R"({"topic":"chat:5","payload":{"type":"message","message":{"message":"ok"}}})");
+    // Only the message that is an array gets through, as a message with nothing read.
+    EXPECT_THAT(raised, ElementsAre("chat ", "lobby", "auto", "custom", "chat ok"));
+    EXPECT_TRUE(Socket().IsConnectionOpen());
+}
+
 TEST_F(RealtimeTest, AnErrorMovesToTheNextServerAndDisconnectCancelsTheNewConnection) {
     Open();
     int broken = 0;
