@@ -236,5 +236,30 @@ TEST_F(SocketTest, ASocketSilentForAMinuteIsClosed) {
     EXPECT_EQ(server->OpenSockets(), 1);
 }
 
+TEST_F(SocketTest, ANotificationGoesToTheUsersSocketsOnTheLobbyOnly) {
+    const server::User bob = server->Data().CreateUser("Bob");
+    std::vector<std::string> bobs;
+    WebSocket other(Address("user_id=" + bob.Id + "&access_token=" + server->TokenFor(bob.Id)));
+    other.MessageReceived.Subscribe([&](const std::string& text) { bobs.push_back(text); });
+    Connect(Address(Signed()));
+    AwaitEvents(1);
+    ASSERT_TRUE(PumpUntil([&] { return other.IsOpen(); }));
+    const Json payload = {{"notification_data", {{"type", "valuable_gift"}}}};
+
+    server->NotifyUser(session.UserId, "notification:valuable_gift", payload); // Not joined yet.
+    const char* join = R"({"topic":"lobby","event":"phx_join","ref":"1","payload":{"message":"hello"}})";
+    socket->Send(join);
+    other.Send(join);
+    AwaitEvents(2);
+    ASSERT_TRUE(PumpUntil([&] { return bobs.size() == 1; }));
+    server->NotifyUser(session.UserId, "notification:valuable_gift", payload);
+    AwaitEvents(3);
+    Step(3, 0);
+    EXPECT_EQ(Json::parse(events[2]),
+              (Json{{"topic", "lobby"}, {"event", "notification:valuable_gift"}, {"payload", payload}, {"ref", nullptr}}));
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(bobs.size(), 1u);
+}
+
 } // namespace
 } // namespace qv::test
