@@ -65,6 +65,11 @@ expect(joined === "ok", "joining the lobby gave " + joined);
 const [refused, why] = await reply(socket.channel("auto_room:7", { message: "hello" }).join());
 expect(refused === "error" && why?.reason === "unmatched topic", "joining another topic gave " + JSON.stringify(why));
 
+// A chat belongs to its two users only.
+const [chatRefused, chatWhy] = await reply(socket.channel("chat:999999", { message: "hello" }).join());
+expect(chatRefused === "error" && chatWhy?.reason === "unauthorized",
+       "joining another users' chat gave " + JSON.stringify(chatWhy));
+
 // A frame on a topic that was never joined.
 const ref = socket.makeRef();
 const unmatched = new Promise((resolve) => socket.onMessage((message) => {
@@ -101,5 +106,5 @@ await new Promise((resolve) => {
 const [left] = await reply(lobby.leave());
 expect(left === "ok", "leaving the lobby gave " + left);
 socket.disconnect();
-console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic seen, ping answered, left`);
+console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic and foreign chat refused, ping answered, left`);
 process.exit(0);
