@@ -56,6 +56,20 @@ void PlayerView::DeclareMethods(MethodTable& methods) const {
     methods.Add("LightUpMarriageBalloons", &PlayerView::LightUpMarriageBalloons);
 }
 
+void PlayerView::ShowBalloonSmile(const SpritePtr& smile) {
+    if (SmileView)
+        SmileView->ShowSmile(smile);
+}
+
+Vector3 PlayerView::UserGiftDestination() const {
+    return UserGiftPoint ? UserGiftPoint->Position() : GetTransform().Position();
+}
+
+void PlayerView::LaunchUserGiftMessage(const SpritePtr& gift, Vector3 from, Vector3 to) {
+    if (ChatUserGiftAnimator)
+        ChatUserGiftAnimator->LaunchMessage(gift, from, to);
+}
+
 void PlayerView::Init() {
     if (Timer)
         Timer->Init();
