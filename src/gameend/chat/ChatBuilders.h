@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gameend/chat/ChatGifts.h"
+#include "gameend/chat/ChatPhrases.h"
+#include "gameend/chat/ChatSmiles.h"
+#include "gameend/chat/ChatUserGift.h"
+#include "gameend/chat/ChatUserGiftAnimator.h"
+#include "gameend/chat/PlayerSmileView.h"
+#include "platform/ui/Builders.h"
+
+namespace qv {
+
+class Quorvane;
+class PlayerView;
+
+// The table chat's screens, put together for a canvas of the reference size 1334 by 750. Each panel starts closed;
+// the open buttons are the table's (set `OpenButtonContainer`). `packs` may be null, and set later on each part.
+namespace chat {
+
+ChatPhrases& BuildPhrases(platform::ui::Parent canvas, TablePacks* packs);
+ChatSmiles& BuildSmiles(platform::ui::Parent canvas, TablePacks* packs);
+ChatUserGift& BuildUserGift(platform::ui::Parent canvas, TablePacks* packs);
+ChatGifts& BuildGifts(platform::ui::Parent canvas, TablePacks* packs, ChatUserGift& dialog);
+
+// Flies gifts under `root`, a rectangle over the table.
+ChatUserGiftAnimator& BuildGiftAnimator(platform::ui::Parent parent, platform::RectTransform& root,
+                                        const platform::ui::Place& place = platform::ui::Sized(1, 1));
+
+// A seat's received smile, centred on `place`.
+PlayerSmileView& BuildSmileView(platform::ui::Parent seat, const platform::ui::Place& place);
+
+// The four panels and the middle animator.
+struct TableChat {
+    ChatPhrases* Phrases = nullptr;
+    ChatSmiles* Smiles = nullptr;
+    ChatGifts* Gifts = nullptr;
+    ChatUserGift* UserGift = nullptr;
+    ChatUserGiftAnimator* Middle = nullptr;
+};
+
+// All of them on one canvas, the middle animator at its centre.
+TableChat BuildTableChat(platform::ui::Parent canvas, TablePacks* packs);
+
+// Hands the panels to the controller, and gives each seat a smile view and a gift animator under `flights`.
+void AttachTableChat(const TableChat& chat, Quorvane& table, platform::RectTransform& flights);
+void AttachSeat(PlayerView& seat, platform::RectTransform& flights);
+
+} // namespace chat
+} // namespace qv
