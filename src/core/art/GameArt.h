@@ -39,6 +39,15 @@ struct GameArt {
     // the victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
 
+    // The chat's rows, tabs and cells ("chat row", "chat row favourite", "chat row selected", "chat tab", "chat tab
+    // active", "chat cell" and its two states), "chat placeholder" and "chat last used".
+    static constexpr const char* Chat = "chat";
+
+    // Stand-ins for the downloaded packs: faces "smile_happy", "smile_wink" and others, gifts "gift_rose",
+    // "gift_heart" and others.
+    static constexpr const char* SmilesPack = "smiles pack";
+    static constexpr const char* GiftsPack = "gifts pack";
+
     // "projected shadow 0" to "projected shadow 6": the blob a flying card casts, softer as the index falls.
     static constexpr int ProjectedShadowFrames = 7;
     static std::string ProjectedShadowName(int frame) { return "projected shadow " + std::to_string(frame); }
