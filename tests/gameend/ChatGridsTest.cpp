@@ -206,6 +206,7 @@ TEST_F(ChatUserGiftTest, AGiftOpensWithOneCopyItsPriceAndItsDays) {
 
 TEST_F(ChatUserGiftTest, TheSliderCountsWholeCopiesHalfToEven) {
     Choose("gift_rose");
+    dialog->CountSlider->WholeNumbers = false; // The dialog rounds what a slider of any steps gives.
     struct Case {
         float Value;
         const char* Count;
@@ -218,7 +219,8 @@ TEST_F(ChatUserGiftTest, TheSliderCountsWholeCopiesHalfToEven) {
         EXPECT_EQ(dialog->CountLabel->GetText(), c.Count);
         EXPECT_EQ(dialog->PriceLabel->GetText(), c.Price);
     }
-    EXPECT_EQ(ChatUserGift::TotalPrice(INT_MAX, 10), ChatUserGift::MaxPrice);
+    EXPECT_EQ(ChatUserGift::TotalPrice(INT_MAX, INT_MAX), ChatUserGift::MaxPrice);
+    EXPECT_EQ(ChatUserGift::TotalPrice(INT_MAX, 10), 21'474'836'470) << "no overflow";
     EXPECT_EQ(ChatUserGift::TotalPrice(1'000'000, 10), 10'000'000);
 }
 
