@@ -19,19 +19,28 @@ int CurrencyManager::GetChips() const {
     return preferences->GetUserRating().Chips();
 }
 
-platform::SpritePtr CurrencyManager::GetIcon(VirtualCurrency currency, VirtualCurrencyIconType) const {
+platform::SpritePtr CurrencyManager::GetIcon(VirtualCurrency currency, VirtualCurrencyIconType type) const {
     const platform::SpriteAtlasPtr atlas = platform::Service<platform::SpriteLibrary>().GetAtlas(GameArt::Currency);
     if (!atlas)
         return nullptr;
+    std::string name;
     switch (currency) {
     case VirtualCurrency::coins:
-        return atlas->GetSprite("coins");
+        name = "coins";
+        break;
     case VirtualCurrency::chips:
-        return atlas->GetSprite("chips");
+        name = "chips";
+        break;
     case VirtualCurrency::gems:
-        return atlas->GetSprite("gems");
+        name = "gems";
+        break;
     }
-    return nullptr;
+    if (name.empty())
+        return nullptr;
+    if (type == VirtualCurrencyIconType::original)
+        if (platform::SpritePtr large = atlas->GetSprite(name + " original"))
+            return large;
+    return atlas->GetSprite(name);
 }
 
 } // namespace qv

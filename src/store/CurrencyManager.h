@@ -12,7 +12,7 @@ public:
 
     int GetChips() const override;
 
-    // The drawn pictures have one form each, which stands for the shadowed and glowing ones too.
+    // The large original form, or the plain one, which also stands for the shadowed and glowing ones.
     platform::SpritePtr GetIcon(VirtualCurrency currency, VirtualCurrencyIconType type) const override;
 
 private:

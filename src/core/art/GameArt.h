@@ -22,7 +22,7 @@ struct GameArt {
     // By three-letter country code.
     static constexpr const char* Flags = "flags";
 
-    // "coins", "chips", "gems".
+    // "coins", "chips", "gems", and each followed by " original": large, for screens that scale it down.
     static constexpr const char* Currency = "currency";
 
     // "barrel", "barrel fall", "bolt", "third bolt", "surrender bolt", "third surrender bolt".

@@ -49,6 +49,7 @@ Frame AddFrame(Parent canvas, Vector2 size, Animations& animations) {
     animations.CanvasRect = canvas.Object.GetComponent<RectTransform>();
     Image& blackout = AddImage(owner, "Blackout", Fill(), "dimming", Color::White().WithAlpha(0));
     blackout.RaycastTarget = false;
+    blackout.PreserveAspect = false;
     animations.Blackout = blackout;
     Image& block = AddBackdrop(owner, "GamePlayBlock", Color::Clear());
     animations.GamePlayBlock = block.GetGameObject();
@@ -81,22 +82,23 @@ Button& AddClose(GameObject& buttons) {
 }
 
 // A send button that a cooldown locks for a moment after each send.
-ButtonCooldown& AddCooldownSend(GameObject& buttons, Button& send) {
-    Image& refill = AddImage(send, "Refill", Fill(), WidgetSprites::Button, Color::White().WithAlpha(0.25f));
+ButtonCooldown& AddCooldown(GameObject& owner, Button& button) {
+    const Place face = Fill(Insets::All(5));
+    Image& refill = AddImage(button, "Refill", face, {}, Color::White().WithAlpha(0.18f));
     refill.Type = ImageType::Filled;
     refill.RaycastTarget = false;
-    Image& running = AddImage(send, "Cooldown", Fill(), WidgetSprites::Button, Color::Black().WithAlpha(0.45f));
+    Image& running = AddImage(button, "Cooldown", face, {}, Color::Black().WithAlpha(0.45f));
     running.Type = ImageType::Filled;
     running.RaycastTarget = false;
     running.GetGameObject().SetActive(false);
-    auto& cooldown = buttons.AddComponent<ButtonCooldown>();
-    cooldown.RelatedButton = send;
+    auto& cooldown = owner.AddComponent<ButtonCooldown>();
+    cooldown.RelatedButton = button;
     cooldown.ButtonImage = refill;
     cooldown.CooldownImage = running;
     return cooldown;
 }
 
-DlcPackTabs& AddTabs(Image& panel, GameObject& content, TablePacks* packs) {
+DlcPackTabs& AddTabs(Image& panel, GameObject& content, TablePacks* packs, bool icons) {
     auto& tabs = panel.GetGameObject().AddComponent<DlcPackTabs>();
     tabs.Packs = packs;
     tabs.TabsRoot = AddRow(panel, "Tabs", At(Align::TopLeft, {24, -16}, {panel.GetRectTransform()->SizeDelta.x - 110,
@@ -120,7 +122,8 @@ DlcPackTabs& AddTabs(Image& panel, GameObject& content, TablePacks* packs) {
     icon.BoundingBox = iconBox.GetComponent<RectTransform>();
     icon.Image = AddImage(iconBox, "Picture", Sized(44, 44), {}, Color::White());
     tab.Icon = icon;
-    Text& title = AddLabel(inside, "Name", Fill({.Left = 12, .Right = 12}), {}, {.Size = 24, .Shrink = true});
+    Text& title = AddLabel(inside, "Name", Fill({.Left = icons ? 58.0f : 12.0f, .Right = 12}), {},
+                           {.Size = 24, .Shrink = true});
     tab.Name = title;
     Button& button = MakeButton(face);
     tab.Button = button;
@@ -233,7 +236,7 @@ Picker& BuildGridPicker(Parent canvas, const std::string& name, TablePacks* pack
     GameObject& content =
         AddBox(frame.Panel, "Content", {Align::BottomLeft, Align::TopRight, Align::Center, {0, -TabHeight / 2 - 12},
                                         {-40, -TabHeight - 48}});
-    picker->DlcPackTabs = AddTabs(frame.Panel, content, packs);
+    picker->DlcPackTabs = AddTabs(frame.Panel, content, packs, true);
     picker->Scroller = AddGrid<Scroller, Row, Cell>(content, packs);
     frame.Buttons.SetAsLastSibling();
     AddClose(frame.Buttons).Clicked.Wire(picker, [](Picker& self) { self.Hide(); });
@@ -249,12 +252,12 @@ ChatPhrases& BuildPhrases(Parent canvas) {
     picker->ChatAnim = animations;
     GameObject& content = AddBox(frame.Panel, "Content",
                                  {Align::BottomLeft, Align::TopRight, Align::Center, {0, 40}, {-40, -TabHeight - 196}});
-    picker->DlcPackTabs = AddTabs(frame.Panel, content, nullptr);
+    picker->DlcPackTabs = AddTabs(frame.Panel, content, nullptr, false);
     picker->PhrasesList = AddPhraseList(frame.Panel, content);
     frame.Buttons.SetAsLastSibling();
     Button& send = AddButton(frame.Buttons, "Send", At(Align::Bottom, {0, 20}, {280, 60}), Term("Popup/Chat/Send"));
     send.Clicked.Wire(picker, [](ChatPhrases& self) { self.SendChatMessageClick(); });
-    picker->ButtonCooldown = AddCooldownSend(frame.Buttons, send);
+    picker->ButtonCooldown = AddCooldown(frame.Buttons, send);
     picker->Destinations = AddDestinations(frame.Panel, At(Align::Bottom, {0, 96}, {900, 52}), send);
     AddClose(frame.Buttons).Clicked.Wire(picker, [](ChatPhrases& self) { self.Hide(); });
     animations->MaximizeButton->GetComponent<Button>()->Clicked.Wire(picker, &ChatPhrases::GoMaximize);
@@ -262,14 +265,8 @@ ChatPhrases& BuildPhrases(Parent canvas) {
 }
 
 ChatSmiles& BuildSmiles(Parent canvas, TablePacks* packs) {
-    ChatSmiles& picker =
-        BuildGridPicker<ChatSmiles, ChatSmilesAnimations, ChatSmilesScroller, ChatSmileCellView, ChatSmileRowCellView>(
-            canvas, "ChatSmiles", packs);
-    // Clicks on the cells send; the cooldown locks the table's smile button, which is not built here, so it locks
-    // the close button for want of another.
-    GameObject& buttons = picker.ChatAnim->ButtonsGroup->GetGameObject();
-    picker.ButtonCooldown = AddCooldownSend(buttons, *buttons.Find("Close")->GetComponent<Button>());
-    return picker;
+    return BuildGridPicker<ChatSmiles, ChatSmilesAnimations, ChatSmilesScroller, ChatSmileCellView,
+                           ChatSmileRowCellView>(canvas, "ChatSmiles", packs);
 }
 
 ChatGifts& BuildGifts(Parent canvas, TablePacks* packs, ChatUserGift& dialog) {
@@ -287,8 +284,9 @@ ChatUserGift& BuildUserGift(Parent canvas, TablePacks* packs) {
     dialog->Packs = packs;
     Image& panel = frame.Panel;
 
-    // The balance slides down from above the top edge.
-    Image& balance = AddPanel(frame.Root, "Balance", At(Align::TopRight, {-40, 0}, {260, 56}), Theme::Sunken);
+    // The balance stands on the panel's top edge and slides up out of sight while the dialog is shrunk.
+    Image& balance = AddPanel(panel, "Balance", {Align::TopRight, Align::TopRight, {1, 0}, {-30, 0}, {260, 56}},
+                              Theme::Sunken);
     animations->Balance = balance.GetRectTransform();
     AddImage(balance, "Chips", At(Align::Left, {16, 0}, {36, 36}), "chips", Color::White());
     Text& chips = AddLabel(balance, "Value", Fill({.Left = 64, .Right = 16}), {}, Left(28, Gold));
@@ -399,6 +397,9 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
     chat.Phrases->OpenButtonContainer = addOpen("Phrases Button", "Popup/Chat/Phrases", chat.Phrases);
     chat.Smiles->OpenButtonContainer = addOpen("Smiles Button", "Popup/Chat/Smiles", chat.Smiles);
     chat.Gifts->OpenButtonContainer = addOpen("Gifts Button", "Popup/Chat/Gifts", chat.Gifts);
+    // After a smile, its open button waits a moment.
+    chat.Smiles->ButtonCooldown =
+        AddCooldown(chat.Smiles->GetGameObject(), *chat.Smiles->OpenButtonContainer->Find("Open")->GetComponent<Button>());
     return chat;
 }
 
