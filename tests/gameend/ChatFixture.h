@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -57,13 +58,12 @@ protected:
     void StartChat(int position = 1, Accepts second = {}, Accepts third = {}, bool withSettings = true) {
         StartOnline();
         Build([&] {
-            platform::Canvas& canvas = platform::ui::AddCanvas("Chat Canvas");
+            platform::Canvas& seats = platform::ui::AddCanvas("Seats Canvas");
             packs = &platform::GameObject::Create("Packs").AddComponent<AtlasChatPacks>();
             packs->Packs = packList;
-            chat = chat::BuildTableChat(canvas, packs);
-            chat::AttachTableChat(chat, *table, *canvas.GetGameObject().GetComponent<platform::RectTransform>());
+            table->Packs = packs;
+            chat = chat::InstallTableChat(*table, *seats.GetGameObject().GetComponent<platform::RectTransform>());
         });
-        table->Packs = packs;
         command = MakeCommand(qv::GameState::Play, position);
         command.WaitFor = position;
         const Accepts accepts[] = {{}, second, third};
@@ -77,7 +77,7 @@ protected:
         }
         table->UpdateGame(command);
         Step();
-        calls.clear();
+        startCalls = std::exchange(calls, {});
     }
 
     // Whether each radio item of a strip can be chosen, and which is on, by anchor.
@@ -112,6 +112,7 @@ protected:
     }
 
     std::vector<AtlasChatPacks::Pack> packList = AtlasChatPacks::Drawn();
+    Journal startCalls; // What the table did while it started.
     chat::TableChat chat;
     AtlasChatPacks* packs = nullptr;
     GameCommand command;

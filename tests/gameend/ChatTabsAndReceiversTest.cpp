@@ -113,6 +113,21 @@ TEST_F(ChatTabsTest, AStripWithoutTagsHasNoTypeAndAnEmptyListWhenReselected) {
     EXPECT_THAT(reported, ElementsAre("")) << "index 0 has no tag: a tag without a codename, which lists nothing";
 }
 
+TEST_F(ChatTabsTest, TheChatTakesThePlaceOfTheTablesStandInsAndGivesEverySeatItsEffects) {
+    EXPECT_EQ(dynamic_cast<ChatPhrases*>(table->ChatPhrases.Get()), chat.Phrases);
+    EXPECT_EQ(dynamic_cast<ChatSmiles*>(table->ChatSmiles.Get()), chat.Smiles);
+    EXPECT_EQ(dynamic_cast<ChatGifts*>(table->ChatGifts.Get()), chat.Gifts);
+    EXPECT_EQ(dynamic_cast<ChatUserGift*>(table->ChatUserGift.Get()), chat.UserGift);
+    EXPECT_NE(dynamic_cast<ChatUserGiftAnimator*>(table->ChatUserGiftAnimatorMid.Get()), nullptr);
+    for (PlayerView* seat : table->Players) {
+        EXPECT_NE(dynamic_cast<PlayerSmileView*>(seat->SmileView.Get()), nullptr);
+        EXPECT_NE(dynamic_cast<ChatUserGiftAnimator*>(seat->ChatUserGiftAnimator.Get()), nullptr);
+    }
+    for (const std::string& call : startCalls)
+        EXPECT_FALSE(call.starts_with("ChatPhrases.")) << call << ": a stand-in still took the update";
+    EXPECT_TRUE(chat.Phrases->IsInitiated() && chat.Smiles->IsInitiated() && chat.Gifts->IsInitiated());
+}
+
 // The receiver strips of the phrase picker and of the send-gift dialog, on a table whose user sits at 1: the
 // players at 2 and 3 are shown at the left (1) and right (3).
 class ChatReceiversTest : public ChatFixture {

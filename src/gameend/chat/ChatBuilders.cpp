@@ -419,4 +419,18 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, RectTransform& flig
             AttachSeat(*seat, flights);
 }
 
+TableChat InstallTableChat(Quorvane& table, RectTransform& flights, int sortingOrder) {
+    for (Component* standIn : {static_cast<Component*>(table.ChatPhrases.Get()),
+                               static_cast<Component*>(table.ChatSmiles.Get()),
+                               static_cast<Component*>(table.ChatGifts.Get()),
+                               static_cast<Component*>(table.ChatUserGift.Get()),
+                               static_cast<Component*>(table.ChatUserGiftAnimatorMid.Get())})
+        if (standIn)
+            standIn->Destroy();
+    Canvas& canvas = AddCanvas("Chat Canvas", sortingOrder);
+    const TableChat chat = BuildTableChat(canvas, table.Packs.Get());
+    AttachTableChat(chat, table, flights);
+    return chat;
+}
+
 } // namespace qv::chat

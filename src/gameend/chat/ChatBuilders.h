@@ -45,5 +45,9 @@ TableChat BuildTableChat(platform::ui::Parent canvas, TablePacks* packs);
 void AttachTableChat(const TableChat& chat, Quorvane& table, platform::RectTransform& flights);
 void AttachSeat(PlayerView& seat, platform::RectTransform& flights);
 
+// For a table scene built with stand-ins: removes them, builds the chat on a canvas of its own above the table's
+// (`sortingOrder`), with the table's packs, and attaches it as above.
+TableChat InstallTableChat(Quorvane& table, platform::RectTransform& flights, int sortingOrder = 20);
+
 } // namespace chat
 } // namespace qv
