@@ -104,6 +104,22 @@ TEST_F(ChatGridsTest, SendingASmileRemembersItCoolsDownAndCloses) {
     EXPECT_THAT(Codenames(*smiles.Scroller), ElementsAre("smile_happy"));
 }
 
+TEST_F(ChatGridsTest, TheSelectionMovesFromRecordToRecord) {
+    Start(Smiles(4));
+    chat.Smiles->Show();
+    ChatItemsScroller& grid = *chat.Smiles->Scroller;
+    ASSERT_EQ(grid.SelectedData()->Index, 0);
+    grid.Select(0);
+    grid.Select(2);
+    EXPECT_EQ(grid.SelectedData()->Index, 2);
+    EXPECT_TRUE(grid.Records()[2].IsSelected);
+    EXPECT_FALSE(grid.Records()[0].IsSelected);
+
+    chat.Smiles->DlcPackTabs->SelectTab(1); // Empty.
+    grid.Select(3);
+    EXPECT_EQ(grid.SelectedData(), nullptr);
+}
+
 TEST_F(ChatGridsTest, PricesShowOnlyAboveNothing) {
     Json gifts = Json::array();
     for (const auto& [codename, price] : {std::pair{"gift_rose", 0}, {"gift_heart", -3}, {"gift_cake", 5}})
@@ -239,6 +255,11 @@ TEST_F(ChatUserGiftTest, SendingHandsTheGiftToTheTableWithBothSwitches) {
     EXPECT_EQ(dialog->CountLabel->GetText(), "1");
     chat.Gifts->Show();
     EXPECT_TRUE(chat.Gifts->DlcPackTabs->Tabs()[0]->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ChatUserGiftTest, AGiftsNameComesFromTheCatalogue) {
+    EXPECT_EQ(chat.Gifts->GetNameText("gift_cake"), Translate("VirtualGifts/gift_cake"));
+    EXPECT_EQ(chat.Gifts->GetNameText("gift_nowhere"), "");
 }
 
 TEST_F(ChatUserGiftTest, AGiftForAllPlayersIsNotSent) {

@@ -230,5 +230,22 @@ TEST_F(ChatReceiversTest, SlidingOutFromHalfwayTakesHalfTheTime) {
     EXPECT_FLOAT_EQ(mover.AnchoredPosition.y, 0);
 }
 
+TEST_F(ChatReceiversTest, TheCompactFormMovesOffAllPlayersAndTheStripSlidesInAndOut) {
+    StartChat();
+    ChatDestinations& strip = *chat.Phrases->Destinations;
+    ASSERT_TRUE(strip.FirstToggle->IsOn());
+    strip.Mover->AnchoredPosition.y = ChatDestinations::HiddenPos;
+    strip.ChangeState(false, false);
+    EXPECT_TRUE(strip.SecondToggle->IsOn());
+    EXPECT_FALSE(strip.FirstToggle->IsOn());
+    Advance(0.41);
+    EXPECT_FLOAT_EQ(strip.Mover->AnchoredPosition.y, 0);
+
+    strip.ChangeState(true, true);
+    Advance(0.41);
+    EXPECT_FLOAT_EQ(strip.Mover->AnchoredPosition.y, ChatDestinations::HiddenPos);
+    EXPECT_TRUE(strip.SecondToggle->IsOn()) << "hiding keeps the receiver";
+}
+
 } // namespace
 } // namespace qv::test
