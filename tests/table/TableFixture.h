@@ -231,6 +231,7 @@ public:
 class RecordingScoreList : public Recording<TableScoreList> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
+    void Show() override { Note("Show"); }
     void UpdateList(const std::vector<std::shared_ptr<UserItem>>& players, qv::ScoreList scoreList,
                     int leader) override {
         Note(Fmt("UpdateList {} {} {}", players.size(), SeatValue(scoreList.TotalScore(), 1), leader));
