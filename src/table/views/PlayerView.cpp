@@ -143,8 +143,9 @@ void PlayerView::GoTakeWidow(int moveTime, int moveTimeLeft, int moveTimePenalty
 }
 
 void PlayerView::GoDiscard(int moveTime, int moveTimeLeft, int moveTimePenalty, bool gold) {
-    // The hand's cards become playable through the hand, once it can do so.
     GoTakeWidow(moveTime, moveTimeLeft, moveTimePenalty, gold);
+    if (*_isMainPlayer && Hand)
+        Hand->GoDiscard();
 }
 
 void PlayerView::GoPlay(bool isLocal, const CardList& /*validCards*/, int moveTime, int moveTimeLeft,
