@@ -28,6 +28,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 constexpr double PanelSettleSeconds = 0.6; // A panel's opening has ended.
 constexpr double PlayRetrySeconds = 2;     // A dragged card that is still in the hand by then was refused.
 constexpr int DragFrames = 12;
+constexpr int GrabSteps = 16;     // Points tried across a card for one that nothing covers.
+constexpr float GrabSpan = 0.9f;  // Of the card's width, so that its very edge is left alone.
 constexpr int ViewFrames = 30;
 constexpr Vector3 TableMiddle{0, 20, 0};
 constexpr Vector3 LeftSlot{-62, 140, 0};
@@ -96,7 +98,8 @@ void TablePlayer::Observe(bool isError, const std::string& line) {
     _phase = PhaseOf(_lastEntry);
 }
 
-int TablePlayer::Fail(const std::string& reason) const {
+int TablePlayer::Fail(const std::string& reason) {
+    Shoot("stuck"); // What the table looked like.
     std::cerr << "tableplay: seed " << _options.Seed << ", phase " << _phase
               << (_last ? ", deal " + std::to_string(_last->GamePhase) : std::string()) << ": " << reason
               << "\nlast command (" << (_lastEntry.empty() ? "none" : _lastEntry) << "): " << _lastText << '\n';
@@ -158,7 +161,19 @@ bool TablePlayer::Press(const GameObject* object) {
 bool TablePlayer::Drag(const Card& card, Vector3 to) {
     if (!card.IsValid() || card.IsAnimated())
         return false;
-    const Vector2 from = ScreenPointOf(card.GetTransform().Position());
+    // The hand's cards overlap: grab the card where it shows, as a person would.
+    const Vector3 center = card.GetTransform().Position();
+    const float width = card.WidthInUnits();
+    std::optional<Vector2> grab;
+    for (int step = 0; step <= GrabSteps && !grab; ++step) {
+        const float x = width * (static_cast<float>(step) / GrabSteps - 0.5f) * GrabSpan;
+        const Vector2 point = ScreenPointOf(center + Vector3{x, 0, 0});
+        if (PointerRouter::ObjectAt(point) == &card.GetGameObject())
+            grab = point;
+    }
+    if (!grab)
+        return false;
+    const Vector2 from = *grab;
     const Vector2 target = ScreenPointOf(to);
     _gestures.emplace_back([from] { Service<Input>().FeedPointerDown(from); });
     for (int i = 1; i <= DragFrames; ++i) {
@@ -334,6 +349,9 @@ bool TablePlayer::AnswerPlay(Quorvane& table) {
             return true;
         }
     }
+    if (std::getenv("TABLEPLAY_DEBUG"))
+        std::cerr << "play " << play->Card.Id() << " valid " << card->IsValid() << " animated " << card->IsAnimated()
+                  << '\n';
     if (!Drag(*card, TableMiddle))
         return false;
     _answeredSerial = _turnSerial;

@@ -47,7 +47,7 @@ private:
     bool Decide(Quorvane& table);
     void TakeShots(Quorvane& table);
     void Shoot(const std::string& phase);
-    int Fail(const std::string& reason) const;
+    int Fail(const std::string& reason);
 
     // The gestures of a press on a control; false, doing nothing, while something covers it or it is locked.
     bool Press(const platform::GameObject* object);
