@@ -14,7 +14,6 @@
 #include "table/cards/Card.h"
 #include "table/scene/StandIns.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <variant>
 
@@ -203,7 +202,8 @@ void TablePlayer::TakeShots(Quorvane& table) {
         Shoot("widow-up");
     if (_lastEntry == "OnResultsReceived" && since >= ResultsShotDelay)
         Shoot("results");
-    if (table.CardsOnTable && table.CardsOnTable->CardsCount() == 3) {
+    // The third card is collected with the command that lays it: a trick shows with two.
+    if (table.CardsOnTable && table.CardsOnTable->CardsCount() >= 2) {
         if (_trickSeenAt < 0)
             _trickSeenAt = Now();
         if (Now() - _trickSeenAt >= TrickShotDelay)
@@ -319,10 +319,6 @@ bool TablePlayer::AnswerDiscard(Quorvane& table) {
         if (placed)
             continue;
         Card* card = HandCard(table, std::string(chosen.Id()));
-        if (std::getenv("TABLEPLAY_DEBUG"))
-            std::cerr << "discard " << chosen.Id() << " card " << (card != nullptr) << " valid "
-                      << (card && card->IsValid()) << " animated " << (card && card->IsAnimated()) << " place "
-                      << table.DiscardPlace->Cards().size() << '\n';
         return card && Drag(*card, chosen.Status() == leftSeat ? LeftSlot : RightSlot);
     }
     Shoot("discard-slots");
@@ -349,9 +345,6 @@ bool TablePlayer::AnswerPlay(Quorvane& table) {
             return true;
         }
     }
-    if (std::getenv("TABLEPLAY_DEBUG"))
-        std::cerr << "play " << play->Card.Id() << " valid " << card->IsValid() << " animated " << card->IsAnimated()
-                  << '\n';
     if (!Drag(*card, TableMiddle))
         return false;
     _answeredSerial = _turnSerial;
