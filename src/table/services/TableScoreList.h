@@ -14,6 +14,7 @@ class TableScoreList : public platform::Component {
 public:
     // Hides the list at once.
     virtual void SetDefaultState() = 0;
+    virtual void HideImmediately() { SetDefaultState(); }
 
     // Keeps the three and rebuilds the list.
     virtual void UpdateList(const std::vector<std::shared_ptr<UserItem>>& players, qv::ScoreList scoreList,
