@@ -14,8 +14,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Vector2 MenuFrame{1334, 750};
-constexpr Vector2 TableFrame{1138, 640};
 constexpr Vector2 RowLabelSize{300, 56};
 constexpr Vector2 SwitchPlace{96, 52};
 constexpr Vector2 SliderSize{240, 52};
@@ -114,16 +112,15 @@ void AddBlockClips(Animator& animator) {
 
 // A block over the whole table; the panel in the middle has a title and a message, and the Recover button when
 // `recover` is set.
-UserMissedBlock& BuildBlock(std::string name, const char* title, const char* message, bool recover,
-                            int sortingOrder) {
-    Canvas& canvas = AddCanvas(std::move(name), sortingOrder, TableFrame);
-    auto& block = canvas.GetGameObject().AddComponent<UserMissedBlock>();
+UserMissedBlock& BuildBlock(Parent parent, std::string name, const char* title, const char* message, bool recover) {
+    GameObject& root = AddBox(parent, std::move(name));
+    auto& block = root.AddComponent<UserMissedBlock>();
 
-    Image& shield = AddBackdrop(canvas, "Game Play Block", Color::Clear());
+    Image& shield = AddBackdrop(root, "Game Play Block", Color::Clear());
     shield.GetGameObject().SetActive(false);
     block.GamePlayBlock = shield.GetGameObject();
 
-    GameObject& panel = AddBox(canvas, "Panel");
+    GameObject& panel = AddBox(root, "Panel");
     panel.AddComponent<CanvasGroup>();
     panel.SetActive(false);
     AddBackdrop(panel, "Shade");
@@ -136,7 +133,7 @@ UserMissedBlock& BuildBlock(std::string name, const char* title, const char* mes
         button.Clicked.Wire(&block, &UserMissedBlock::OnClickRecover);
     }
 
-    auto& animator = canvas.GetGameObject().AddComponent<Animator>();
+    auto& animator = root.AddComponent<Animator>();
     AddBlockClips(animator);
     block.Animator = animator;
     return block;
@@ -145,18 +142,22 @@ UserMissedBlock& BuildBlock(std::string name, const char* title, const char* mes
 } // namespace
 
 GameMenuAnimations& BuildGameMenu(Quorvane& table, int sortingOrder) {
-    Canvas& canvas = AddCanvas("Game Menu", sortingOrder, MenuFrame);
-    auto& menu = canvas.GetGameObject().AddComponent<GameMenuAnimations>();
+    return BuildGameMenu(AddCanvas("Game Menu Canvas", sortingOrder, GameMenuFrame), table);
+}
 
-    Image& block = AddBackdrop(canvas, "Raycast Block", Color::Clear());
+GameMenuAnimations& BuildGameMenu(Parent canvas, Quorvane& table) {
+    GameObject& root = AddBox(canvas, "Game Menu");
+    auto& menu = root.AddComponent<GameMenuAnimations>();
+
+    Image& block = AddBackdrop(root, "Raycast Block", Color::Clear());
     menu.RaycastBlock = block.GetGameObject();
-    Image& veil = AddImage(canvas, "Blackout", Fill(), "dimming", Color::White().WithAlpha(0));
+    Image& veil = AddImage(root, "Blackout", Fill(), "dimming", Color::White().WithAlpha(0));
     menu.Blackout2 = veil;
-    Image& beside = AddBackdrop(canvas, "Hide Background", Color::Clear());
+    Image& beside = AddBackdrop(root, "Hide Background", Color::Clear());
     MakeButton(beside).Clicked.Wire(&menu, &GameMenuAnimations::OnClickBlackout);
     menu.HideBackground = beside.GetGameObject();
 
-    GameObject& container = AddBox(canvas, "Container");
+    GameObject& container = AddBox(root, "Container");
     menu.Container = container;
     GameObject& column = AddBox(container, "Buttons");
     menu.ContainerGroup = column.AddComponent<CanvasGroup>();
@@ -194,15 +195,23 @@ GameMenuAnimations& BuildGameMenu(Quorvane& table, int sortingOrder) {
 }
 
 UserMissedBlock& BuildUserMissedBlock(Quorvane& table, int sortingOrder) {
-    UserMissedBlock& block = BuildBlock("User Missed Block", "GamePlay/UserMissed/Title",
-                                        "GamePlay/UserMissed/Message", true, sortingOrder);
+    return BuildUserMissedBlock(AddCanvas("User Missed Block Canvas", sortingOrder, TableBlockFrame), table);
+}
+
+UserMissedBlock& BuildUserMissedBlock(Parent canvas, Quorvane& table) {
+    UserMissedBlock& block = BuildBlock(canvas, "User Missed Block", "GamePlay/UserMissed/Title",
+                                        "GamePlay/UserMissed/Message", true);
     table.UserMissedBlock = block;
     return block;
 }
 
 UserMissedBlock& BuildDisconnectBlock(Quorvane& table, int sortingOrder) {
-    UserMissedBlock& block = BuildBlock("Disconnect Block", "GamePlay/Disconnect/Title",
-                                        "GamePlay/Disconnect/Message", false, sortingOrder);
+    return BuildDisconnectBlock(AddCanvas("Disconnect Block Canvas", sortingOrder, TableBlockFrame), table);
+}
+
+UserMissedBlock& BuildDisconnectBlock(Parent canvas, Quorvane& table) {
+    UserMissedBlock& block = BuildBlock(canvas, "Disconnect Block", "GamePlay/Disconnect/Title",
+                                        "GamePlay/Disconnect/Message", false);
     table.DisconnectBlock = block;
     return block;
 }
