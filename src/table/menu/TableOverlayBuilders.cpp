@@ -124,9 +124,9 @@ UserMissedBlock& BuildBlock(Parent parent, std::string name, const char* title, 
     panel.AddComponent<CanvasGroup>();
     panel.SetActive(false);
     AddBackdrop(panel, "Shade");
-    Image& card = AddPanel(panel, "Card", At({0, 0}, {640, recover ? 300.0f : 220.0f}));
+    Image& card = AddPanel(panel, "Card", At({0, 0}, {640, recover ? 340.0f : 250.0f}));
     AddLabel(card, "Title", At(Align::Top, {0, -50}, {580, 56}), Term(title), TitleStyle());
-    AddLabel(card, "Message", At(Align::Top, {0, -120}, {580, 70}), Term(message));
+    AddLabel(card, "Message", At(Align::Top, {0, -128}, {580, 90}), Term(message));
     if (recover) {
         Button& button =
             AddButton(card, "Recover", At(Align::Bottom, {0, 40}, BackSize), Term("GamePlay/UserMissed/Recover"));
@@ -152,6 +152,7 @@ GameMenuAnimations& BuildGameMenu(Parent canvas, Quorvane& table) {
     Image& block = AddBackdrop(root, "Raycast Block", Color::Clear());
     menu.RaycastBlock = block.GetGameObject();
     Image& veil = AddImage(root, "Blackout", Fill(), "dimming", Color::White().WithAlpha(0));
+    veil.PreserveAspect = false;
     menu.Blackout2 = veil;
     Image& beside = AddBackdrop(root, "Hide Background", Color::Clear());
     MakeButton(beside).Clicked.Wire(&menu, &GameMenuAnimations::OnClickBlackout);
