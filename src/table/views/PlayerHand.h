@@ -41,13 +41,13 @@ public:
     const CardRefs& DropCards() const { return *_dropCards; }
 
     // Lays the row out: the other seats plainly, the user's grouped by suit when the preference says so.
-    void RebulidCards(bool animated);
+    virtual void RebulidCards(bool animated);
     void RebulidCardsOld(bool animated);
     void RebulidCardsGroups(bool animated);
     void RebulidCardsOldOther(bool animated);
 
     // Reorders the cards without laying them out again.
-    void SortCardsByRank(CardSuit trumpSuit);
+    virtual void SortCardsByRank(CardSuit trumpSuit);
 
     void SetMeshState();
     void ScaleCards();
