@@ -6,6 +6,7 @@
 #include "table/Quorvane.h"
 #include "table/cards/Card.h"
 #include "table/scene/StandIns.h"
+#include "table/views/HidePopups.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,25 @@ TEST_F(GamePlaySceneTest, ThePodiumListsThePlacesAndLeavesOrPlaysAgain) {
             EXPECT_TRUE(StepUntilDealt()) << "the new game deals";
     }
     EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesToTheMainMenu) {
+    StartTable(true);
+    ASSERT_TRUE(StepUntilDealt());
+    ASSERT_TRUE(HidePopups::Instance);
+    EXPECT_EQ(HidePopups::Instance->UserMissedBlock.Get(), Table().UserMissedBlock.Get());
+    EXPECT_EQ(HidePopups::Instance->ScoreList.Get(), Table().ScoreList.Get());
+    EXPECT_TRUE(Table().DisconnectBlock);
+    GameMenuAnimations& menu = *HidePopups::Instance->MenuAnimator;
+    EXPECT_FALSE(menu.IsOpen());
+
+    Press("Table Canvas/Menu");
+    Advance(0.5);
+    ASSERT_TRUE(menu.IsOpen());
+    Press(*menu.GetGameObject().Find("Container/Buttons/Slot Leave/Leave"));
+    ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 2; }, 10));
+    EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
+    EXPECT_TRUE(Find("Canvas/PlayOffline").ActiveInHierarchy());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "table/GameInitiator.h"
 #include "table/Quorvane.h"
 #include "table/input/CardsInputSystem.h"
+#include "table/menu/TableOverlayBuilders.h"
 #include "table/panels/FinishGameControl.h"
 #include "table/scene/StandIns.h"
 #include "table/scene/TableParts.h"
@@ -271,7 +272,11 @@ void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTric
         trick->GetRectTransform()->AnchoredPosition = {0, 118};
     table.StatusBar = TableParts::AddStatusBar(canvas, StatusAt, StatusWidth);
 
-    AddBox(canvas, "Menu", At({-300, 295}, {150, 44})); // The in-game menu's button comes here.
+    AddButton(canvas, "Menu", At({-300, 295}, {150, 44}), Term("GamePlay/Table/Menu"), Theme::Secondary)
+        .Clicked.Subscribe([] {
+            if (HidePopups::Instance)
+                HidePopups::Instance->ShowMenu();
+        });
     auto& toggle = root.AddComponent<LastTrickToggle>();
     toggle.Helper = lastTrick;
     AddButton(canvas, "LastTrick", At({-90, 295}, {170, 44}), Term("GamePlay/Table/LastTrick"), Theme::Secondary)
@@ -293,9 +298,9 @@ void AddOverlays(Quorvane& table, GameObject& root) {
     table.YourTurn = AddBanner(banners, "YourTurn", {0, 40});
     table.GoldenRound = AddBanner(banners, "GoldenRound", {0, 130});
 
-    Canvas& blocks = AddCanvas("Block Canvas", 35, Frame);
-    table.UserMissedBlock = AddBox(blocks, "UserMissedBlock").AddComponent<UserMissedBlock>();
-    table.DisconnectBlock = AddBox(blocks, "DisconnectBlock").AddComponent<UserMissedBlock>();
+    Canvas& blocks = AddCanvas("Block Canvas", TableBlockSortingOrder, TableBlockFrame);
+    BuildUserMissedBlock(blocks, table);
+    BuildDisconnectBlock(blocks, table);
 
     table.BidControl = Raised(BidControl::Build(false));
     table.BidControlFinal = Raised(BidControl::Build(true));
@@ -308,7 +313,6 @@ void AddOverlays(Quorvane& table, GameObject& root) {
     table.ChatSmiles = GameObject::Create("ChatSmiles", &root).AddComponent<ChatPanelStandIn>();
     table.ChatGifts = GameObject::Create("ChatGifts", &root).AddComponent<ChatPanelStandIn>();
     table.Packs = root.AddComponent<TablePacks>();
-    root.AddComponent<HidePopups>();
     table.Podium = PodiumStandIn::Build();
     table.LoadingScreen = root.AddComponent<SceneLoadingScreen>();
 }
@@ -346,6 +350,9 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList) {
         Canvas& canvas = AddCanvas("Score List Canvas", 10, Frame);
         table.ScoreList = scoreList(canvas);
     }
+    // Over everything but the blocks; the coordinator once all it closes is there.
+    GameMenuAnimations& menu = BuildGameMenu(table);
+    BuildHidePopups(GameObject::Create("HidePopups", &root), table, menu);
 
     auto& initiator = root.AddComponent<GameInitiator>();
     initiator.Game = table;

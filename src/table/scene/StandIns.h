@@ -13,6 +13,10 @@ namespace qv {
 class ChatPanelStandIn : public TableChatPanel {
 public:
     void Init(int /*position*/, const std::vector<std::shared_ptr<UserItem>>& /*players*/) override {}
+    void Show() override {}
+    void HideImmediately() override {}
+    void Minimize() override {}
+    void Maximize() override {}
 };
 
 // Stands in for the game-end podium: the places with each player's total, "Play again" and "Leave".
