@@ -8,13 +8,35 @@
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "core/scenes/SceneNames.h"
+#include "gameend/chat/ChatBuilders.h"
 #include "gameend/scorelist/ScoreListPanel.h"
+#include "platform/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "table/TableContent.h"
+#include "table/Quorvane.h"
 #include "table/scene/GamePlayScene.h"
+#include "table/views/HidePopups.h"
 #include "table/demo/TableDemo.h"
 #include "gameend/demo/ScoreListDemo.h"
 
 namespace qv {
+
+namespace {
+
+// The scene "game play" with the real chat in the place of the table's stand-ins; gifts fly over the seats' canvas.
+void RegisterGamePlayChat() {
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
+        Quorvane& table = GamePlayScene::Build(
+            [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); });
+        platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
+        platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
+        chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
+                               overlays ? overlays->GetComponent<HidePopups>() : nullptr);
+    });
+}
+
+} // namespace
 
 void RegisterContent() {
     RegisterManagers();
@@ -22,7 +44,7 @@ void RegisterContent() {
     GameArt::Register();
     RegisterTableContent();
     StandInScenes::RegisterFirst();
-    GamePlayScene::Register([](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); });
+    RegisterGamePlayChat();
     StandInScenes::RegisterMainMenu();
     PlatformDemo::Register();
     PopupsDemo::Register();

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "table/Quorvane.h"
+#include "table/views/HidePopups.h"
 
 namespace qv::chat {
 
@@ -378,11 +379,17 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
     // The table's three open buttons, each in the container that its picker shows and hides.
     GameObject& buttons = AddRow(canvas, "Chat Buttons", At(Align::BottomLeft, {24, 24}, {420, 64}), 12).GetGameObject();
     buttons.SetAsFirstSibling();
-    const auto addOpen = [&](const char* name, const char* term, TableChatPanel* panel) {
+    // Through the table's overlay coordinator when there is one, which closes whatever else is open.
+    const auto addOpen = [&](const char* name, const char* term, TableChatPanel* panel,
+                             void (HidePopups::*show)()) {
         GameObject& container = AddBox(buttons, name, Sized(130, 60));
         Button& open = AddButton(container, "Open", Fill(), Term(term), Theme::Secondary);
         const TableChat others = chat;
-        open.Clicked.Wire(panel, [others](TableChatPanel& self) {
+        open.Clicked.Wire(panel, [others, show](TableChatPanel& self) {
+            if (HidePopups::Instance) {
+                (HidePopups::Instance.Get()->*show)();
+                return;
+            }
             for (TableChatPanel* other : {static_cast<TableChatPanel*>(others.Phrases),
                                           static_cast<TableChatPanel*>(others.Smiles),
                                           static_cast<TableChatPanel*>(others.Gifts)})
@@ -394,9 +401,10 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
         container.SetActive(false);
         return Ref<GameObject>(container);
     };
-    chat.Phrases->OpenButtonContainer = addOpen("Phrases Button", "Popup/Chat/Phrases", chat.Phrases);
-    chat.Smiles->OpenButtonContainer = addOpen("Smiles Button", "Popup/Chat/Smiles", chat.Smiles);
-    chat.Gifts->OpenButtonContainer = addOpen("Gifts Button", "Popup/Chat/Gifts", chat.Gifts);
+    chat.Phrases->OpenButtonContainer = addOpen("Phrases Button", "Popup/Chat/Phrases", chat.Phrases,
+                                                &HidePopups::ShowChatPhrases);
+    chat.Smiles->OpenButtonContainer = addOpen("Smiles Button", "Popup/Chat/Smiles", chat.Smiles, &HidePopups::ShowSmiles);
+    chat.Gifts->OpenButtonContainer = addOpen("Gifts Button", "Popup/Chat/Gifts", chat.Gifts, &HidePopups::ShowChatGifts);
     // After a smile, its open button waits a moment.
     chat.Smiles->ButtonCooldown =
         AddCooldown(chat.Smiles->GetGameObject(), *chat.Smiles->OpenButtonContainer->Find("Open")->GetComponent<Button>());
@@ -419,7 +427,7 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, RectTransform& flig
             AttachSeat(*seat, flights);
 }
 
-TableChat InstallTableChat(Quorvane& table, RectTransform& flights, int sortingOrder) {
+TableChat InstallTableChat(Quorvane& table, RectTransform& flights, HidePopups* overlays, int sortingOrder) {
     for (Component* standIn : {static_cast<Component*>(table.ChatPhrases.Get()),
                                static_cast<Component*>(table.ChatSmiles.Get()),
                                static_cast<Component*>(table.ChatGifts.Get()),
@@ -430,6 +438,12 @@ TableChat InstallTableChat(Quorvane& table, RectTransform& flights, int sortingO
     Canvas& canvas = AddCanvas("Chat Canvas", sortingOrder);
     const TableChat chat = BuildTableChat(canvas, table.Packs.Get());
     AttachTableChat(chat, table, flights);
+    if (overlays) {
+        overlays->ChatPhrases = chat.Phrases;
+        overlays->ChatSmiles = chat.Smiles;
+        overlays->ChatGifts = chat.Gifts;
+        overlays->ChatUserGift = chat.UserGift;
+    }
     return chat;
 }
 

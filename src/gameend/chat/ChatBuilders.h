@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class HidePopups;
 class Quorvane;
 class PlayerView;
 
@@ -46,8 +47,9 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, platform::RectTrans
 void AttachSeat(PlayerView& seat, platform::RectTransform& flights);
 
 // For a table scene built with stand-ins: removes them, builds the chat on a canvas of its own above the table's
-// (`sortingOrder`), with the table's packs, and attaches it as above.
-TableChat InstallTableChat(Quorvane& table, platform::RectTransform& flights, int sortingOrder = 20);
+// (`sortingOrder`), with the table's packs, attaches it as above and hands it to the overlay coordinator, if any.
+TableChat InstallTableChat(Quorvane& table, platform::RectTransform& flights, HidePopups* overlays = nullptr,
+                           int sortingOrder = 20);
 
 } // namespace chat
 } // namespace qv

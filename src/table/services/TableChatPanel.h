@@ -34,13 +34,8 @@ public:
     // The text of the product `codename` in the picker; empty when it has none.
     virtual std::string GetNameText(const std::string& /*codename*/) const { return {}; }
 
-    // For the overlay coordinator. `Show(userId)` presets that player as the receiver where the picker has one.
-    virtual void Show() {}
-    virtual void Show(const std::string& /*userId*/) { Show(); }
+    // Closes when open.
     virtual void Hide() {}
-    virtual void HideImmediately() {}
-    virtual void Minimize() {}
-    virtual void Maximize() {}
 };
 
 } // namespace qv
