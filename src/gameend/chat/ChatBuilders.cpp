@@ -39,7 +39,6 @@ Image& AddPlate(Parent parent, std::string name, const Place& place, std::string
 // What every panel has: the dimming, the input block, the panel in its moving frame, its buttons' group and the
 // button that restores it when minimised.
 struct Frame {
-    GameObject& Root;
     Image& Panel;
     GameObject& Buttons;
 };
@@ -67,7 +66,7 @@ Frame AddFrame(Parent canvas, Vector2 size, Animations& animations) {
     for (GameObject* hidden : {&blackout.GetGameObject(), &block.GetGameObject(), &panel.GetGameObject(),
                                &maximize.GetGameObject()})
         hidden->SetActive(false);
-    return {owner, panel, buttons};
+    return {panel, buttons};
 }
 
 template <class Picker, class Animations>
@@ -82,7 +81,7 @@ Button& AddClose(GameObject& buttons) {
     return AddIconButton(buttons, "Close", At(Align::TopRight, {-14, -14}, {44, 44}), WidgetSprites::Close);
 }
 
-// A send button that a cooldown locks for a moment after each send.
+// Locks `button` for a moment after each send, showing the time run out and the button fill up again.
 ButtonCooldown& AddCooldown(GameObject& owner, Button& button) {
     const Place face = Fill(Insets::All(5));
     Image& refill = AddImage(button, "Refill", face, {}, Color::White().WithAlpha(0.18f));
