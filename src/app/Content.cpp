@@ -10,15 +10,15 @@
 #include "core/audio/AudioContent.h"
 #include "core/scenes/SceneNames.h"
 #include "gameend/chat/ChatBuilders.h"
+#include "gameend/demo/ScoreListDemo.h"
 #include "gameend/scorelist/ScoreListPanel.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "table/TableContent.h"
 #include "table/Quorvane.h"
+#include "table/TableContent.h"
+#include "table/demo/TableDemo.h"
 #include "table/scene/GamePlayScene.h"
 #include "table/views/HidePopups.h"
-#include "table/demo/TableDemo.h"
-#include "gameend/demo/ScoreListDemo.h"
 
 namespace qv {
 

@@ -23,10 +23,19 @@ TEST(ChatGiftHopsTest, TheHopsDependOnWhereTheReceiverIs) {
         float Durations[3];
     };
     const Case cases[] = {
-        {"diagonal, right and up", {300, 200, 5}, {{70.2f, 140, 0}, {140.4f, 192, 0}, {234, 200, 5}}, {0.3666f, 0.0667f, 0.2f}},
+        {"diagonal, right and up",
+         {300, 200, 5},
+         {{70.2f, 140, 0}, {140.4f, 192, 0}, {234, 200, 5}},
+         {0.3666f, 0.0667f, 0.2f}},
         {"same column, below", {30, -200, 0}, {{135, -52, 0}, {190, -160, 0}, {96, -200, 0}}, {0.2f, 0.2333f, 0.2f}},
-        {"same row, to the left", {-300, 40, 0}, {{-60.84f, 50, 0}, {-210.6f, 50, 0}, {-234, 40, 0}}, {0.2f, 0.2333f, 0.2f}},
-        {"same row, to the right", {300, -20, 0}, {{60.84f, 50, 0}, {210.6f, 50, 0}, {366, -20, 0}}, {0.2f, 0.2333f, 0.2f}},
+        {"same row, to the left",
+         {-300, 40, 0},
+         {{-60.84f, 50, 0}, {-210.6f, 50, 0}, {-234, 40, 0}},
+         {0.2f, 0.2333f, 0.2f}},
+        {"same row, to the right",
+         {300, -20, 0},
+         {{60.84f, 50, 0}, {210.6f, 50, 0}, {366, -20, 0}},
+         {0.2f, 0.2333f, 0.2f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -54,7 +54,8 @@ protected:
         Preferences().SetHasUserRating(true);
     }
 
-    // Starts the table with the chat attached; players 2 and 3 accept everything unless told otherwise, and seats the players through a full update.
+    // Starts the table with the chat attached; players 2 and 3 accept everything unless told otherwise, and seats the
+    // players through a full update.
     void StartChat(int position = 1, Accepts second = {}, Accepts third = {}, bool withSettings = true) {
         StartOnline();
         Build([&] {

@@ -15,7 +15,7 @@ using testing::IsEmpty;
 
 // Smiles of the drawn pack, all of tag "faces" unless told; and the gifts of the demo catalogue.
 Json Smiles(int count, const std::string& tag = "faces") {
-    const char* faces[] = {"smile_happy", "smile_wink", "smile_laugh", "smile_love", "smile_cool",
+    const char* faces[] = {"smile_happy", "smile_wink", "smile_laugh", "smile_love",   "smile_cool",
                            "smile_wow",   "smile_sad",  "smile_angry", "smile_sleepy", "smile_meh"};
     Json chat = Json::array();
     for (int i = 0; i < count; ++i)

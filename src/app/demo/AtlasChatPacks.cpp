@@ -20,9 +20,8 @@ bool AtlasChatPacks::HasPacks(ChatPackKind kind) const {
 }
 
 bool AtlasChatPacks::CheckDlcPack(ChatPackKind kind, const std::string& packId) const {
-    return std::any_of(Packs.begin(), Packs.end(), [&](const Pack& pack) {
-        return pack.Kind == kind && pack.Id == packId && !pack.Withdrawn;
-    });
+    return std::any_of(Packs.begin(), Packs.end(),
+                       [&](const Pack& pack) { return pack.Kind == kind && pack.Id == packId && !pack.Withdrawn; });
 }
 
 SpritePtr AtlasChatPacks::GetSprite(ChatPackKind kind, const std::string& packId, const std::string& codename) const {

@@ -72,9 +72,9 @@ public:
             Chat.UserGift->PrivateToggle->SetIsOn(true);
             break;
         case Shot::Flights:
-            Table->ChatMessage(Message(2, 2, 3, "gift_star"));             // Along the top, from a seat.
-            Table->ChatMessage(Message(2, 3, 2, "gift_heart", true));      // Private between others: from the middle.
-            Table->ChatMessage(Message(2, 1, 2, "gift_rose"));             // Diagonal, from the user's seat.
+            Table->ChatMessage(Message(2, 2, 3, "gift_star"));        // Along the top, from a seat.
+            Table->ChatMessage(Message(2, 3, 2, "gift_heart", true)); // Private between others: from the middle.
+            Table->ChatMessage(Message(2, 1, 2, "gift_rose"));        // Diagonal, from the user's seat.
             break;
         case Shot::Smile:
             Table->ChatMessage(Message(1, 2, 0, "smile_love"));
@@ -133,7 +133,8 @@ std::vector<std::shared_ptr<UserItem>> ChatDemo::Players() {
         const char* Name;
         bool Phrases, Smiles, Gifts;
     };
-    const Seat seats[] = {{"Ann", true, true, true}, {"Beatrix Longname", true, true, false}, {"Cid", true, true, true}};
+    const Seat seats[] = {
+        {"Ann", true, true, true}, {"Beatrix Longname", true, true, false}, {"Cid", true, true, true}};
     std::vector<std::shared_ptr<UserItem>> players;
     for (int position = 1; position <= 3; ++position) {
         auto user = std::make_shared<UserItem>();

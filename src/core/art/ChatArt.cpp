@@ -94,8 +94,8 @@ void Open(Painter& p, Vector2 c) {
     p.Fill(Shape::Ellipse(c + Vector2{0, -24}, {12, 15}), Ink);
 }
 void Grin(Painter& p, Vector2 c) {
-    const Shape mouth = Path(c + Vector2{-32, -8}).CurveTo(c + Vector2{-20, -44}, c + Vector2{20, -44},
-                                                            c + Vector2{32, -8});
+    const Shape mouth =
+        Path(c + Vector2{-32, -8}).CurveTo(c + Vector2{-20, -44}, c + Vector2{20, -44}, c + Vector2{32, -8});
     p.Fill(mouth, Ink);
     p.Inside(mouth, [&] { p.Fill(Shape::Ellipse(c + Vector2{0, -34}, {16, 9}), Red); });
 }
@@ -146,8 +146,10 @@ void DrawCake(Painter& p) {
     p.Fill(Shape::Ellipse({64, 116}, {5, 8}), Gold);
 }
 void DrawCup(Painter& p) {
-    const Shape cup = Path({28, 110}).LineTo({100, 110}).CurveTo({100, 70}, {84, 54}, {64, 52}).CurveTo(
-        {44, 54}, {28, 70}, {28, 110});
+    const Shape cup = Path({28, 110})
+                          .LineTo({100, 110})
+                          .CurveTo({100, 70}, {84, 54}, {64, 52})
+                          .CurveTo({44, 54}, {28, 70}, {28, 110});
     p.Fill(cup + Shape::Box({58, 30, 12, 24}) + Shape::Box({38, 14, 52, 16}, 4), Sheen(p, Gold));
     p.Fill(Shape::Ring({24, 90}, 14, 5) + Shape::Ring({104, 90}, 14, 5), Darker(Gold, 0.2f));
 }
@@ -155,8 +157,7 @@ void DrawStar(Painter& p) {
     p.Fill(Shape::Star(p.Center(), 56, 24), Sheen(p, Gold));
 }
 void DrawCrown(Painter& p) {
-    p.Fill(Shape::Polygon({{16, 30}, {112, 30}, {118, 96}, {88, 66}, {64, 104}, {40, 66}, {10, 96}}),
-           Sheen(p, Gold));
+    p.Fill(Shape::Polygon({{16, 30}, {112, 30}, {118, 96}, {88, 66}, {64, 104}, {40, 66}, {10, 96}}), Sheen(p, Gold));
     p.Fill(Shape::Circle({64, 50}, 8), Red);
     p.Fill(Shape::Circle({36, 48}, 6) + Shape::Circle({92, 48}, 6), Color::FromRgb(0x3fb6f0));
 }
@@ -190,10 +191,9 @@ struct NamedGift {
 };
 
 const NamedGift Gifts[] = {
-    {"gift_rose", DrawRose},   {"gift_heart", DrawHeart},     {"gift_cake", DrawCake},
-    {"gift_cup", DrawCup},     {"gift_star", DrawStar},       {"gift_crown", DrawCrown},
-    {"gift_box", DrawBox},     {"gift_diamond", DrawDiamond}, {"gift_clover", DrawClover},
-    {"gift_balloon", DrawBalloon},
+    {"gift_rose", DrawRose},     {"gift_heart", DrawHeart},     {"gift_cake", DrawCake}, {"gift_cup", DrawCup},
+    {"gift_star", DrawStar},     {"gift_crown", DrawCrown},     {"gift_box", DrawBox},   {"gift_diamond", DrawDiamond},
+    {"gift_clover", DrawClover}, {"gift_balloon", DrawBalloon},
 };
 
 } // namespace

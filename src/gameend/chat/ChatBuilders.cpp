@@ -63,8 +63,8 @@ Frame AddFrame(Parent canvas, Vector2 size, Animations& animations) {
     Button& maximize = AddButton(owner, "MaximizeButton", At(Align::Top, {0, -24}, {300, 56}),
                                  Term("Popup/Chat/Maximize"), Theme::Secondary);
     animations.MaximizeButton = maximize.GetGameObject();
-    for (GameObject* hidden : {&blackout.GetGameObject(), &block.GetGameObject(), &panel.GetGameObject(),
-                               &maximize.GetGameObject()})
+    for (GameObject* hidden :
+         {&blackout.GetGameObject(), &block.GetGameObject(), &panel.GetGameObject(), &maximize.GetGameObject()})
         hidden->SetActive(false);
     return {panel, buttons};
 }
@@ -101,9 +101,8 @@ ButtonCooldown& AddCooldown(GameObject& owner, Button& button) {
 DlcPackTabs& AddTabs(Image& panel, GameObject& content, TablePacks* packs, bool icons) {
     auto& tabs = panel.GetGameObject().AddComponent<DlcPackTabs>();
     tabs.Packs = packs;
-    tabs.TabsRoot = AddRow(panel, "Tabs", At(Align::TopLeft, {24, -16}, {panel.GetRectTransform()->SizeDelta.x - 110,
-                                                                          TabHeight}),
-                           8)
+    tabs.TabsRoot = AddRow(panel, "Tabs",
+                           At(Align::TopLeft, {24, -16}, {panel.GetRectTransform()->SizeDelta.x - 110, TabHeight}), 8)
                         .GetRectTransform();
     tabs.TabContentGroup = content.AddComponent<CanvasGroup>();
 
@@ -122,8 +121,8 @@ DlcPackTabs& AddTabs(Image& panel, GameObject& content, TablePacks* packs, bool 
     icon.BoundingBox = iconBox.GetComponent<RectTransform>();
     icon.Image = AddImage(iconBox, "Picture", Sized(44, 44), {}, Color::White());
     tab.Icon = icon;
-    Text& title = AddLabel(inside, "Name", Fill({.Left = icons ? 58.0f : 12.0f, .Right = 12}), {},
-                           {.Size = 24, .Shrink = true});
+    Text& title =
+        AddLabel(inside, "Name", Fill({.Left = icons ? 58.0f : 12.0f, .Right = 12}), {}, {.Size = 24, .Shrink = true});
     tab.Name = title;
     Button& button = MakeButton(face);
     tab.Button = button;
@@ -234,8 +233,8 @@ Picker& BuildGridPicker(Parent canvas, const std::string& name, TablePacks* pack
     picker->ChatAnim = animations;
     picker->Packs = packs;
     GameObject& content =
-        AddBox(frame.Panel, "Content", {Align::BottomLeft, Align::TopRight, Align::Center, {0, -TabHeight / 2 - 12},
-                                        {-40, -TabHeight - 48}});
+        AddBox(frame.Panel, "Content",
+               {Align::BottomLeft, Align::TopRight, Align::Center, {0, -TabHeight / 2 - 12}, {-40, -TabHeight - 48}});
     picker->DlcPackTabs = AddTabs(frame.Panel, content, packs, true);
     picker->Scroller = AddGrid<Scroller, Row, Cell>(content, packs);
     frame.Buttons.SetAsLastSibling();
@@ -285,8 +284,8 @@ ChatUserGift& BuildUserGift(Parent canvas, TablePacks* packs) {
     Image& panel = frame.Panel;
 
     // The balance stands on the panel's top edge and slides up out of sight while the dialog is shrunk.
-    Image& balance = AddPanel(panel, "Balance", {Align::TopRight, Align::TopRight, {1, 0}, {-30, 0}, {260, 56}},
-                              Theme::Sunken);
+    Image& balance =
+        AddPanel(panel, "Balance", {Align::TopRight, Align::TopRight, {1, 0}, {-30, 0}, {260, 56}}, Theme::Sunken);
     animations->Balance = balance.GetRectTransform();
     AddImage(balance, "Chips", At(Align::Left, {16, 0}, {36, 36}), "chips", Color::White());
     Text& chips = AddLabel(balance, "Value", Fill({.Left = 64, .Right = 16}), {}, Left(28, Gold));
@@ -304,8 +303,8 @@ ChatUserGift& BuildUserGift(Parent canvas, TablePacks* packs) {
     dialog->Normalizer = normalizer;
 
     constexpr float column = 310;
-    dialog->DurationLabel = AddLabel(panel, "Duration", At(Align::TopLeft, {column, -100}, {460, 40}), {},
-                                     Left(26, Theme::MutedText));
+    dialog->DurationLabel =
+        AddLabel(panel, "Duration", At(Align::TopLeft, {column, -100}, {460, 40}), {}, Left(26, Theme::MutedText));
     AddLabel(panel, "Count Title", At(Align::TopLeft, {column, -156}, {200, 40}), Term("Popup/UserGift/Count"),
              Left(26));
     dialog->CountLabel = AddLabel(panel, "Count", At(Align::TopLeft, {column + 400, -156}, {60, 40}), {},
@@ -320,10 +319,10 @@ ChatUserGift& BuildUserGift(Parent canvas, TablePacks* packs) {
     dialog->PriceLabel =
         AddLabel(panel, "Price", At(Align::TopLeft, {column + 50, -256}, {300, 48}), {}, Left(34, Gold));
 
-    dialog->PrivateToggle = AddToggle(panel, "Private", At(Align::TopLeft, {40, -356}, {340, 48}),
-                                      Term("Popup/UserGift/Private"));
-    dialog->AnonToggle = AddToggle(panel, "Anonymous", At(Align::TopLeft, {420, -356}, {340, 48}),
-                                   Term("Popup/UserGift/Anon"));
+    dialog->PrivateToggle =
+        AddToggle(panel, "Private", At(Align::TopLeft, {40, -356}, {340, 48}), Term("Popup/UserGift/Private"));
+    dialog->AnonToggle =
+        AddToggle(panel, "Anonymous", At(Align::TopLeft, {420, -356}, {340, 48}), Term("Popup/UserGift/Anon"));
 
     frame.Buttons.SetAsLastSibling();
     Button& send = AddButton(frame.Buttons, "Send", At(Align::Bottom, {0, 20}, {280, 60}), Term("Popup/UserGift/Send"));
@@ -376,11 +375,11 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
     chat.UserGift->GetGameObject().SetAsLastSibling();
 
     // The table's three open buttons, each in the container that its picker shows and hides.
-    GameObject& buttons = AddRow(canvas, "Chat Buttons", At(Align::BottomLeft, {24, 24}, {420, 64}), 12).GetGameObject();
+    GameObject& buttons =
+        AddRow(canvas, "Chat Buttons", At(Align::BottomLeft, {24, 24}, {420, 64}), 12).GetGameObject();
     buttons.SetAsFirstSibling();
     // Through the table's overlay coordinator when there is one, which closes whatever else is open.
-    const auto addOpen = [&](const char* name, const char* term, TableChatPanel* panel,
-                             void (HidePopups::*show)()) {
+    const auto addOpen = [&](const char* name, const char* term, TableChatPanel* panel, void (HidePopups::*show)()) {
         GameObject& container = AddBox(buttons, name, Sized(130, 60));
         Button& open = AddButton(container, "Open", Fill(), Term(term), Theme::Secondary);
         const TableChat others = chat;
@@ -389,9 +388,9 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
                 (HidePopups::Instance.Get()->*show)();
                 return;
             }
-            for (TableChatPanel* other : {static_cast<TableChatPanel*>(others.Phrases),
-                                          static_cast<TableChatPanel*>(others.Smiles),
-                                          static_cast<TableChatPanel*>(others.Gifts)})
+            for (TableChatPanel* other :
+                 {static_cast<TableChatPanel*>(others.Phrases), static_cast<TableChatPanel*>(others.Smiles),
+                  static_cast<TableChatPanel*>(others.Gifts)})
                 if (other != &self)
                     other->HideImmediately();
             others.UserGift->HideImmediately();
@@ -400,13 +399,15 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
         container.SetActive(false);
         return Ref<GameObject>(container);
     };
-    chat.Phrases->OpenButtonContainer = addOpen("Phrases Button", "Popup/Chat/Phrases", chat.Phrases,
-                                                &HidePopups::ShowChatPhrases);
-    chat.Smiles->OpenButtonContainer = addOpen("Smiles Button", "Popup/Chat/Smiles", chat.Smiles, &HidePopups::ShowSmiles);
-    chat.Gifts->OpenButtonContainer = addOpen("Gifts Button", "Popup/Chat/Gifts", chat.Gifts, &HidePopups::ShowChatGifts);
+    chat.Phrases->OpenButtonContainer =
+        addOpen("Phrases Button", "Popup/Chat/Phrases", chat.Phrases, &HidePopups::ShowChatPhrases);
+    chat.Smiles->OpenButtonContainer =
+        addOpen("Smiles Button", "Popup/Chat/Smiles", chat.Smiles, &HidePopups::ShowSmiles);
+    chat.Gifts->OpenButtonContainer =
+        addOpen("Gifts Button", "Popup/Chat/Gifts", chat.Gifts, &HidePopups::ShowChatGifts);
     // After a smile, its open button waits a moment.
-    chat.Smiles->ButtonCooldown =
-        AddCooldown(chat.Smiles->GetGameObject(), *chat.Smiles->OpenButtonContainer->Find("Open")->GetComponent<Button>());
+    chat.Smiles->ButtonCooldown = AddCooldown(chat.Smiles->GetGameObject(),
+                                              *chat.Smiles->OpenButtonContainer->Find("Open")->GetComponent<Button>());
     return chat;
 }
 
@@ -427,11 +428,10 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, RectTransform& flig
 }
 
 TableChat InstallTableChat(Quorvane& table, RectTransform& flights, HidePopups* overlays, int sortingOrder) {
-    for (Component* standIn : {static_cast<Component*>(table.ChatPhrases.Get()),
-                               static_cast<Component*>(table.ChatSmiles.Get()),
-                               static_cast<Component*>(table.ChatGifts.Get()),
-                               static_cast<Component*>(table.ChatUserGift.Get()),
-                               static_cast<Component*>(table.ChatUserGiftAnimatorMid.Get())})
+    for (Component* standIn :
+         {static_cast<Component*>(table.ChatPhrases.Get()), static_cast<Component*>(table.ChatSmiles.Get()),
+          static_cast<Component*>(table.ChatGifts.Get()), static_cast<Component*>(table.ChatUserGift.Get()),
+          static_cast<Component*>(table.ChatUserGiftAnimatorMid.Get())})
         if (standIn)
             standIn->Destroy();
     Canvas& canvas = AddCanvas("Chat Canvas", sortingOrder);

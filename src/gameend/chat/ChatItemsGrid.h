@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
 #include "core/images/SpriteNormalizer.h"
 #include "core/records/catalogue/ChatTag.h"
 #include "core/records/catalogue/ProductDescription.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/VirtualList.h"
 #include "table/services/TablePacks.h"

@@ -49,10 +49,11 @@ void ChatItemsPicker::TryGetProducts() {
     const std::optional<std::vector<ChatTag>> tags =
         catalogue->ChatTags(Kind() == ChatPackKind::Smiles ? ChatTag::Smiles : ChatTag::VirtualGifts);
     if (DlcPackTabs)
-        DlcPackTabs->Init(tags.value_or(std::vector<ChatTag>()), [self = Ref<ChatItemsPicker>(this)](const ChatTag* tag) {
-            if (self)
-                self->TabChanged(tag);
-        });
+        DlcPackTabs->Init(tags.value_or(std::vector<ChatTag>()),
+                          [self = Ref<ChatItemsPicker>(this)](const ChatTag* tag) {
+                              if (self)
+                                  self->TabChanged(tag);
+                          });
 }
 
 void ChatItemsPicker::OpenAndRefill() {

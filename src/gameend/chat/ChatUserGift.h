@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
 #include "core/images/SpriteNormalizer.h"
 #include "core/records/catalogue/ProductDescription.h"
 #include "gameend/chat/ChatDestinations.h"
 #include "gameend/chat/ChatPanelAnimations.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 #include "table/services/TableGiftDialog.h"

@@ -20,11 +20,20 @@ const std::vector<EaseFunction>& ChatUserGiftAnimator::Eases() {
         float Cx1, Cy1, Cx2, Cy2;
     };
     static constexpr Curve curves[] = {
-        {1, 0.226f, 0, 0.724f, 0.57f},       {2, 0.287f, 0.55f, 0.328f, 1},   {3, 0.461f, 0, 0.455f, 0.47f},
-        {4, 0, 0, 1, 0.52f},                 {6, 0.138f, 0.4f, 0.438f, 1},    {7, 0, 0, 0.232f, 1},
-        {8, 0, 0, 0.258f, 0.6f},             {9, 0.247f, 0.57f, 0.574f, 1},   {10, 0.326f, 0.37f, 0.659f, 0.71f},
-        {11, 0.312f, 0.64f, 0.645f, 1},      {12, 0.529f, 0, 0.754f, 0.55f},  {13, 0.324f, 0.35f, 0.653f, 0.69f},
-        {14, 0.262f, 0.58f, 0.564f, 1},      {15, 0.539f, 0, 0.547f, 1},
+        {1, 0.226f, 0, 0.724f, 0.57f},
+        {2, 0.287f, 0.55f, 0.328f, 1},
+        {3, 0.461f, 0, 0.455f, 0.47f},
+        {4, 0, 0, 1, 0.52f},
+        {6, 0.138f, 0.4f, 0.438f, 1},
+        {7, 0, 0, 0.232f, 1},
+        {8, 0, 0, 0.258f, 0.6f},
+        {9, 0.247f, 0.57f, 0.574f, 1},
+        {10, 0.326f, 0.37f, 0.659f, 0.71f},
+        {11, 0.312f, 0.64f, 0.645f, 1},
+        {12, 0.529f, 0, 0.754f, 0.55f},
+        {13, 0.324f, 0.35f, 0.653f, 0.69f},
+        {14, 0.262f, 0.58f, 0.564f, 1},
+        {15, 0.539f, 0, 0.547f, 1},
     };
     _eases->resize(16);
     for (const Curve& c : curves)
@@ -37,17 +46,20 @@ ChatUserGiftAnimator::Hops ChatUserGiftAnimator::PlanHops(Vector3 from, Vector3 
     const float c = -Beside * s;
     const float d = to.y - from.y;
     if (std::abs(to.x - from.x) < Beside)
-        return {{{from.x + 135, from.y + 0.26f * d, from.z}, {from.x + 190, from.y + 0.8f * d, from.z},
+        return {{{from.x + 135, from.y + 0.26f * d, from.z},
+                 {from.x + 190, from.y + 0.8f * d, from.z},
                  {to.x + Beside, to.y, to.z}},
                 {0.2f, 0.2333f, 0.2f}};
     if (std::abs(to.y - from.y) < Beside) {
         const float e = (to.x + c) - from.x;
-        return {{{from.x + 0.26f * e, from.y + 50, from.z}, {from.x + 0.9f * e, from.y + 50, from.z},
+        return {{{from.x + 0.26f * e, from.y + 50, from.z},
+                 {from.x + 0.9f * e, from.y + 50, from.z},
                  {to.x + Beside, to.y, to.z}},
                 {0.2f, 0.2333f, 0.2f}};
     }
     const float e = (to.x + c) - from.x;
-    return {{{from.x + 0.3f * e, from.y + 0.7f * d, from.z}, {from.x + 0.6f * e, from.y + 0.96f * d, from.z},
+    return {{{from.x + 0.3f * e, from.y + 0.7f * d, from.z},
+             {from.x + 0.6f * e, from.y + 0.96f * d, from.z},
              {to.x + c, to.y, to.z}},
             {0.3666f, 0.0667f, 0.2f}};
 }

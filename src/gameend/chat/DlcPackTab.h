@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
 #include "core/images/SpriteNormalizer.h"
 #include "core/records/catalogue/ChatTag.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

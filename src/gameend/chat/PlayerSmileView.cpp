@@ -11,9 +11,9 @@ using namespace platform;
 void PlayerSmileView::MakeEases() {
     if (*_ease1)
         return;
-    _ease1 = CurveTimeline::MakeEase(0, 0, 0.61f, 1);     // Pop.
-    _ease2 = CurveTimeline::MakeEase(0, 0, 0.235f, 1);    // Slow growth.
-    _ease3 = CurveTimeline::MakeEase(0.85f, 0, 1, 1);     // Burst.
+    _ease1 = CurveTimeline::MakeEase(0, 0, 0.61f, 1);  // Pop.
+    _ease2 = CurveTimeline::MakeEase(0, 0, 0.235f, 1); // Slow growth.
+    _ease3 = CurveTimeline::MakeEase(0.85f, 0, 1, 1);  // Burst.
 }
 
 void PlayerSmileView::ShowSmile(const SpritePtr& smile) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
 #include "core/images/SpriteNormalizer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
