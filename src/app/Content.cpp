@@ -2,28 +2,58 @@
 
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "app/RegisterManagers.h"
+#include "app/StandInScenes.h"
+#include "app/demo/ChatDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "core/scenes/SceneNames.h"
+#include "gameend/chat/ChatBuilders.h"
+#include "gameend/demo/ScoreListDemo.h"
+#include "gameend/scorelist/ScoreListPanel.h"
+#include "platform/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "table/Quorvane.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
-#include "gameend/demo/ScoreListDemo.h"
+#include "table/scene/GamePlayScene.h"
+#include "table/views/HidePopups.h"
 
 namespace qv {
+
+namespace {
+
+// The scene "game play" with the real chat in the place of the table's stand-ins; gifts fly over the seats' canvas.
+void RegisterGamePlayChat() {
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
+        Quorvane& table = GamePlayScene::Build(
+            [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); });
+        platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
+        platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
+        chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
+                               overlays ? overlays->GetComponent<HidePopups>() : nullptr);
+    });
+}
+
+} // namespace
 
 void RegisterContent() {
     RegisterManagers();
     RegisterAudioContent();
     GameArt::Register();
     RegisterTableContent();
+    StandInScenes::RegisterFirst();
     ServerUnavailableScene::Register();
+    RegisterGamePlayChat();
+    StandInScenes::RegisterMainMenu();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();
     TableDemo::Register();
     ScoreListDemo::Register();
+    ChatDemo::Register();
 }
 
 const char* FirstScene() {

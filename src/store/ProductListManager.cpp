@@ -11,4 +11,19 @@ void ProductListManager::OnInit(const ManagerArgs&) {
     Invoke("InvokeInit", startDelay);
 }
 
+std::optional<std::vector<ChatTag>> ProductListManager::ChatTags(const std::string& type) const {
+    if (!_catalogue)
+        return std::nullopt;
+    std::vector<ChatTag> tags;
+    for (const ChatTag& tag : _catalogue->ChatTags)
+        if (tag.Type == type)
+            tags.push_back(tag);
+    return tags;
+}
+
+void ProductListManager::SetCatalogue(const ServerProductList& catalogue) {
+    _catalogue = catalogue;
+    Managers::Instance()->Preferences()->SetServerProductList(catalogue);
+}
+
 } // namespace qv

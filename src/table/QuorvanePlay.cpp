@@ -409,10 +409,10 @@ void Quorvane::PlayersSettingsChanged(const GameCommand& command) {
     UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
     UserRating profile = preferences.GetUserRating();
     for (const auto& user : _userList) {
-        if (!user || user->Id != profile.Id)
+        if (!user || user->Id != profile.Id || !user->ChatSettings)
             continue;
-        profile.SetIsVirtualGiftsAllowed(user->ChatSettings.IsVirtualGiftsAllowed);
-        profile.SetIsGameChatAllowed(user->ChatSettings.IsGamePhrasesAllowed);
+        profile.SetIsVirtualGiftsAllowed(user->ChatSettings->IsVirtualGiftsAllowed);
+        profile.SetIsGameChatAllowed(user->ChatSettings->IsGamePhrasesAllowed);
         preferences.SetUserRating(profile);
     }
     for (TableChatPanel* panel : {ChatPhrases.Get(), ChatSmiles.Get(), ChatGifts.Get()})

@@ -46,14 +46,12 @@ public:
 // Knows the smile "wink", the gift product "rose" with its sprite, and the deleted product "old".
 class FakePacks : public TablePacks {
 public:
-    bool Loaded = true;
+    bool IsLoaded = true;
 
-    bool SmilesLoaded() const override { return Loaded; }
-    bool GiftsLoaded() const override { return Loaded; }
-    SpritePtr GetSmileSprite(const std::string& codename) const override {
-        return codename == "wink" ? _sprite : nullptr;
-    }
-    SpritePtr GetGiftSprite(const std::string& codename) const override {
+    bool Loaded(ChatPackKind) const override { return IsLoaded; }
+    SpritePtr GetSprite(ChatPackKind kind, const std::string&, const std::string& codename) const override {
+        if (kind == ChatPackKind::Smiles)
+            return codename == "wink" ? _sprite : nullptr;
         return codename == "rose" || codename == "old" ? _sprite : nullptr;
     }
     std::optional<TableGiftProduct> GetProductDescription(const std::string& codename) const override {
@@ -373,8 +371,8 @@ TEST_F(TablePlayTest, ChangedSettingsOfTheUserAreStoredAndReachThePickers) {
     Preferences().SetUserRating(profile);
     GameCommand changed = MakeCommand(qv::GameState::Play);
     changed.Players[0]->Id = Preferences().GetUserRating().Id; // The user's own entry.
-    changed.Players[0]->ChatSettings.IsGamePhrasesAllowed = false;
-    changed.Players[1]->ChatSettings.IsVirtualGiftsAllowed = false; // Another player's: not the user's.
+    changed.Players[0]->ChatSettings.emplace().IsGamePhrasesAllowed = false;
+    changed.Players[1]->ChatSettings.emplace().IsVirtualGiftsAllowed = false; // Another player's: not the user's.
     calls.clear();
     table->PlayersSettingsChanged(changed);
     EXPECT_FALSE(Preferences().GetUserRating().IsGameChatAllowed());
@@ -422,7 +420,7 @@ TEST_F(TablePlayTest, SmilesAndGiftsShowOnlyWhatThePacksHave) {
         {2, "rose", false, false, {}},
     };
     for (const Case& c : cases) {
-        packs->Loaded = c.Loaded;
+        packs->IsLoaded = c.Loaded;
         GameCommand message = MakeCommand(qv::GameState::Play);
         message.ChatType = c.Type;
         message.ChatCodename = c.Codename;

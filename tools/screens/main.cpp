@@ -37,6 +37,9 @@ const std::vector<Shot> kExtraShots = {
     {"hand", "table demo", 40},
     {"deal", "table demo", 200, {}},
     {"seats", "table seats demo", 60},
+    // Gifts 1.1 s into their flights, a smile 1 s after it came; both start 0.1 s into the scene.
+    {"chat-gift-flights-demo", "chat gift flights demo", 73},
+    {"chat-smile-demo", "chat smile demo", 67},
 };
 
 std::vector<std::string> SceneNames() {

@@ -16,5 +16,7 @@ void AddScoreMarks(platform::SpriteAtlas& atlas);
 void AddScoreDigits(platform::SpriteAtlas& atlas);
 void AddBoosters(platform::SpriteAtlas& atlas);
 void AddPictures(platform::SpriteAtlas& atlas);
+void AddChat(platform::SpriteAtlas& atlas);
+void AddChatPacks(platform::SpriteAtlas& smiles, platform::SpriteAtlas& gifts);
 
 } // namespace qv::art

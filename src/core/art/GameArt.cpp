@@ -19,6 +19,8 @@ void GameArt::Register() {
     art::AddScoreDigits(library.EditAtlas(ScoreDigits));
     art::AddBoosters(library.EditAtlas(Boosters));
     art::AddPictures(library.EditAtlas(Pictures));
+    art::AddChat(library.EditAtlas(Chat));
+    art::AddChatPacks(library.EditAtlas(SmilesPack), library.EditAtlas(GiftsPack));
 }
 
 } // namespace qv

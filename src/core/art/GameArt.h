@@ -22,7 +22,7 @@ struct GameArt {
     // By three-letter country code.
     static constexpr const char* Flags = "flags";
 
-    // "coins", "chips", "gems".
+    // "coins", "chips", "gems", and each followed by " original": large, for screens that scale it down.
     static constexpr const char* Currency = "currency";
 
     // "barrel", "barrel fall", "bolt", "third bolt", "surrender bolt", "third surrender bolt".
@@ -38,6 +38,15 @@ struct GameArt {
     // "card shadow", "dimming", the projected shadow's frames, and by resource path: the bots, the default avatars and
     // the victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
+
+    // The chat's rows, tabs and cells ("chat row", "chat row favourite", "chat row selected", "chat tab", "chat tab
+    // active", "chat cell" and its two states), "chat placeholder" and "chat last used".
+    static constexpr const char* Chat = "chat";
+
+    // Stand-ins for the downloaded packs: faces "smile_happy", "smile_wink" and others, gifts "gift_rose",
+    // "gift_heart" and others.
+    static constexpr const char* SmilesPack = "smiles pack";
+    static constexpr const char* GiftsPack = "gifts pack";
 
     // "projected shadow 0" to "projected shadow 6": the blob a flying card casts, softer as the index falls.
     static constexpr int ProjectedShadowFrames = 7;

@@ -9,31 +9,39 @@ namespace {
 
 constexpr Vector2 IconSize{64, 64};
 
-void DrawCoin(Painter& painter) {
+// The currencies at `k` times the icon size, about the painter's centre.
+void DrawCoin(Painter& painter, float k) {
     const Vector2 center = painter.Center();
-    painter.Fill(Shape::Circle(center, 30), Sheen(painter, Gold));
-    painter.Fill(Shape::Circle(center, 23), Darker(Gold, 0.2f));
-    painter.Fill(Shape::Star(center, 17, 7.5f), Lighter(Gold, 0.55f));
+    painter.Fill(Shape::Circle(center, 30 * k), Sheen(painter, Gold));
+    painter.Fill(Shape::Circle(center, 23 * k), Darker(Gold, 0.2f));
+    painter.Fill(Shape::Star(center, 17 * k, 7.5f * k), Lighter(Gold, 0.55f));
 }
 
-void DrawChip(Painter& painter) {
+void DrawChip(Painter& painter, float k) {
     const Vector2 center = painter.Center();
-    const Shape chip = Shape::Circle(center, 30);
+    const Shape chip = Shape::Circle(center, 30 * k);
     painter.Fill(chip, Sheen(painter, Red));
     painter.Inside(chip, [&] {
         for (float angle = 0; angle < 360; angle += 60)
-            painter.Fill(Shape::Box({-5.5f, 22, 11, 10}).Placed(center, 1, angle), Paper);
+            painter.Fill(Shape::Box({-5.5f, 22, 11, 10}).Placed(center, k, angle), Paper);
     });
-    painter.Fill(Shape::Ring(center, 17, 2.5f), Paper);
+    painter.Fill(Shape::Ring(center, 17 * k, 2.5f * k), Paper);
 }
 
-void DrawGem(Painter& painter) {
+void DrawGem(Painter& painter, float k) {
     constexpr auto Stone = Color::FromRgb(0x3fb6f0);
-    const auto facet = [&](const Shape& shape, Color color) { painter.Fill(shape.Placed(painter.Center()), color); };
+    const auto facet = [&](const Shape& shape, Color color) { painter.Fill(shape.Placed(painter.Center(), k), color); };
     facet(Path({0, -28}).LineTo({30, 8}).LineTo({17, 24}).Mirror(), Darker(Stone, 0.2f));
     facet(Path({30, 8}).LineTo({17, 24}).Mirror(), Lighter(Stone, 0.3f));
     facet(Path({0, -28}).LineTo({13, 8}).Mirror(), Stone);
     facet(Path({13, 8}).LineTo({0, 24}).Mirror(), Lighter(Stone, 0.7f));
+}
+
+// A currency icon, and its large "original" form, which screens show at about a fifth of its size.
+void AddCurrencyIcon(SpriteAtlas& atlas, const std::string& name, void (*draw)(Painter&, float)) {
+    constexpr float Large = 188.0f / 64;
+    atlas.Add(name, {IconSize, [draw](Painter& painter) { draw(painter, 1); }});
+    atlas.Add(name + " original", {IconSize * Large, [draw](Painter& painter) { draw(painter, Large); }});
 }
 
 void DrawBarrel(Painter& painter) {
@@ -108,9 +116,9 @@ void DrawEmptyBooster(Painter& painter) {
 } // namespace
 
 void AddCurrency(SpriteAtlas& atlas) {
-    atlas.Add("coins", {IconSize, DrawCoin});
-    atlas.Add("chips", {IconSize, DrawChip});
-    atlas.Add("gems", {IconSize, DrawGem});
+    AddCurrencyIcon(atlas, "coins", DrawCoin);
+    AddCurrencyIcon(atlas, "chips", DrawChip);
+    AddCurrencyIcon(atlas, "gems", DrawGem);
 }
 
 void AddScoreMarks(SpriteAtlas& atlas) {

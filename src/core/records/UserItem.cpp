@@ -24,6 +24,11 @@ QLeague ReadLeague(const JsonNode& node) {
     return QLeague::newbie;
 }
 
+std::optional<ChatSettings> ReadChatSettings(const JsonNode& node) {
+    const JsonNode settings = node["chat_settings"];
+    return settings.IsObject() ? std::optional(ChatSettings(settings)) : std::nullopt;
+}
+
 } // namespace
 
 UserItem::UserItem(const JsonNode& node)
@@ -33,7 +38,7 @@ UserItem::UserItem(const JsonNode& node)
       Avatar(ReadPicture(node, "avatar")), AvatarThumb(Photo), Chips(node.Int("chips")), Place1(node.Int("place_1")),
       Place2(node.Int("place_2")), Place3(node.Int("place_3")),
       GamesTotal(node.Int("games_total", ClampedSum({Place1, Place2, Place3}))),
-      ControlledByBot(node.Flag("controlled_by_bot")), ChatSettings(node["chat_settings"]), _node(node) {}
+      ControlledByBot(node.Flag("controlled_by_bot")), ChatSettings(ReadChatSettings(node)), _node(node) {}
 
 std::string UserItem::AvatarFrameId() const {
     if (_node && !_node.Has(AvatarFrame::Key))
@@ -59,7 +64,8 @@ void UserItem::Write(JsonWriter& out) const {
     out.Key("online").Flag(Online);
     out.Key("confirm").Flag(Confirm);
     out.Key("controlled_by_bot").Flag(ControlledByBot);
-    ChatSettings.Write(out.Key("chat_settings"));
+    if (ChatSettings)
+        ChatSettings->Write(out.Key("chat_settings"));
     out.Key("chips").Int(Chips);
     out.Key("place_1").Int(Place1);
     out.Key("place_2").Int(Place2);

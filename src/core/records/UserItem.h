@@ -44,7 +44,7 @@ public:
     int Place3 = 0;
     int GamesTotal = 0;
     bool ControlledByBot = false;
-    qv::ChatSettings ChatSettings;
+    std::optional<qv::ChatSettings> ChatSettings; // None for a record without them, such as an offline bot's.
     platform::TexturePtr BotAvatar; // The picture of an offline seat; never read or written.
 
 private:

@@ -56,7 +56,23 @@ void PlayerView::DeclareMethods(MethodTable& methods) const {
     methods.Add("LightUpMarriageBalloons", &PlayerView::LightUpMarriageBalloons);
 }
 
+void PlayerView::ShowBalloonSmile(const SpritePtr& smile) {
+    if (SmileView)
+        SmileView->ShowSmile(smile);
+}
+
+Vector3 PlayerView::UserGiftDestination() const {
+    return UserGiftPoint ? UserGiftPoint->Position() : GetTransform().Position();
+}
+
+void PlayerView::LaunchUserGiftMessage(const SpritePtr& gift, Vector3 from, Vector3 to) {
+    if (ChatUserGiftAnimator)
+        ChatUserGiftAnimator->LaunchMessage(gift, from, to);
+}
+
 void PlayerView::Init() {
+    if (Hand)
+        Hand->Init();
     if (Timer)
         Timer->Init();
     if (Backlight)
@@ -143,17 +159,19 @@ void PlayerView::GoTakeWidow(int moveTime, int moveTimeLeft, int moveTimePenalty
 }
 
 void PlayerView::GoDiscard(int moveTime, int moveTimeLeft, int moveTimePenalty, bool gold) {
-    // The hand's cards become playable through the hand, once it can do so.
     GoTakeWidow(moveTime, moveTimeLeft, moveTimePenalty, gold);
+    if (*_isMainPlayer && Hand)
+        Hand->GoDiscard();
 }
 
-void PlayerView::GoPlay(bool isLocal, const CardList& /*validCards*/, int moveTime, int moveTimeLeft,
+void PlayerView::GoPlay(bool isLocal, const CardList& validCards, int moveTime, int moveTimeLeft,
                         int moveTimePenalty, bool gold) {
-    if (isLocal)
-        RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, [this] { MinimizeChatsAndShowYourTurnIfNeeded(); },
-                 [this] { MinimizeChatsAndShowYourTurn(); }, *_isMainPlayer);
-    else
-        RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, nullptr, nullptr, false);
+    if (!isLocal)
+        return RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, nullptr, nullptr, false);
+    RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, [this] { MinimizeChatsAndShowYourTurnIfNeeded(); },
+             [this] { MinimizeChatsAndShowYourTurn(); }, *_isMainPlayer);
+    if (Hand)
+        Hand->GoHit(validCards);
 }
 
 void PlayerView::MinimizeChatsAndShowYourTurnIfNeeded() {

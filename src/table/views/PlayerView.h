@@ -15,6 +15,8 @@
 #include "table/views/PlayerTrick.h"
 #include "table/views/PlayerTrump.h"
 #include "table/views/SeatBalloons.h"
+#include "table/services/TableGiftAnimator.h"
+#include "table/services/TableSmileView.h"
 
 #include <optional>
 #include <string>
@@ -46,6 +48,9 @@ public:
     platform::SpritePtr TimerCircleGold, TimerCircleGreen;
     platform::Ref<UserPhotoViewer> PhotoViewer;
     platform::TexturePtr DefaultAvatarTexture;
+    platform::Ref<TableGiftAnimator> ChatUserGiftAnimator; // Flies gifts from this seat.
+    platform::Ref<TableSmileView> SmileView;
+    platform::Ref<platform::Transform> UserGiftPoint; // Where gifts to and from this seat fly; else the seat itself.
 
     virtual void Init();
     virtual void SetDefaultState();
@@ -98,11 +103,11 @@ public:
     // The cards of a retake claim, face up.
     virtual void ShowRetakeCards(const CardList& cards, const std::string& rule, bool isLocal);
 
-    // Chat effects at this seat; not built yet: they show nothing.
-    virtual void ShowBalloonSmile(const platform::SpritePtr& /*smile*/) {}
-    virtual platform::Vector3 UserGiftDestination() const { return {}; }
-    virtual void LaunchUserGiftMessage(const platform::SpritePtr& /*gift*/, platform::Vector3 /*from*/,
-                                       platform::Vector3 /*to*/) {}
+    // Chat effects at this seat. Without a smile view or a gift animator they show nothing.
+    virtual void ShowBalloonSmile(const platform::SpritePtr& smile);
+    // A world position.
+    virtual platform::Vector3 UserGiftDestination() const;
+    virtual void LaunchUserGiftMessage(const platform::SpritePtr& gift, platform::Vector3 from, platform::Vector3 to);
 
     virtual void ShowPlayerAvatar();
     virtual void ShowProfile();

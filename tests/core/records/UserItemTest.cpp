@@ -13,8 +13,22 @@ TEST_F(UserItemTest, NoPictureIsReadAndWrittenAsZero) {
 
     const UserItem blank(UserItem().ToJSON());
     EXPECT_FALSE(blank.Avatar || blank.AvatarThumb);
-    EXPECT_TRUE(blank.ChatSettings.IsGameSmilesAllowed);
-    EXPECT_FALSE(player.ChatSettings.IsGameSmilesAllowed);
+}
+
+TEST_F(UserItemTest, ARecordWithoutChatSettingsHasNoneAndWritesNone) {
+    const UserItem bot(JsonNode::Parse(R"({"username":"Bot"})"));
+    EXPECT_FALSE(bot.ChatSettings);
+    EXPECT_FALSE(UserItem(bot.ToJSON()).ChatSettings);
+    EXPECT_FALSE(UserItem(JsonNode::Parse(R"({"chat_settings":null})")).ChatSettings);
+
+    const UserItem player(JsonNode::Parse(R"({"chat_settings":{"is_virtual_gifts_allowed":true}})"));
+    ASSERT_TRUE(player.ChatSettings);
+    EXPECT_TRUE(player.ChatSettings->IsVirtualGiftsAllowed);
+    EXPECT_FALSE(player.ChatSettings->IsGamePhrasesAllowed); // A missing key of present settings is false.
+    const UserItem again(player.ToJSON());
+    ASSERT_TRUE(again.ChatSettings);
+    EXPECT_TRUE(again.ChatSettings->IsVirtualGiftsAllowed);
+    EXPECT_FALSE(again.ChatSettings->IsGameSmilesAllowed);
 }
 
 TEST_F(UserItemTest, AnUnknownLeagueIsNewbieAndLogged) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/graphics/Sprite.h"
+
+namespace qv {
+
+enum class VirtualCurrency { coins = 0, chips = 1, gems = 2 };
+enum class VirtualCurrencyIconType { original = 0, shadow = 1, glow = 2 };
+
+// What the table chat needs of the currency manager: `Managers::Instance()->Currency<CurrencyWallet>()`.
+class CurrencyWallet {
+public:
+    virtual ~CurrencyWallet() = default;
+
+    // The chips of the stored user record; 0 when none is stored.
+    virtual int GetChips() const = 0;
+
+    // The picture of a currency; none when there is no such picture.
+    virtual platform::SpritePtr GetIcon(VirtualCurrency currency, VirtualCurrencyIconType type) const = 0;
+};
+
+} // namespace qv
