@@ -3,6 +3,7 @@
 #include "core/selection/SimpleIOSToggle.h"
 #include "core/timing/CurveTimeline.h"
 #include "platform/graphics/Screen.h"
+#include "platform/ui/controls/Slider.h"
 #include "table/menu/TableOverlayBuilders.h"
 
 #include <functional>
@@ -278,6 +279,30 @@ TEST_F(GameMenuTest, TheSoundAndMusicSwitchesFlipTheAudio) {
         EXPECT_EQ(toggle.GetComponent<SimpleIOSToggle>()->IsOn(), !before) << c.Switch;
         Press(toggle);
         EXPECT_EQ(c.Enabled(), before) << c.Switch;
+    }
+}
+
+TEST_F(GameMenuTest, TheVolumeSlidersShowAndSetTheAudio) {
+    AudioManager& audio = *Registry().Audio();
+    audio.SetSoundsVolume(0.3f);
+    audio.SetMusicVolume(0.7f);
+    menu->Show();
+    Advance(0.3);
+    Press(Part("Container/Buttons/Slot Settings/Settings"));
+    Advance(0.4);
+    struct Case {
+        const char* Slider;
+        float Shown;
+        std::function<float()> Volume;
+    };
+    const Case cases[] = {{"Sound Volume", 0.3f, [&] { return audio.SoundsVolume(); }},
+                          {"Music Volume", 0.7f, [&] { return audio.MusicVolume(); }}};
+    for (const Case& c : cases) {
+        auto& slider = *Part((std::string("Container/Settings/Content/") + c.Slider).c_str())
+                            .GetComponent<platform::Slider>();
+        EXPECT_NEAR(slider.Value(), c.Shown, 1e-4) << c.Slider;
+        slider.SetValue(0.45f);
+        EXPECT_NEAR(c.Volume(), 0.45f, 1e-4) << c.Slider;
     }
 }
 
