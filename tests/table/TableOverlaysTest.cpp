@@ -80,9 +80,7 @@ protected:
     }
 
     // The block's look is on.
-    static bool Shown(const UserMissedBlock& block) {
-        return block.GetGameObject().Find("Panel")->ActiveSelf();
-    }
+    static bool Shown(const UserMissedBlock& block) { return block.GetGameObject().Find("Panel")->ActiveSelf(); }
 
     template <class T>
     T& Add(GameObject& root, std::string name) {
@@ -365,7 +363,9 @@ protected:
         calls.clear();
     }
 
-    GameObject& Row(const char* name) { return *menu->GetGameObject().Find(std::string("Container/Settings/Content/") + name); }
+    GameObject& Row(const char* name) {
+        return *menu->GetGameObject().Find(std::string("Container/Settings/Content/") + name);
+    }
     std::string SortingText() { return Row("Sorting/Label").GetComponent<platform::Text>()->GetText(); }
 
     GameMenuAnimations* menu = nullptr;
