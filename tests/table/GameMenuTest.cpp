@@ -3,6 +3,7 @@
 #include "core/selection/SimpleIOSToggle.h"
 #include "core/timing/CurveTimeline.h"
 #include "platform/graphics/Screen.h"
+#include "platform/ui/controls/Slider.h"
 #include "table/menu/TableOverlayBuilders.h"
 
 #include <functional>
@@ -140,43 +141,53 @@ TEST_F(GameMenuTest, AVeilTapClosesTheOpenPanelFirstAndThenTheMenu) {
         std::function<platform::CanvasGroup&()> Content;
     };
     const Case cases[] = {
-        {"Container/Buttons/Slot Settings/Settings", 1, {1152, 672}, [&]() -> auto& { return *menu->BackgroudSettings; },
-         [&]() -> auto& { return *menu->ContentSettings; }},
-        {"Container/Buttons/Slot Store/Store", 2, {768, 544}, [&]() -> auto& { return *menu->BackgroudStore; },
-         [&]() -> auto& { return *menu->ContentStore; }},
-    };
-    for (const Case& c : cases) {
-        menu->Show();
-        Advance(0.3);
-        Press(Part(c.Button));
-        platform::RectTransform& background = c.Background();
-        EXPECT_TRUE(background.GetGameObject().ActiveSelf()) << c.Button;
-        Advance(0.4);
-        EXPECT_NEAR(background.AnchoredPosition.x, 0, 1e-3) << c.Button;
-        EXPECT_NEAR(background.AnchoredPosition.y, 6, 1e-3) << c.Button;
-        EXPECT_NEAR(background.Size().x, c.Size.x, 1e-3) << c.Button;
-        EXPECT_NEAR(background.Size().y, c.Size.y, 1e-3) << c.Button;
-        EXPECT_EQ(c.Content().Alpha(), 1) << c.Button;
-        EXPECT_EQ(menu->ContainerGroup->Alpha(), 0) << c.Button;
+        {"Container/Buttons/Slot Settings/Settings", 1, {1152, 672}, [&]() -> auto& {return *menu->BackgroudSettings;
+}
+, [&]() -> auto& {
+    return *menu->ContentSettings;
+}
+} // namespace
+, {"Container/Buttons/Slot Store/Store", 2, {768, 544}, [&]() -> auto& {return *menu->BackgroudStore;
+} // namespace qv::test
+, [&]() -> auto& {
+    return *menu->ContentStore;
+}
+}
+,
+}
+;
+for (const Case& c : cases) {
+    menu->Show();
+    Advance(0.3);
+    Press(Part(c.Button));
+    platform::RectTransform& background = c.Background();
+    EXPECT_TRUE(background.GetGameObject().ActiveSelf()) << c.Button;
+    Advance(0.4);
+    EXPECT_NEAR(background.AnchoredPosition.x, 0, 1e-3) << c.Button;
+    EXPECT_NEAR(background.AnchoredPosition.y, 6, 1e-3) << c.Button;
+    EXPECT_NEAR(background.Size().x, c.Size.x, 1e-3) << c.Button;
+    EXPECT_NEAR(background.Size().y, c.Size.y, 1e-3) << c.Button;
+    EXPECT_EQ(c.Content().Alpha(), 1) << c.Button;
+    EXPECT_EQ(menu->ContainerGroup->Alpha(), 0) << c.Button;
 
-        TapBeside();
-        Advance(0.2);
-        // Shrinking back into its button.
-        EXPECT_EQ(c.Content().Alpha(), 0) << c.Button;
-        EXPECT_EQ(menu->ContainerGroup->Alpha(), 1) << c.Button;
-        Advance(0.2);
-        EXPECT_NEAR(background.Position().x, menu->Buttons[c.Index]->Position().x, 0.5) << c.Button;
-        EXPECT_NEAR(background.Position().y, menu->Buttons[c.Index]->Position().y, 0.5) << c.Button;
-        EXPECT_FALSE(background.GetGameObject().ActiveSelf()) << c.Button;
-        EXPECT_FALSE(c.Content().GetGameObject().ActiveSelf()) << c.Button;
-        EXPECT_TRUE(menu->IsOpen()) << c.Button;
-        EXPECT_TRUE(menu->Container->ActiveSelf()) << c.Button;
+    TapBeside();
+    Advance(0.2);
+    // Shrinking back into its button.
+    EXPECT_EQ(c.Content().Alpha(), 0) << c.Button;
+    EXPECT_EQ(menu->ContainerGroup->Alpha(), 1) << c.Button;
+    Advance(0.2);
+    EXPECT_NEAR(background.Position().x, menu->Buttons[c.Index]->Position().x, 0.5) << c.Button;
+    EXPECT_NEAR(background.Position().y, menu->Buttons[c.Index]->Position().y, 0.5) << c.Button;
+    EXPECT_FALSE(background.GetGameObject().ActiveSelf()) << c.Button;
+    EXPECT_FALSE(c.Content().GetGameObject().ActiveSelf()) << c.Button;
+    EXPECT_TRUE(menu->IsOpen()) << c.Button;
+    EXPECT_TRUE(menu->Container->ActiveSelf()) << c.Button;
 
-        TapBeside();
-        EXPECT_FALSE(menu->IsOpen()) << c.Button;
-        Advance(0.3);
-        ExpectAllOff(c.Button);
-    }
+    TapBeside();
+    EXPECT_FALSE(menu->IsOpen()) << c.Button;
+    Advance(0.3);
+    ExpectAllOff(c.Button);
+}
 }
 
 TEST_F(GameMenuTest, APanelGrowsOutOfItsButton) {
@@ -278,6 +289,30 @@ TEST_F(GameMenuTest, TheSoundAndMusicSwitchesFlipTheAudio) {
         EXPECT_EQ(toggle.GetComponent<SimpleIOSToggle>()->IsOn(), !before) << c.Switch;
         Press(toggle);
         EXPECT_EQ(c.Enabled(), before) << c.Switch;
+    }
+}
+
+TEST_F(GameMenuTest, TheVolumeSlidersShowAndSetTheAudio) {
+    AudioManager& audio = *Registry().Audio();
+    audio.SetSoundsVolume(0.3f);
+    audio.SetMusicVolume(0.7f);
+    menu->Show();
+    Advance(0.3);
+    Press(Part("Container/Buttons/Slot Settings/Settings"));
+    Advance(0.4);
+    struct Case {
+        const char* Slider;
+        float Shown;
+        std::function<float()> Volume;
+    };
+    const Case cases[] = {{"Sound Volume", 0.3f, [&] { return audio.SoundsVolume(); }},
+                          {"Music Volume", 0.7f, [&] { return audio.MusicVolume(); }}};
+    for (const Case& c : cases) {
+        auto& slider =
+            *Part((std::string("Container/Settings/Content/") + c.Slider).c_str()).GetComponent<platform::Slider>();
+        EXPECT_NEAR(slider.Value(), c.Shown, 1e-4) << c.Slider;
+        slider.SetValue(0.45f);
+        EXPECT_NEAR(c.Volume(), 0.45f, 1e-4) << c.Slider;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TableFixture.h"
 #include "core/selection/SimpleIOSToggle.h"
 #include "platform/graphics/Screen.h"
+#include "platform/input/PointerRouter.h"
 #include "table/menu/TableOverlayBuilders.h"
 
 #include <functional>
@@ -79,9 +80,7 @@ protected:
     }
 
     // The block's look is on.
-    static bool Shown(const UserMissedBlock& block) {
-        return block.GetGameObject().Find("Panel")->ActiveSelf();
-    }
+    static bool Shown(const UserMissedBlock& block) { return block.GetGameObject().Find("Panel")->ActiveSelf(); }
 
     template <class T>
     T& Add(GameObject& root, std::string name) {
@@ -216,6 +215,31 @@ TEST_F(TableOverlaysTest, ABlockOpeningClosesTheScoreListTheChatsTheMenuAndEvery
     }
 }
 
+TEST_F(TableOverlaysTest, AnOpenBlockCatchesThePointerOverTheWholeTableUntilItIsClosed) {
+    const auto caught = [&](const UserMissedBlock& block, platform::Vector2 point) {
+        for (const GameObject* hit = platform::PointerRouter::ObjectAt(point); hit; hit = hit->Parent())
+            if (hit == &block.GetGameObject())
+                return true;
+        return false;
+    };
+    const platform::Vector2 corner{4, 4};
+    for (UserMissedBlock* block : {missed, disconnect}) {
+        const std::string name = block->GetGameObject().Name();
+        EXPECT_FALSE(caught(*block, corner)) << name << ": closed";
+        block->SetOpened(true);
+        Advance(0.3);
+        EXPECT_TRUE(caught(*block, corner)) << name << ": open";
+        // Without its look the table stays blocked.
+        block->HideImmediately();
+        Advance(0.3);
+        EXPECT_FALSE(Shown(*block)) << name;
+        EXPECT_TRUE(caught(*block, corner)) << name << ": hidden at once";
+        block->SetOpened(false);
+        Advance(0.4);
+        EXPECT_FALSE(caught(*block, corner)) << name << ": closed again";
+    }
+}
+
 TEST_F(TableOverlaysTest, RecoverAsksForTheSeatAndTheBlockStays) {
     missed->SetOpened(true);
     Advance(0.3);
@@ -339,7 +363,9 @@ protected:
         calls.clear();
     }
 
-    GameObject& Row(const char* name) { return *menu->GetGameObject().Find(std::string("Container/Settings/Content/") + name); }
+    GameObject& Row(const char* name) {
+        return *menu->GetGameObject().Find(std::string("Container/Settings/Content/") + name);
+    }
     std::string SortingText() { return Row("Sorting/Label").GetComponent<platform::Text>()->GetText(); }
 
     GameMenuAnimations* menu = nullptr;

@@ -26,9 +26,8 @@ void CardsSortingsSettings::Start() {
 
 void CardsSortingsSettings::UpdateSortingValue() {
     if (SortingValue)
-        SortingValue->SetText(platform::Translate(Preferences().CardsSorting() == BySuit
-                                                      ? "Common/Enum/HandSort/BySuit"
-                                                      : "Common/Enum/HandSort/BySuitInv"));
+        SortingValue->SetText(platform::Translate(
+            Preferences().CardsSorting() == BySuit ? "Common/Enum/HandSort/BySuit" : "Common/Enum/HandSort/BySuitInv"));
 }
 
 void CardsSortingsSettings::ClickSwitchSorting() {

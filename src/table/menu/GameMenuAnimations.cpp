@@ -180,8 +180,7 @@ void GameMenuAnimations::ShowPanel(RectTransform* background, CanvasGroup* conte
         _sequence.Insert(PanelSeconds, tween::Fade(content, 1, PanelSeconds));
 }
 
-void GameMenuAnimations::HidePanel(RectTransform* background, CanvasGroup* content, int button,
-                                   GameObject* warning) {
+void GameMenuAnimations::HidePanel(RectTransform* background, CanvasGroup* content, int button, GameObject* warning) {
     _sequence.Kill();
     SwitchObject(HideBackground, true);
     SwitchObject(Container, true);

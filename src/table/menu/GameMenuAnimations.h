@@ -13,11 +13,12 @@ namespace qv {
 // The in-game menu: a column of four buttons that drop in over a fading veil, and the settings and store panels that
 // grow out of the second and the third button. The buttons' actions are wired by whoever builds the menu.
 class GameMenuAnimations : public platform::Component {
+    static constexpr float _spineScale = 0.6666f;
+
 public:
     static constexpr int ButtonCount = 4;
     static constexpr std::array<float, ButtonCount> SlotY{193.2f, 64.7f, -63.1f, -223};
-    static constexpr float SpineScale = 0.6666f;
-    static constexpr float HiddenY = SpineScale * 1136; // Above its slot, out of sight.
+    static constexpr float HiddenY = _spineScale * 1136; // A button's height above its slot, out of sight.
     static constexpr float ButtonSeconds = 1.0f / 6;
     static constexpr float ButtonStagger = 1.0f / 30;
     static constexpr float FirstButtonStart = 4.0f / 30; // The last button starts `ButtonCount - 1` staggers earlier.

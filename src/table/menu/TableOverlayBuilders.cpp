@@ -200,8 +200,8 @@ UserMissedBlock& BuildUserMissedBlock(Quorvane& table, int sortingOrder) {
 }
 
 UserMissedBlock& BuildUserMissedBlock(Parent canvas, Quorvane& table) {
-    UserMissedBlock& block = BuildBlock(canvas, "User Missed Block", "GamePlay/UserMissed/Title",
-                                        "GamePlay/UserMissed/Message", true);
+    UserMissedBlock& block =
+        BuildBlock(canvas, "User Missed Block", "GamePlay/UserMissed/Title", "GamePlay/UserMissed/Message", true);
     table.UserMissedBlock = block;
     return block;
 }
@@ -211,8 +211,8 @@ UserMissedBlock& BuildDisconnectBlock(Quorvane& table, int sortingOrder) {
 }
 
 UserMissedBlock& BuildDisconnectBlock(Parent canvas, Quorvane& table) {
-    UserMissedBlock& block = BuildBlock(canvas, "Disconnect Block", "GamePlay/Disconnect/Title",
-                                        "GamePlay/Disconnect/Message", false);
+    UserMissedBlock& block =
+        BuildBlock(canvas, "Disconnect Block", "GamePlay/Disconnect/Title", "GamePlay/Disconnect/Message", false);
     table.DisconnectBlock = block;
     return block;
 }

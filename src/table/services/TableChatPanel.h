@@ -18,24 +18,19 @@ public:
     // Open and not minimized.
     virtual bool CoversTable() const { return false; }
 
-    // Opens the picker; with a user id, that user is the preset receiver (a picker without receivers, as the smile
-    // picker, opens as without one).
-    virtual void Show() = 0;
-    virtual void Show(const std::string& /*userId*/) { Show(); }
-    // Closes at once, without animation.
-    virtual void HideImmediately() = 0;
-    // Shrinks the open picker out of the table's way, and brings it back.
-    virtual void Minimize() = 0;
-    virtual void Maximize() = 0;
-
     // The players' list changed, for instance their chat settings.
     virtual void UpdateUserList(int /*position*/, const std::vector<std::shared_ptr<UserItem>>& /*players*/) {}
 
     // The text of the product `codename` in the picker; empty when it has none.
     virtual std::string GetNameText(const std::string& /*codename*/) const { return {}; }
 
-    // Closes when open.
+    // For the overlay coordinator. `Show(userId)` presets that player as the receiver where the picker has one.
+    virtual void Show() {}
+    virtual void Show(const std::string& /*userId*/) { Show(); }
     virtual void Hide() {}
+    virtual void HideImmediately() {}
+    virtual void Minimize() {}
+    virtual void Maximize() {}
 };
 
 } // namespace qv
