@@ -85,7 +85,7 @@ TEST_F(GamePlaySceneTest, WithoutTheOfflineFlagTheTableSaysOnlinePlayNeedsTheBac
     EXPECT_THAT(Loaded, ElementsAre("game play"));
 }
 
-TEST_F(GamePlaySceneTest, ThePodiumListsThePlacesAndLeavesOrPlaysAgain) {
+TEST_F(GamePlaySceneTest, ThePodiumClosesTheMenuListsThePlacesAndLeavesOrPlaysAgain) {
     for (const bool again : {false, true}) {
         SCOPED_TRACE(again);
         Loaded.clear();
@@ -100,10 +100,14 @@ TEST_F(GamePlaySceneTest, ThePodiumListsThePlacesAndLeavesOrPlaysAgain) {
             done.Players.push_back(user);
         }
         done.Result = {{1, 3}, {2, 1}, {3, 2}};
+        Press("Table Canvas/Menu");
+        Advance(0.5);
+        ASSERT_TRUE(HidePopups::Instance->MenuAnimator->IsOpen());
         podium.SetInfo(1, done);
         podium.ShowSingleplayer();
         Step();
         ASSERT_TRUE(podium.IsOpen());
+        EXPECT_FALSE(HidePopups::Instance->MenuAnimator->IsOpen()) << "nothing stays over the podium";
         EXPECT_EQ(podium.PlaceLines[0]->GetText().substr(0, 11), "1. Player 2");
         EXPECT_EQ(podium.PlaceLines[2]->GetText().substr(0, 11), "3. Player 1");
 

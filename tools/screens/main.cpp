@@ -40,6 +40,7 @@ const std::vector<Shot> kExtraShots = {
     // Gifts 1.1 s into their flights, a smile 1 s after it came; both start 0.1 s into the scene.
     {"chat-gift-flights-demo", "chat gift flights demo", 73},
     {"chat-smile-demo", "chat smile demo", 67},
+    {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
 };
 
 std::vector<std::string> SceneNames() {

@@ -133,7 +133,7 @@ void TablePlayer::Frame() {
     if (!table)
         return;
     TakeShots(*table);
-    if (_gestures.empty())
+    if (_gestures.empty() && !_options.Idle)
         Decide(*table);
 }
 

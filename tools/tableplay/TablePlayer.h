@@ -29,6 +29,7 @@ public:
         std::uint64_t Seed = 7;
         std::optional<std::filesystem::path> Shots; // A picture per phase goes here.
         double SilentSeconds = 30;                  // Of game time without a command: the game is stuck.
+        bool Idle = false;                          // The user never acts, which shows the report of a stuck game.
     };
 
     explicit TablePlayer(Options options) : _options(std::move(options)) {}

@@ -25,12 +25,12 @@ using namespace qv;
 using namespace qv::platform;
 
 int Usage(std::ostream& out, int code) {
-    out << "Usage: tableplay [--seed S] [--shots DIR]\n"
+    out << "Usage: tableplay [--seed S] [--shots DIR] [--idle]\n"
            "Plays one new offline game in the scene \"game play\" without a window, the user's seat by a bot's\n"
            "strategy through the table's buttons and card drags. --shots writes a picture per phase to DIR (deal,\n"
            "bidding, widow-up, discard-slots, final-bid, trick, last-trick, results, podium). Exits 0 at the\n"
            "podium, 1 with the seed, phase and last command when nothing moves for 30 s of game time or an error\n"
-           "is logged.\n";
+           "is logged. --idle leaves the user's turns unanswered, to show that report.\n";
     return code;
 }
 
@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h")
             return Usage(std::cout, 0);
+        if (option == "--idle") {
+            options.Idle = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             return Usage(std::cerr, 2);
         const std::string& value = arguments[++i];

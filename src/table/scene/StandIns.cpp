@@ -1,10 +1,10 @@
 #include "table/scene/StandIns.h"
 
-#include "core/services/TableOverlays.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Builders.h"
 #include "table/Quorvane.h"
 #include "table/TableText.h"
+#include "table/views/HidePopups.h"
 
 #include <algorithm>
 
@@ -44,8 +44,9 @@ bool PodiumStandIn::IsOpen() const {
 }
 
 void PodiumStandIn::Open() {
-    if (TableOverlays* overlays = TableOverlays::Instance)
-        overlays->HideImmediatelyChats();
+    // Nothing stays over the podium: the menu, the score list, the chats and the missed-move block close at once.
+    if (HidePopups* overlays = HidePopups::Instance)
+        overlays->HideImmediatelyWithBlurForPodium();
     // Seats by place; a seat without a place (server data) comes last.
     std::vector<int> seats(std::begin(AllSeats), std::end(AllSeats));
     const auto placeOf = [this](int seat) {

@@ -34,6 +34,8 @@ SpritePtr WidgetSprite(std::string_view name) {
     return Service<SpriteLibrary>().GetAtlas(WidgetSprites::Atlas)->GetSprite(name);
 }
 
+constexpr const char* DefaultAvatar = "Quorvane/Images Loader/default_texture";
+
 SpritePtr GameSprite(const char* atlas, std::string_view name) {
     return Service<SpriteLibrary>().GetAtlas(atlas)->GetSprite(name);
 }
@@ -99,6 +101,7 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     Image& frame = ui::AddImage(object, "Frame", ui::Sized(104, 104), WidgetSprites::Circle, {0.1f, 0.2f, 0.15f, 1});
     view.LeagueFrame = &frame;
     Image& avatar = ui::AddImage(object, "Avatar", ui::Sized(96, 96));
+    avatar.SetSprite(GameSprite(GameArt::Pictures, DefaultAvatar)); // Until the player's own picture comes.
     view.Avatar = &avatar.GetGameObject().AddComponent<SpriteNormalizer>();
     view.Avatar->Image = &avatar;
     view.Avatar->BoundingBox = avatar.GetRectTransform();
