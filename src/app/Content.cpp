@@ -45,9 +45,9 @@ void RegisterContent() {
     GameArt::Register();
     RegisterTableContent();
     StandInScenes::RegisterFirst();
-    ServerUnavailableScene::Register();
     RegisterGamePlayChat();
     StandInScenes::RegisterMainMenu();
+    ServerUnavailableScene::Register();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();
