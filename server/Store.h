@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -45,6 +46,15 @@ public:
 
     // False when the signature was seen before; forgets those that have expired.
     bool RememberSignature(const std::string& signature, std::int64_t expires, std::int64_t now);
+
+    // Every user, by id.
+    std::vector<User> AllUsers();
+    void SetUsername(const std::string& userId, const std::string& username);
+    void SetCountry(const std::string& userId, const std::string& country);
+    std::string Country(const std::string& userId);
+    // Named values of a user's profile: balances, switches, choices. None when never set.
+    std::optional<std::string> UserValue(const std::string& userId, const std::string& key);
+    void SetUserValue(const std::string& userId, const std::string& key, const std::string& value);
 
 private:
     sqlite3* _db = nullptr;

@@ -1,6 +1,7 @@
 #include "app/Content.h"
 
 #include "app/RegisterManagers.h"
+#include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     WidgetsDemo::Register();
     TableDemo::Register();
     ScoreListDemo::Register();
+    PacksDemo::Register();
 }
 
 const char* FirstScene() {
