@@ -19,7 +19,7 @@ namespace {
 
 constexpr float CellSide = 110;
 constexpr float PictureSide = 96;
-constexpr float RowsTop = 250;
+constexpr float RowsTop = 225;
 constexpr float RowHeight = 140;
 constexpr float LabelWidth = 260;
 constexpr float Left = -600;
