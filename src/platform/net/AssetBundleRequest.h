@@ -12,7 +12,7 @@ namespace qv::platform {
 // One content bundle by address, version and CRC-32. A bundle fetched before under the same address and version is
 // read from the data folder ("bundles/", named by a digest of both) when its CRC still matches; otherwise it is
 // fetched over https (plain http to this machine only), at most `maxBytes`, checked against the CRC, kept in the data
-// folder and read. The pictures are decoded on another thread.
+// folder and read. Files are read and written, and pictures decoded, on another thread.
 class AssetBundleRequest {
 public:
     static constexpr std::size_t MostBytes = 16 << 20;
@@ -42,7 +42,9 @@ private:
     AssetBundleRequest() = default;
 
     void Start(std::string uri, std::uint32_t version, std::uint32_t crc, std::size_t maxBytes);
-    void Decode(Bytes archive);
+    void Fetch(std::string uri, std::uint32_t crc, std::size_t maxBytes);
+    void Decode(Bytes archive, std::uint32_t crc);
+    void Succeed(AssetBundlePtr bundle);
     void Fail(std::string error);
 
     std::weak_ptr<AssetBundleRequest> _self;
