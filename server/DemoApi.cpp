@@ -240,8 +240,8 @@ HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
             divisions.push_back({{"min", i * LeagueSpan + d * LeagueSpan / Divisions},
                                  {"max", i * LeagueSpan + (d + 1) * LeagueSpan / Divisions - 1},
                                  {"index", d}});
-        leagues.push_back({{"min", i * LeagueSpan}, {"max", (i + 1) * LeagueSpan - 1}, {"fixed", 0},
-                           {"divisions", divisions}});
+        leagues.push_back(
+            {{"min", i * LeagueSpan}, {"max", (i + 1) * LeagueSpan - 1}, {"fixed", 0}, {"divisions", divisions}});
     }
     static_cast<void>(user);
     return {200, WriteJson(Json{{"top_first_rank", 1},
@@ -257,9 +257,9 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
     if (call.Method == "GET")
         return Get(call, user, values);
     static constexpr std::string_view Paths[] = {
-        "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
-        "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
-        "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
+        "/api/users/delete",           "/api/users/recover", "/api/users/search",    "/api/users/recharge_coins",
+        "/api/users/recharge_chips",   "/api/users/profile", "/api/users/locale",    "/api/users/selected_cup",
+        "/api/users/username",         "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
         "/api/relationships/settings", "/api/users/avatar"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
@@ -278,8 +278,9 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         return HttpAnswer{200, WriteJson(Packs().List("http://" + LocalHost(call) + "/"))};
     }
     if (path.starts_with(DemoPacks::BundlePrefix) && path.ends_with(DemoPacks::BundleSuffix)) {
-        const std::string_view codename = std::string_view(path).substr(
-            DemoPacks::BundlePrefix.size(), path.size() - DemoPacks::BundlePrefix.size() - DemoPacks::BundleSuffix.size());
+        const std::string_view codename =
+            std::string_view(path).substr(DemoPacks::BundlePrefix.size(), path.size() - DemoPacks::BundlePrefix.size() -
+                                                                              DemoPacks::BundleSuffix.size());
         if (const std::string* bundle = Packs().Bundle(codename))
             return HttpAnswer{200, *bundle, "application/x-tar"};
         return Api::Error(404, "not_found", 0, "no such pack");
@@ -301,9 +302,9 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
             return Api::Error(404, "not_found", 4, "no such profile");
         return Data(Profile(*other));
     }
-    static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
-                                                  "/api/users/hall", "/api/users/coins", "/api/users/chips",
-                                                  "/api/users/gems", "/api/boosters/user_boosters"};
+    static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics",      "/api/top",
+                                                  "/api/users/hall",   "/api/users/coins",           "/api/users/chips",
+                                                  "/api/users/gems",   "/api/boosters/user_boosters"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
         return std::nullopt;
     if (!user)
@@ -325,10 +326,9 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     if (path == "/api/users/gems")
         return Currency(*user, "gems", StartGems, nullptr, false);
     // The boosters every demo user holds: one installed in the first slot, one not installed.
-    return Data(Json::array({{{"id", user->Id + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1},
-                              {"end_date", ""}},
-                             {{"id", user->Id + "02"}, {"booster_id", "2"}, {"size", 1}, {"active", 0},
-                              {"end_date", ""}}}));
+    return Data(
+        Json::array({{{"id", user->Id + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1}, {"end_date", ""}},
+                     {{"id", user->Id + "02"}, {"booster_id", "2"}, {"size", 1}, {"active", 0}, {"end_date", ""}}}));
 }
 
 std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, const Api::Values& values) {

@@ -38,8 +38,7 @@ private:
     platform::Json Statistics(const User& user);
     int Rating(const User& user);
     int Balance(const std::string& userId, const std::string& currency, int start);
-    HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill,
-                        bool recharge);
+    HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill, bool recharge);
     HttpAnswer Tops(const User& user);
     HttpAnswer Hall(const User& user, int league, int division);
     std::vector<User> ByRating();

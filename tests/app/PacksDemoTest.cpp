@@ -28,13 +28,13 @@ TEST_F(PacksDemoTest, ShowsTheProgressThenARowOfPicturesPerPack) {
         const Bytes bundle = WriteUstar(files).value();
         const std::string uri = "https://cdn.example/" + std::string(id);
         http.Route(uri, HttpResponse::Finished(200, bundle));
-        data.push_back({{"id", id},
-                        {"codename", std::string(type) + "_pack"},
-                        {"type", type},
-                        {"platforms", Json::array({{{"name", "Android"},
-                                                    {"uri", uri},
-                                                    {"crc", std::to_string(Crc32(bundle))},
-                                                    {"size", "4"}}})}});
+        data.push_back(
+            {{"id", id},
+             {"codename", std::string(type) + "_pack"},
+             {"type", type},
+             {"platforms",
+              Json::array(
+                  {{{"name", "Android"}, {"uri", uri}, {"crc", std::to_string(Crc32(bundle))}, {"size", "4"}}})}});
     }
     http.Route("/api/dlc", HttpResponse::Finished(200, WriteJson(Json{{"data", data}})));
 

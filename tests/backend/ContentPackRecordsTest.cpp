@@ -41,12 +41,12 @@ TEST_F(ContentPackRecordsTest, APackTakesItsLastAndroidPlatform) {
 
 TEST_F(ContentPackRecordsTest, NumbersThatAreNotUnsignedDecimalsReadAsZero) {
     const std::pair<const char*, std::uint32_t> cases[] = {
-        {R"("12")", 12}, {"12", 12},   {R"("x1")", 0},         {R"("1x")", 0},  {R"("-1")", 0},
-        {R"("")", 0},    {"null", 0},  {R"("4294967296")", 0}, {R"(" 7")", 0},
+        {R"("12")", 12}, {"12", 12},  {R"("x1")", 0},         {R"("1x")", 0}, {R"("-1")", 0},
+        {R"("")", 0},    {"null", 0}, {R"("4294967296")", 0}, {R"(" 7")", 0},
     };
     for (const auto& [value, expected] : cases) {
-        const std::string json = std::string(R"({"name":"Android","version":)") + value + R"(,"crc":)" + value +
-                                 R"(,"size":)" + value + "}";
+        const std::string json =
+            std::string(R"({"name":"Android","version":)") + value + R"(,"crc":)" + value + R"(,"size":)" + value + "}";
         const DlcPackPlatform platform(JsonNode::Parse(json));
         EXPECT_EQ(platform.Version, expected) << value;
         EXPECT_EQ(platform.Crc, expected) << value;
@@ -89,7 +89,7 @@ TEST_F(ContentPackRecordsTest, ASpriteComesFromItsPackFirstThenFromTheEarliest) 
     smiles.Init({Pack("1", "a", Bundle({{"shared", 10}, {"only_a", 11}})),
                  Pack("2", "b", Bundle({{"shared", 20}, {"only_b", 21}}), true)});
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"2", "shared", 20}, {"1", "shared", 10}, {"3", "shared", 10},  {"", "shared", 10},
+        {"2", "shared", 20}, {"1", "shared", 10}, {"3", "shared", 10}, {"", "shared", 10},
         {"1", "only_b", 21}, {"2", "only_a", 11}, {"1", "missing", 0},
     };
     for (const auto& [pack, name, side] : cases)

@@ -155,10 +155,17 @@ TEST_F(DlcManagerTest, AFailingBundleIsAskedAgainWithTheSameNumber) {
             asked.emplace_back(Service<Clock>().UnscaledTime(), Packs().CurrentPack());
             return asked.size() < 3 ? HttpResponse::Failed("the line dropped") : HttpResponse::Finished(200, bundle);
         });
-        client.Route("/api/dlc", HttpResponse::Finished(200, WriteJson(Json{
-            {"data", Json::array({{{"id", "9"}, {"type", c.Type}, {"codename", "p"},
-                                   {"platforms", Json::array({{{"name", "Android"}, {"uri", BundleUrl(c.Type)},
-                                                               {"crc", std::to_string(Crc32(bundle))}, {"size", "4"}}})}}})}})));
+        client.Route(
+            "/api/dlc",
+            HttpResponse::Finished(
+                200, WriteJson(
+                         Json{{"data", Json::array({{{"id", "9"},
+                                                     {"type", c.Type},
+                                                     {"codename", "p"},
+                                                     {"platforms", Json::array({{{"name", "Android"},
+                                                                                 {"uri", BundleUrl(c.Type)},
+                                                                                 {"crc", std::to_string(Crc32(bundle))},
+                                                                                 {"size", "4"}}})}}})}})));
         ASSERT_TRUE(RunUntilDone()) << c.Type;
         ASSERT_EQ(asked.size(), 3u) << c.Type;
         for (std::size_t i = 1; i < asked.size(); ++i) {

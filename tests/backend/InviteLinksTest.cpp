@@ -145,11 +145,12 @@ TEST_F(InviteLinksTest, APayloadThatALinkEscapedIsReadBack) {
     const std::string link = std::string(Base) + "/invite?data=";
     const std::string cases[] = {
         link + PercentEncode(sent.Base64Data),
-        link + [&] {
-            std::string spaced = sent.Base64Data; // A "+" that became a blank on its way.
-            std::ranges::replace(spaced, '+', ' ');
-            return spaced;
-        }(),
+        link +
+            [&] {
+                std::string spaced = sent.Base64Data; // A "+" that became a blank on its way.
+                std::ranges::replace(spaced, '+', ' ');
+                return spaced;
+            }(),
     };
     for (const std::string& escaped : cases) {
         Links().onDeepLinkActivated(escaped);
@@ -195,7 +196,8 @@ TEST_F(InviteLinksTest, ThePasscodeIsNotLogged) {
         EXPECT_EQ(line.find(payload), std::string::npos) << line;
         EXPECT_EQ(line.find("98761"), std::string::npos) << line;
     }
-    EXPECT_TRUE(Logs.Contains(">>>>>>>>>>>>>>>>>> onDeepLinkActivated url: https://link.quorvane.example/invite?data="));
+    EXPECT_TRUE(
+        Logs.Contains(">>>>>>>>>>>>>>>>>> onDeepLinkActivated url: https://link.quorvane.example/invite?data="));
 }
 
 TEST_F(InviteLinksTest, TheBaseAddressIsASetting) {

@@ -44,13 +44,16 @@ TEST_F(ServerRecordsTest, TemporaryTopsAreDailyOrMonthlyByTheirSpan) {
     const Case cases[] = {
         {"a day and a month",
          {Top("2024-03-01T00:00:00", "2024-03-02T00:00:00"), Top("2024-03-01T00:00:00", "2024-03-31T00:00:00")},
-         0, 1},
+         0,
+         1},
         {"the month first",
          {Top("2024-03-01T00:00:00", "2024-03-31T00:00:00"), Top("2024-03-01T00:00:00", "2024-03-01T12:00:00")},
-         1, 0},
-        {"exactly two days, then exactly 26", {Top("2024-03-01T00:00:00", "2024-03-03T00:00:00"),
-                                               Top("2024-03-01T00:00:00", "2024-03-27T00:00:00")},
-         0, -1},
+         1,
+         0},
+        {"exactly two days, then exactly 26",
+         {Top("2024-03-01T00:00:00", "2024-03-03T00:00:00"), Top("2024-03-01T00:00:00", "2024-03-27T00:00:00")},
+         0,
+         -1},
         {"a second over two days", {Top("2024-03-01T00:00:00", "2024-03-03T00:00:01")}, -1, -1},
         {"no dates", {"{}"}, 0, -1},
         {"none", {}, -1, -1},
@@ -94,9 +97,9 @@ TEST_F(ServerRecordsTest, ATemporaryTopRanksItsUsersAndKeepsItsRewards) {
 }
 
 TEST_F(ServerRecordsTest, TheHallOfFameRanksFromItsFirstRanks) {
-    const HallOfFameDTO hall(R"({"top_first_rank":1,"top":[)" + Profile("1") + "," + Profile("2") + "," +
-                             Profile("3") + R"(],"segment_first_rank":40,"segment":[)" + Profile("9") + "," +
-                             Profile("10") + R"(],"division_size":120,"ladder_details":{}})");
+    const HallOfFameDTO hall(R"({"top_first_rank":1,"top":[)" + Profile("1") + "," + Profile("2") + "," + Profile("3") +
+                             R"(],"segment_first_rank":40,"segment":[)" + Profile("9") + "," + Profile("10") +
+                             R"(],"division_size":120,"ladder_details":{}})");
     ASSERT_EQ(hall.Top.size(), 3u);
     EXPECT_EQ(hall.Top[0].DivisionRank, 1);
     EXPECT_EQ(hall.Top[1].DivisionRank, 2);

@@ -64,16 +64,16 @@ protected:
         p.DeviceId = "demo-device";
         p.ExpiredAt = static_cast<int>(expires);
         p.RandomString = "abcdefghij";
-        p.Confirmation = Base64Encode(Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString +
-                                             "sub=" + p.DeviceId + Key));
+        p.Confirmation = Base64Encode(
+            Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + Key));
         const SignedIn signedIn = SignInWith([&](HttpWrapper& http, auto done) { http.SignInDeviceId(p, done); });
         ASSERT_TRUE(signedIn.Result.Success);
         Preferences().SetSession(signedIn.Session);
     }
 
     template <class Record>
-    std::pair<HttpResponseResult, std::optional<Record>> Ask(
-        const std::function<void(HttpWrapper&, HttpWrapper::RecordCallback<Record>)>& call) {
+    std::pair<HttpResponseResult, std::optional<Record>>
+    Ask(const std::function<void(HttpWrapper&, HttpWrapper::RecordCallback<Record>)>& call) {
         std::optional<std::pair<HttpResponseResult, std::optional<Record>>> outcome;
         call(Http(), [&](const HttpResponseResult& result, const std::optional<Record>& record) {
             outcome.emplace(result, record);
@@ -122,8 +122,7 @@ TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
     EXPECT_FALSE(nobody.second);
     EXPECT_EQ(nobody.first.StatusCode, 404);
 
-    const auto statistics =
-        Ask<UserFunStatisticsDTO>([](HttpWrapper& h, auto done) { h.GetFunStatistics(done, "2"); });
+    const auto statistics = Ask<UserFunStatisticsDTO>([](HttpWrapper& h, auto done) { h.GetFunStatistics(done, "2"); });
     ASSERT_TRUE(statistics.second);
     EXPECT_EQ(statistics.second->UserId, "2");
 
@@ -161,9 +160,9 @@ TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
     };
     EXPECT_TRUE(change([](HttpWrapper& h, auto done) { h.SetUsername("Nina", done); }).Success);
     EXPECT_EQ(change([](HttpWrapper& h, auto done) { h.SetUsername("the admin", done); }).Error.Code, 14);
-    EXPECT_EQ(change([](HttpWrapper& h, auto done) { h.SetAvatar(std::optional(ToBytes("no picture")), done); })
-                  .Error.Code,
-              101);
+    EXPECT_EQ(
+        change([](HttpWrapper& h, auto done) { h.SetAvatar(std::optional(ToBytes("no picture")), done); }).Error.Code,
+        101);
     EXPECT_TRUE(change([](HttpWrapper& h, auto done) { h.SetCountry("AM", done); }).Success);
     EXPECT_FALSE(change([](HttpWrapper& h, auto done) { h.SetCountry("'; DROP TABLE users; --", done); }).Success);
     std::optional<HttpResponseResult> chat;

@@ -45,7 +45,7 @@ protected:
 TEST_F(DemoRulesTest, ChipsRefillBelowTheLineOnceInTheirTime) {
     struct Step {
         const char* Name;
-        std::int64_t After; // Seconds since the last step.
+        std::int64_t After;     // Seconds since the last step.
         std::optional<int> Set; // The balance before the call.
         int Amount;
         int Diff;
@@ -77,9 +77,8 @@ TEST_F(DemoRulesTest, ChipsRefillBelowTheLineOnceInTheirTime) {
 
 TEST_F(DemoRulesTest, ANameIsRefusedWithCodeFourteen) {
     const std::pair<std::string, bool> names[] = {
-        {"Nina", true},           {"", false},       {"   ", false},
-        {std::string(21, 'a'), false}, {"Line\nbreak", false}, {"SuperAdmin", false},
-        {"Support team", false},  {std::string(20, 'b'), true},
+        {"Nina", true},         {"", false},           {"   ", false},          {std::string(21, 'a'), false},
+        {"Line\nbreak", false}, {"SuperAdmin", false}, {"Support team", false}, {std::string(20, 'b'), true},
     };
     for (const auto& [name, taken] : names) {
         const HttpAnswer answer = Call("POST", "/api/users/username", {{"username", name}});
@@ -95,9 +94,9 @@ TEST_F(DemoRulesTest, APictureIsRefusedWithCode101UnlessItIsAGoodPng) {
     const std::string png = ToText(SolidPng(8, 8));
     EXPECT_EQ(Read(Call("POST", "/api/users/avatar", {{"avatar", "GIF89a"}}, true))["code"], 101);
     EXPECT_EQ(Read(Call("POST", "/api/users/avatar", {{"avatar", "http://plain.example/a.png"}}))["code"], 101);
-    EXPECT_EQ(Read(Call("POST", "/api/users/profile", {{"username", "Ann"}, {"avatar", png.substr(0, 30)}}, true))
-                  ["code"],
-              101);
+    EXPECT_EQ(
+        Read(Call("POST", "/api/users/profile", {{"username", "Ann"}, {"avatar", png.substr(0, 30)}}, true))["code"],
+        101);
 
     ASSERT_EQ(Call("POST", "/api/users/avatar", {{"avatar", png}}, true).Status, 200);
     const std::string address = Profile()["avatar"];

@@ -43,8 +43,8 @@ private:
         _shown = true;
         Status->SetText("Content packs: smiles and gifts");
         float y = RowsTop;
-        for (const DlcAtlases* kind : {static_cast<const DlcAtlases*>(packs->Smiles()),
-                                       static_cast<const DlcAtlases*>(packs->Gifts())})
+        for (const DlcAtlases* kind :
+             {static_cast<const DlcAtlases*>(packs->Smiles()), static_cast<const DlcAtlases*>(packs->Gifts())})
             for (const DlcPack& pack : kind ? kind->GetPacks() : std::vector<DlcPack>{}) {
                 ShowRow(*kind, pack, y);
                 y -= RowHeight;
@@ -74,8 +74,8 @@ void Build() {
     AddCamera();
     Canvas& canvas = AddCanvas("Canvas", 0, {1334, 750}, RenderMode::Camera);
     AddBackdrop(canvas, "Background", Theme::Background);
-    Text& status = AddLabel(canvas, "Status", At({0, 330}, {1200, 60}), Caption("Waiting for the pack list"),
-                            TitleStyle());
+    Text& status =
+        AddLabel(canvas, "Status", At({0, 330}, {1200, 60}), Caption("Waiting for the pack list"), TitleStyle());
     Add<PacksView>(canvas, "Packs").Status = &status;
 }
 

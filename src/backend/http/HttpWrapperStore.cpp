@@ -56,8 +56,8 @@ void HttpWrapper::PurchaseInternalSkin(const std::string& codename, FlagCallback
     PostForm(path_purchase_internal_skin, {{"codename", codename}}, WithFlag(std::move(callback)));
 }
 
-void HttpWrapper::PurchaseInternalGift(const std::string& codename, const std::string& receiverId, int count,
-                                       bool priv, bool anon, FlagCallback callback) {
+void HttpWrapper::PurchaseInternalGift(const std::string& codename, const std::string& receiverId, int count, bool priv,
+                                       bool anon, FlagCallback callback) {
     QDebug::Log("HTTP PurchaseInternal");
     PostForm(path_purchase_gift,
              {{"product", codename},
@@ -84,8 +84,8 @@ void HttpWrapper::OffersCurrent(std::function<void(const HttpResponseResult&, co
     QDebug::Log("HTTP OffersCurrent");
     PostEmpty(path_offers_current, [callback = std::move(callback)](const HttpResponseResult& result) {
         if (callback)
-            callback(result, result.Success ? UserSpecialOffersList(result.DataAsText.value_or(""))
-                                            : UserSpecialOffersList());
+            callback(result,
+                     result.Success ? UserSpecialOffersList(result.DataAsText.value_or("")) : UserSpecialOffersList());
     });
 }
 

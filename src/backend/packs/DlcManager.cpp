@@ -58,7 +58,7 @@ void DlcManager::GetList() {
     Log::Info("DLCManager GetList");
     Managers::Instance()->Http()->GetDLCList(
         [this, alive = Ref<DlcManager>(this)](const HttpResponseResult& result,
-                                               const std::optional<DlcPacksList>& list) {
+                                              const std::optional<DlcPacksList>& list) {
             if (alive)
                 OnList(result, list);
         });

@@ -20,8 +20,8 @@ struct TemporaryTopDTO {
     std::vector<int> ScoreList;       // The score of the user in the same place.
     platform::DateTime StartedAt;
     platform::DateTime FinishedAt;
-    int Score = 0;  // The user's own.
-    int Rank = 0;   // The user's own place from 0; negative for none.
+    int Score = 0; // The user's own.
+    int Rank = 0;  // The user's own place from 0; negative for none.
     bool Completed = false;
     std::vector<std::string> RewardIds; // Without the "0" ids.
 };

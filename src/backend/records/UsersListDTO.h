@@ -12,8 +12,7 @@ namespace qv {
 // Users found by a search.
 class UsersListDTO {
 public:
-    explicit UsersListDTO(std::string_view text)
-        : _node(JsonNode::Parse(text)), List(_node.List<UserRating>("data")) {}
+    explicit UsersListDTO(std::string_view text) : _node(JsonNode::Parse(text)), List(_node.List<UserRating>("data")) {}
 
     std::string ToString() const { return CompactJson(_node.Value()); }
 

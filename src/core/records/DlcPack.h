@@ -34,7 +34,7 @@ struct DlcPack {
     std::string Codename; // The name its atlas is registered under.
     std::string Icon;
     int Priority = 0;
-    std::string Type; // "smiles" or "virtual_gifts".
+    std::string Type;     // "smiles" or "virtual_gifts".
     bool Hidden = false;  // Fetched, but not offered.
     bool Deleted = false; // Neither fetched nor offered.
     std::vector<DlcPackPlatform> Platforms;

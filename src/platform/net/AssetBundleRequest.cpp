@@ -1,10 +1,10 @@
 #include "platform/net/AssetBundleRequest.h"
 
+#include "platform/base/Log.h"
 #include "platform/data/Crc32.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
-#include "platform/base/Log.h"
 #include "platform/net/Url.h"
 #include "platform/time/BackgroundWork.h"
 
@@ -26,8 +26,8 @@ std::string Hex(std::string_view bytes) {
 
 } // namespace
 
-std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Send(std::string uri, std::uint32_t version,
-                                                             std::uint32_t crc, std::size_t maxBytes) {
+std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Send(std::string uri, std::uint32_t version, std::uint32_t crc,
+                                                             std::size_t maxBytes) {
     std::shared_ptr<AssetBundleRequest> request(new AssetBundleRequest());
     request->_self = request;
     request->Start(std::move(uri), version, crc, maxBytes);

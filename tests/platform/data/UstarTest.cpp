@@ -1,7 +1,7 @@
+#include "platform/data/Ustar.h"
 #include "platform/data/AssetBundle.h"
 #include "platform/data/Crc32.h"
 #include "platform/data/Encoding.h"
-#include "platform/data/Ustar.h"
 #include "support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -116,8 +116,8 @@ TEST(AssetBundleTest, APictureThatIsNoGoodPngRefusesTheBundle) {
     AssetBundle::Limits limits;
     limits.Images.MaxSide = 32;
     for (const auto& [name, picture] : cases) {
-        const auto outcome = AssetBundle::Read(Archive({{"atlas/a.png", SolidPng(4, 4)}, {"atlas/b.png", picture}}),
-                                               limits);
+        const auto outcome =
+            AssetBundle::Read(Archive({{"atlas/a.png", SolidPng(4, 4)}, {"atlas/b.png", picture}}), limits);
         EXPECT_FALSE(outcome.Bundle) << name;
         EXPECT_THAT(outcome.Error, testing::HasSubstr("picture b")) << name;
     }
