@@ -91,7 +91,7 @@ int Run(const CommandLine& line) {
     if (line.IsWindowed())
         RunInRealTime(line.Frames);
     else // A picture is taken after a frame has laid the scene out.
-        RunStepped(std::max(line.Frames.value_or(1), line.Screenshot ? 1 : 0));
+        RunStepped(std::max(line.Frames.value_or(1), line.Screenshot ? 1 : 0), line.Server.has_value());
 
     if (line.Screenshot) {
         errno = 0;

@@ -4,6 +4,7 @@
 #include "app/RegisterManagers.h"
 #include "app/StandInScenes.h"
 #include "app/demo/ChatDemo.h"
+#include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
@@ -54,6 +55,7 @@ void RegisterContent() {
     TableDemo::Register();
     ScoreListDemo::Register();
     ChatDemo::Register();
+    PacksDemo::Register();
 }
 
 const char* FirstScene() {

@@ -31,9 +31,15 @@ bool ShouldStop() {
 
 } // namespace
 
-void RunStepped(int frames) {
-    for (int frame = 0; frame < frames && !ShouldStop(); ++frame)
+void RunStepped(int frames, bool paced) {
+    auto due = WallClock::now();
+    for (int frame = 0; frame < frames && !ShouldStop(); ++frame) {
+        if (paced) {
+            std::this_thread::sleep_until(due);
+            due += std::chrono::duration_cast<WallClock::duration>(FrameLength);
+        }
         Engine::Current().Step(FrameLength.count());
+    }
 }
 
 void RunInRealTime(std::optional<int> frames) {

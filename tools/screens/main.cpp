@@ -5,12 +5,16 @@
 #include "app/Content.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "server/Server.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,6 +26,7 @@ struct Shot {
     std::string Scene;
     int Frames = 40;
     std::vector<std::string> Options; // Further options of the client.
+    bool DemoServer = false;          // Against a local back end in demo mode, which this program runs.
 };
 
 // Views that need more than a scene's opening frames, or fewer. A scene not named here is shot after 40 frames as
@@ -41,6 +46,40 @@ const std::vector<Shot> kExtraShots = {
     {"chat-gift-flights-demo", "chat gift flights demo", 73},
     {"chat-smile-demo", "chat smile demo", 67},
     {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
+    {"content-packs-demo", "content packs demo", 150, {}, true},
+};
+
+// A local back end in demo mode on a free port, served on a thread of its own while it lives.
+class DemoServer {
+public:
+    explicit DemoServer(const std::filesystem::path& folder) {
+        qv::server::ServerOptions options;
+        options.DataFolder = folder;
+        options.Log = [](const std::string&) {};
+        std::string error;
+        _server = qv::server::Server::Start(std::move(options), error);
+        if (!_server) {
+            std::cerr << "screens: the local back end did not start: " << error << '\n';
+            return;
+        }
+        _thread = std::thread([this] {
+            while (!_stop)
+                _server->RunFor(std::chrono::milliseconds(5));
+        });
+    }
+    ~DemoServer() {
+        _stop = true;
+        if (_thread.joinable())
+            _thread.join();
+    }
+
+    // Empty when it did not start.
+    std::string Url() const { return _server ? _server->Url() : std::string(); }
+
+private:
+    std::unique_ptr<qv::server::Server> _server;
+    std::atomic<bool> _stop = false;
+    std::thread _thread;
 };
 
 std::vector<std::string> SceneNames() {
@@ -111,6 +150,13 @@ int main(int argc, char** argv) {
         std::vector<std::string> line = {"--screenshot", path,       "--scene",
                                          shot.Scene,     "--frames", std::to_string(shot.Frames)};
         line.insert(line.end(), shot.Options.begin(), shot.Options.end());
+        std::optional<DemoServer> server;
+        if (shot.DemoServer) {
+            const auto serverData = std::filesystem::path(std::getenv("QUORVANE_DATA_DIR")) / "screens-server";
+            std::filesystem::create_directories(serverData, error);
+            server.emplace(serverData);
+            line.insert(line.end(), {"--server", server->Url()});
+        }
         if (qv::RunClient(line) == 0) {
             std::cout << path << '\n';
             ++written;

@@ -5,17 +5,12 @@
 #include "core/popups/small/SmallMessagePopupArgs.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/services/ServerApi.h"
+#include "platform/base/RunningPlatform.h"
 #include "platform/text/Localization.h"
 
 namespace qv {
 
 using namespace platform;
-
-namespace {
-
-constexpr const char* ReporterPlatform = "Android";
-
-} // namespace
 
 void EmailReporter::Show(std::string abuserUid, std::string abuserUsername, std::function<void()> successCallback) {
     _subject = Subject{std::move(abuserUid), std::move(abuserUsername), std::move(successCallback)};
@@ -30,7 +25,7 @@ void EmailReporter::Report() {
     };
     Managers& managers = *Managers::Instance();
     managers.Http<ServerApi>()->ReportAvatar(managers.Preferences()->GetUserRating().Id, _subject->Uid,
-                                             ReporterPlatform, onReply);
+                                             std::string(RunningPlatformName), onReply);
     Hide();
 }
 

@@ -1,0 +1,201 @@
+#include "backend/packs/DlcManager.h"
+#include "platform/data/Encoding.h"
+#include "platform/net/AssetBundleRequest.h"
+#include "server/Crypto.h"
+#include "server/ServerHarness.h"
+
+#include <thread>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+
+// The client against the local back end in demo mode, over real loopback.
+class DemoBackEndTest : public ServerHarness {
+protected:
+    DemoBackEndTest() { StartDemo(0); }
+
+    void StartDemo(int port) {
+        server::ServerOptions options = Options(Folder.Path() / "demo");
+        options.Mode = server::ServerOptions::Mode::Demo;
+        options.Ports = {port};
+        demo = &backEnds->Start(std::move(options));
+        PointClientAt(*demo);
+    }
+
+    // A new run of the client on the same device, and of the back end on its data and port.
+    void RestartBoth() {
+        const int port = demo->Ports().at(0);
+        Restart();
+        auto& engine = Engine::Current();
+        engine.Install<HttpClient>(CreateCurlHttpClient());
+        engine.Install<SocketBackend>(CreateAsioSocketBackend());
+        backEnds = &engine.Install<LocalBackEnds>(std::make_unique<LocalBackEnds>());
+        StartDemo(port);
+    }
+
+    // Frames without time while the loopback works, and a frame of time now and then, until `condition` holds.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 20) {
+        for (double passed = 0; passed < limit; passed += Frame) {
+            for (int i = 0; i < 50 && !condition(); ++i) {
+                Step(1, 0);
+                std::this_thread::yield();
+            }
+            if (condition())
+                return true;
+            FinishBackgroundWork();
+            Step();
+        }
+        return condition();
+    }
+
+    int Logged(std::string_view text) const {
+        return static_cast<int>(
+            std::ranges::count_if(serverLog, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    }
+
+    void SignIn() {
+        const std::int64_t expires =
+            std::chrono::duration_cast<std::chrono::seconds>(Service<Clock>().UtcNow().time_since_epoch()).count() +
+            3600;
+        AuthParams p;
+        p.AuthType = AuthType::device_id;
+        p.DeviceId = "demo-device";
+        p.ExpiredAt = static_cast<int>(expires);
+        p.RandomString = "abcdefghij";
+        p.Confirmation = Base64Encode(
+            Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + Key));
+        const SignedIn signedIn = SignInWith([&](HttpWrapper& http, auto done) { http.SignInDeviceId(p, done); });
+        ASSERT_TRUE(signedIn.Result.Success);
+        Preferences().SetSession(signedIn.Session);
+    }
+
+    template <class Record>
+    std::pair<HttpResponseResult, std::optional<Record>>
+    Ask(const std::function<void(HttpWrapper&, HttpWrapper::RecordCallback<Record>)>& call) {
+        std::optional<std::pair<HttpResponseResult, std::optional<Record>>> outcome;
+        call(Http(), [&](const HttpResponseResult& result, const std::optional<Record>& record) {
+            outcome.emplace(result, record);
+        });
+        return Await(outcome);
+    }
+
+    server::Server* demo = nullptr;
+};
+
+TEST_F(DemoBackEndTest, TheContentPacksComeInAndARestartTakesThemFromTheCache) {
+    DlcManager* packs = Registry().DLC();
+    ASSERT_TRUE(RunUntil([&] { return packs->IsDone(); }));
+    EXPECT_EQ(packs->PacksCount(), 3);
+    ASSERT_TRUE(packs->Smiles());
+    ASSERT_TRUE(packs->Gifts());
+    for (const char* smile : {"smile_happy", "smile_wink", "smile_love", "smile_angry"})
+        EXPECT_TRUE(packs->Smiles()->GetSprite(smile)) << smile;
+    for (const char* gift : {"gift_box", "gift_star", "gift_cup"})
+        EXPECT_TRUE(packs->Gifts()->GetSprite(gift)) << gift;
+    EXPECT_FALSE(packs->Smiles()->GetSprite("gift_box"));
+    EXPECT_TRUE(packs->Smiles()->GetSprite("2", "smile_love"));
+    EXPECT_TRUE(packs->Smiles()->CheckDlcPack("1"));
+    EXPECT_EQ(Logged("GET /dlc/"), 3);
+
+    RestartBoth();
+    packs = Registry().DLC();
+    ASSERT_TRUE(RunUntil([&] { return packs->IsDone(); }));
+    EXPECT_TRUE(packs->Smiles()->GetSprite("smile_happy"));
+    EXPECT_TRUE(packs->Gifts()->GetSprite("gift_heart"));
+    EXPECT_EQ(Logged("GET /api/dlc"), 2);
+    EXPECT_EQ(Logged("GET /dlc/"), 3); // Nothing fetched again.
+}
+
+TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
+    SignIn();
+    const auto own = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); });
+    ASSERT_TRUE(own.second);
+    EXPECT_EQ(own.second->Id, Preferences().Session().UserId);
+    EXPECT_EQ(own.second->Chips(), 1000);
+
+    const auto anna = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRatingLight(done, "1"); });
+    ASSERT_TRUE(anna.second);
+    EXPECT_EQ(anna.second->Username(), "Anna");
+    const auto nobody = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done, "999"); });
+    EXPECT_FALSE(nobody.second);
+    EXPECT_EQ(nobody.first.StatusCode, 404);
+
+    const auto statistics = Ask<UserFunStatisticsDTO>([](HttpWrapper& h, auto done) { h.GetFunStatistics(done, "2"); });
+    ASSERT_TRUE(statistics.second);
+    EXPECT_EQ(statistics.second->UserId, "2");
+
+    const auto tops = Ask<TopsDTO>([](HttpWrapper& h, auto done) { h.GetTop(done); });
+    ASSERT_TRUE(tops.second);
+    EXPECT_EQ(tops.second->RatingTopItems.size(), 4u);
+    ASSERT_TRUE(tops.second->GetDailyTop());
+    ASSERT_TRUE(tops.second->GetMounthlyTop());
+    EXPECT_NE(tops.second->GetDailyTop(), tops.second->GetMounthlyTop());
+    EXPECT_EQ(tops.second->GetDailyTop()->UserList.size(), 4u);
+
+    const auto chips = Ask<CurrencyDTO>([](HttpWrapper& h, auto done) { h.GetChips(done); });
+    ASSERT_TRUE(chips.second);
+    EXPECT_EQ(chips.second->Amount, 1000);
+    EXPECT_EQ(chips.second->Max, 1000);
+    const auto recharged = Ask<CurrencyDTO>([](HttpWrapper& h, auto done) { h.RechargeChips(done); });
+    ASSERT_TRUE(recharged.second);
+    EXPECT_EQ(recharged.second->Diff, 0); // Not below the refill line.
+
+    const auto boosters = Ask<UserBoostersDTO>([](HttpWrapper& h, auto done) { h.GetUserBoosters(done); });
+    ASSERT_TRUE(boosters.second);
+    EXPECT_EQ(boosters.second->List.size(), 2u);
+
+    const auto settings = Ask<ClientSettingsDTO>([](HttpWrapper& h, auto done) { h.GetClientSettings(done); });
+    ASSERT_TRUE(settings.second);
+    EXPECT_TRUE(settings.second->IsAvatarScaleEnabled);
+}
+
+TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
+    SignIn();
+    const auto change = [&](const std::function<void(HttpWrapper&, HttpWrapper::FlagCallback)>& call) {
+        std::optional<HttpResponseResult> outcome;
+        call(Http(), [&](const HttpResponseResult& result, bool) { outcome = result; });
+        return Await(outcome);
+    };
+    EXPECT_TRUE(change([](HttpWrapper& h, auto done) { h.SetUsername("Nina", done); }).Success);
+    EXPECT_EQ(change([](HttpWrapper& h, auto done) { h.SetUsername("the admin", done); }).Error.Code, 14);
+    EXPECT_EQ(
+        change([](HttpWrapper& h, auto done) { h.SetAvatar(std::optional(ToBytes("no picture")), done); }).Error.Code,
+        101);
+    EXPECT_TRUE(change([](HttpWrapper& h, auto done) { h.SetCountry("AM", done); }).Success);
+    EXPECT_FALSE(change([](HttpWrapper& h, auto done) { h.SetCountry("'; DROP TABLE users; --", done); }).Success);
+    std::optional<HttpResponseResult> chat;
+    Http().UpdateIsGameChatAllowed(false, [&](const HttpResponseResult& result) { chat = result; });
+    EXPECT_TRUE(Await(chat).Success);
+
+    const auto own = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); });
+    ASSERT_TRUE(own.second);
+    EXPECT_EQ(own.second->Username(), "Nina");
+    EXPECT_EQ(own.second->Country, "AM");
+    EXPECT_FALSE(own.second->IsGameChatAllowed());
+    EXPECT_TRUE(own.second->IsVirtualGiftsAllowed());
+}
+
+TEST_F(DemoBackEndTest, TheSocialAndStoreCallsAreNotServedHere) {
+    SignIn();
+    const auto friends = Ask<FriendsListDTO>([](HttpWrapper& h, auto done) { h.FriendsList(done); });
+    EXPECT_FALSE(friends.second);
+    EXPECT_EQ(friends.first.StatusCode, 404);
+    EXPECT_EQ(friends.first.Error.Error, "not_found");
+    const auto skins = Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); });
+    EXPECT_EQ(skins.first.StatusCode, 404);
+    std::optional<HttpResponseResult> obtained;
+    Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
+    EXPECT_EQ(Await(obtained).StatusCode, 404);
+}
+
+TEST_F(DemoBackEndTest, SignedCallsNeedAValidToken) {
+    const auto rating = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); });
+    EXPECT_EQ(rating.first.StatusCode, 401);
+    const auto light = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRatingLight(done, "2"); });
+    EXPECT_TRUE(light.second);
+}
+
+} // namespace
+} // namespace qv::test

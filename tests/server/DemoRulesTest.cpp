@@ -1,0 +1,174 @@
+#include "platform/data/Json.h"
+#include "platform/data/TempFolder.h"
+#include "server/DemoApi.h"
+#include "server/Store.h"
+#include "support/Pictures.h"
+
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+using server::Api;
+using server::DemoApi;
+using server::HttpAnswer;
+using server::HttpCall;
+
+class DemoRulesTest : public testing::Test {
+protected:
+    DemoRulesTest() : demo(store, [this] { return now; }) {
+        EXPECT_EQ(store.Open(folder.Path()), "");
+        user = store.CreateUser("Ann", "GE");
+    }
+
+    HttpAnswer Call(std::string method, std::string path, Api::Values values = {}, bool multipart = false) {
+        HttpCall call{std::move(method), std::move(path), {}, {{"Host", "127.0.0.1:4000"}}, {}};
+        if (multipart)
+            call.Fields.emplace_back("Content-Type", "multipart/form-data; boundary=x");
+        const auto answer = demo.Handle(call, user, values);
+        EXPECT_TRUE(answer) << call.Path;
+        return answer.value_or(HttpAnswer{0, ""});
+    }
+
+    static Json Read(const HttpAnswer& answer) { return Json::parse(answer.Body); }
+
+    Json Profile() { return Read(Call("GET", "/api/users/rating"))["data"]; }
+
+    TempFolder folder;
+    server::Store store;
+    std::int64_t now = 1'700'000'000;
+    DemoApi demo;
+    server::User user;
+};
+
+TEST_F(DemoRulesTest, ChipsRefillBelowTheLineOnceInTheirTime) {
+    struct Step {
+        const char* Name;
+        std::int64_t After;     // Seconds since the last step.
+        std::optional<int> Set; // The balance before the call.
+        int Amount;
+        int Diff;
+        std::int64_t Seconds;
+    };
+    const auto every = DemoApi::ChipsRefill.Every;
+    const Step steps[] = {
+        {"at the line", 0, DemoApi::ChipsRefill.Below, 100, 0, 0},
+        {"below it", 0, 99, 1000, 901, every},
+        {"below again too soon", 60, 10, 10, 0, every - 60},
+        {"once the time is up", every - 60, std::nullopt, 1000, 990, every},
+        {"above the line", every, 5000, 5000, 0, 0},
+    };
+    for (const Step& step : steps) {
+        now += step.After;
+        if (step.Set)
+            store.SetUserValue(user.Id, "chips", std::to_string(*step.Set));
+        const Json answer = Read(Call("POST", "/api/users/recharge_chips"));
+        EXPECT_EQ(answer["amount"], step.Amount) << step.Name;
+        EXPECT_EQ(answer["diff"], step.Diff) << step.Name;
+        EXPECT_EQ(answer["seconds"], step.Seconds) << step.Name;
+        EXPECT_EQ(answer["refill"], DemoApi::ChipsRefill.To) << step.Name;
+        // Asking for the balance refills nothing.
+        EXPECT_EQ(Read(Call("GET", "/api/users/chips"))["amount"], step.Amount) << step.Name;
+    }
+    EXPECT_EQ(Read(Call("GET", "/api/users/gems"))["amount"], DemoApi::StartGems);
+    EXPECT_EQ(Read(Call("POST", "/api/users/recharge_coins"))["amount"], DemoApi::CoinsRefill.To);
+}
+
+TEST_F(DemoRulesTest, ANameIsRefusedWithCodeFourteen) {
+    const std::pair<std::string, bool> names[] = {
+        {"Nina", true},         {"", false},           {"   ", false},          {std::string(21, 'a'), false},
+        {"Line\nbreak", false}, {"SuperAdmin", false}, {"Support team", false}, {std::string(20, 'b'), true},
+    };
+    for (const auto& [name, taken] : names) {
+        const HttpAnswer answer = Call("POST", "/api/users/username", {{"username", name}});
+        EXPECT_EQ(answer.Status, taken ? 200 : 422) << name;
+        if (!taken) {
+            EXPECT_EQ(Read(answer)["code"], 14) << name;
+        }
+        EXPECT_EQ(store.FindUser(user.Id)->Username == name, taken) << name;
+    }
+}
+
+TEST_F(DemoRulesTest, APictureIsRefusedWithCode101UnlessItIsAGoodPng) {
+    const std::string png = ToText(SolidPng(8, 8));
+    EXPECT_EQ(Read(Call("POST", "/api/users/avatar", {{"avatar", "GIF89a"}}, true))["code"], 101);
+    EXPECT_EQ(Read(Call("POST", "/api/users/avatar", {{"avatar", "http://plain.example/a.png"}}))["code"], 101);
+    EXPECT_EQ(
+        Read(Call("POST", "/api/users/profile", {{"username", "Ann"}, {"avatar", png.substr(0, 30)}}, true))["code"],
+        101);
+
+    ASSERT_EQ(Call("POST", "/api/users/avatar", {{"avatar", png}}, true).Status, 200);
+    const std::string address = Profile()["avatar"];
+    EXPECT_EQ(address, "http://127.0.0.1:4000/avatars/" + user.Id + ".png");
+    const HttpAnswer picture = Call("GET", "/avatars/" + user.Id + ".png");
+    EXPECT_EQ(picture.ContentType, "image/png");
+    EXPECT_EQ(picture.Body, png);
+
+    ASSERT_EQ(Call("POST", "/api/users/avatar", {{"avatar", "https://pictures.example/me.png"}}).Status, 200);
+    EXPECT_EQ(Profile()["avatar"], "https://pictures.example/me.png");
+}
+
+TEST_F(DemoRulesTest, SwitchesAndChoicesAreKeptInTheProfile) {
+    struct Change {
+        const char* Path;
+        Api::Values Values;
+        bool Taken;
+    };
+    const Change changes[] = {
+        {"/api/users/game_chat", {{"value", "0"}}, true},
+        {"/api/users/virtual_gifts", {{"value", "yes"}}, false},
+        {"/api/relationships/settings", {{"allow_game_invites", "0"}, {"show_status_online", "0"}}, true},
+        {"/api/relationships/settings", {}, false},
+        {"/api/users/locale", {{"locale", "ka"}}, true},
+        {"/api/users/locale", {{"locale", "de"}}, false},
+        {"/api/users/country", {{"country", "AM"}}, true},
+        {"/api/users/country", {{"country", "am"}}, false},
+        {"/api/users/selected_cup", {{"cup_id", "3"}}, true},
+        {"/api/users/selected_cup", {{"cup_id", "3 OR 1=1"}}, false},
+        {"/api/users/delete", {}, true},
+    };
+    for (const Change& change : changes)
+        EXPECT_EQ(Call("POST", change.Path, change.Values).Status, change.Taken ? 200 : 422) << change.Path;
+
+    const Json profile = Profile();
+    EXPECT_EQ(profile["chat_settings"]["is_game_phrases_allowed"], false);
+    EXPECT_EQ(profile["chat_settings"]["is_virtual_gifts_allowed"], true);
+    EXPECT_EQ(profile["friends_setting"]["allow_game_invites"], false);
+    EXPECT_EQ(profile["friends_setting"]["show_status_online"], false);
+    EXPECT_EQ(profile["friends_setting"]["show_in_the_friends_list"], true);
+    EXPECT_EQ(profile["locale"], "ka");
+    EXPECT_EQ(profile["country"], "AM");
+    EXPECT_EQ(profile["selected_cup_id"], "3");
+    EXPECT_EQ(profile["delete_status"], "1");
+    ASSERT_EQ(Call("POST", "/api/users/recover").Status, 200);
+    EXPECT_EQ(Profile()["delete_status"], "0");
+}
+
+TEST_F(DemoRulesTest, TheHallOfFameListsADivisionFromItsFirstRanks) {
+    for (const char* name : {"B", "C", "D", "E"})
+        store.SetUserValue(store.CreateUser(name).Id, "rating", "1650");
+    store.SetUserValue(user.Id, "rating", "1650");
+    const Json hall = Read(Call("GET", "/api/users/hall", {{"league", "5"}, {"division", "1"}}));
+    EXPECT_EQ(hall["top_first_rank"], 1);
+    EXPECT_EQ(hall["top"].size(), 3u);
+    EXPECT_EQ(hall["segment_first_rank"], 4);
+    EXPECT_EQ(hall["segment"].size(), 2u);
+    EXPECT_EQ(hall["division_size"], 5);
+    EXPECT_TRUE(hall["top"][0].is_string()); // A profile as text.
+    EXPECT_EQ(hall["ladder_details"]["leagues"].size(), 8u);
+}
+
+TEST_F(DemoRulesTest, OtherCallsAreLeftToTheRest) {
+    for (const char* path : {"/api/relationships/list", "/api/reward/list", "/api/purchase/products"}) {
+        HttpCall call{"GET", path, {}, {}, {}};
+        EXPECT_FALSE(demo.Handle(call, user, {})) << path;
+    }
+    HttpCall post{"POST", "/api/purchase/internal_gift", {}, {}, {}};
+    EXPECT_FALSE(demo.Handle(post, user, {}));
+    HttpCall unsigned_{"POST", "/api/users/username", {}, {}, {}};
+    EXPECT_EQ(demo.Handle(unsigned_, std::nullopt, {{"username", "X"}})->Status, 401);
+}
+
+} // namespace
+} // namespace qv::test
