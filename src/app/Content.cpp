@@ -9,6 +9,7 @@
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
 #include "gameend/demo/ScoreListDemo.h"
+#include "gameend/demo/PodiumDemo.h"
 
 namespace qv {
 
@@ -22,6 +23,7 @@ void RegisterContent() {
     WidgetsDemo::Register();
     TableDemo::Register();
     ScoreListDemo::Register();
+    PodiumDemo::Register();
 }
 
 const char* FirstScene() {

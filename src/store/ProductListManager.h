@@ -2,6 +2,7 @@
 
 #include "core/managers/Manager.h"
 #include "core/records/catalogue/ServerProductList.h"
+#include "core/services/AchievementCatalogue.h"
 #include "core/services/SkinCatalogue.h"
 
 #include <optional>
@@ -9,12 +10,16 @@
 namespace qv {
 
 // The product catalogue. So far it knows only the cached one.
-class ProductListManager : public Manager, public SkinCatalogue {
+class ProductListManager : public Manager, public SkinCatalogue, public AchievementCatalogue {
 public:
     ProductListManager() : Manager("ProductList Manager Init") {}
 
     const std::vector<ProductDescription>* Skins() const override {
         return _catalogue ? &_catalogue->SkinList : nullptr;
+    }
+
+    const std::vector<Achievement>* Achievements() const override {
+        return _catalogue ? &_catalogue->AchievementList : nullptr;
     }
 
 private:

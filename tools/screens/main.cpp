@@ -37,6 +37,16 @@ const std::vector<Shot> kExtraShots = {
     {"hand", "table demo", 40},
     {"deal", "table demo", 200, {}},
     {"seats", "table seats demo", 60},
+    {"podium-prepare-demo", "podium prepare demo", 40},
+    {"podium-promo-start-demo", "podium promo start demo", 20},
+    {"podium-promo-win-demo", "podium promo win demo", 20},
+    {"podium-promo-lose-demo", "podium promo lose demo", 20},
+    {"podium-rating-demo", "podium rating demo", 220},
+    {"podium-rating-bar-mid-count", "podium rating demo", 135},
+    {"podium-deflation-demo", "podium deflation demo", 220},
+    {"podium-free-room-demo", "podium free room demo", 220},
+    {"podium-single-player-demo", "podium single player demo", 220},
+    {"podium-score-list-demo", "podium score list demo", 240},
 };
 
 std::vector<std::string> SceneNames() {

@@ -137,6 +137,25 @@ void AddScoreDigits(SpriteAtlas& atlas) {
 
 void AddBoosters(SpriteAtlas& atlas) {
     atlas.Add("booster_none", {IconSize, DrawEmptyBooster});
+    // Any codename: a bolt on a disc of the name's colour.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        return {IconSize, [color = ColorOfName(name)](Painter& painter) {
+                    painter.Fill(Shape::Circle(painter.Center(), 30), Sheen(painter, color));
+                    painter.Fill(Shape::Polygon({{37, 54}, {19, 28}, {30, 28}, {27, 10}, {45, 36}, {34, 36}}), Paper);
+                }};
+    });
+}
+
+void AddAchievements(SpriteAtlas& atlas) {
+    // Any codename: a medal of the name's colour.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        return {IconSize, [color = ColorOfName(name)](Painter& painter) {
+                    const Vector2 center = painter.Center();
+                    painter.Fill(Shape::Circle(center, 30), Sheen(painter, Gold));
+                    painter.Fill(Shape::Circle(center, 24), Sheen(painter, color));
+                    painter.Fill(Shape::Star(center, 15, 6.5f), Paper);
+                }};
+    });
 }
 
 } // namespace qv::art

@@ -17,6 +17,10 @@ public:
 
     void HideImmediatelyChats() override {}
 
+    // Closes the in-game menu, the score list, the chat panels and the missed-move block at once, before the
+    // end-of-game screens.
+    virtual void HideImmediatelyWithBlurForPodium() {}
+
 protected:
     void Awake() override {
         if (Instance)
