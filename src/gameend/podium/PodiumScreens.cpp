@@ -16,7 +16,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Color Night = Color::FromRgb(0x12223a);
 constexpr Color Stone = Color::FromRgb(0x2f4a69);
 constexpr Color StoneTop = Color::FromRgb(0x41699a);
 constexpr Color Band = Color::FromRgb(0x0a1422);
@@ -52,7 +51,7 @@ T& Hidden(T& component) {
 
 void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject& pedestals, int c) {
     const std::string n = std::to_string(c + 1);
-    GameObject& column = AddBox(pedestals, "Place " + n, At(Align::Bottom, {ColumnX[c], 0}, {ColumnWidth, 400}));
+    GameObject& column = AddBox(pedestals, "Place " + n, At({ColumnX[c], PodiumBottom + 200}, {ColumnWidth, 400}));
     GameObject& pedestal = AddBox(column, "Pedestal", {{0, 0}, {1, 0}, Align::Bottom, {}, {0, 10}});
     AddImage(pedestal, "Stone", Fill(), WidgetSprites::Panel, Stone);
     AddImage(pedestal, "Top", Strip(Align::Top, 8), WidgetSprites::Field, StoneTop);
@@ -192,16 +191,17 @@ PodiumTotal& PodiumScreens::BuildPodiumTotal(Parent parent, ScoreListControl* sc
 
     GameObject& container = Hidden(AddBox(root, "Container"));
     motion.Container = container.GetRectTransform();
-    Image& background = AddImage(container, "Background", Fill(), {}, Night.WithAlpha(0));
+    Image& background = AddImage(container, "Background", Fill(), "podium backdrop", Color::White().WithAlpha(0));
+    background.PreserveAspect = false;
     background.RaycastTarget = true;
     motion.Background = background;
     // The pedestals, and the blocks below them.
-    GameObject& pedestals = Hidden(AddBox(container, "Podium Rect", At({0, PodiumBottom}, {900, 400})));
-    pedestals.GetRectTransform()->Pivot = Align::Bottom;
+    // As large as the screen, so that its children stand where they rest once it has risen to 0.
+    GameObject& pedestals = Hidden(AddBox(container, "Podium Rect", Fill()));
     motion.PodiumRect = pedestals.GetRectTransform();
     for (int c = 0; c < 3; ++c)
         BuildColumn(podium, motion, pedestals, c);
-    GameObject& below = AddBox(pedestals, "Below", At(Align::Bottom, {0, 150}, {1334, 750}));
+    GameObject& below = AddBox(pedestals, "Below", Fill());
     BuildProgress(podium, motion, below);
     BuildLowerBlock(podium, below);
 
