@@ -47,6 +47,10 @@ const std::vector<Shot> kExtraShots = {
     {"podium-free-room-demo", "podium free room demo", 220},
     {"podium-single-player-demo", "podium single player demo", 220},
     {"podium-score-list-demo", "podium score list demo", 240},
+    {"podium-promo-clips-loading", "podium promo clips demo", 30},
+    {"podium-promo-clips-win", "podium promo clips demo", 120},
+    {"podium-view-demo", "podium view demo", 60},
+    {"podium-view-free-room-demo", "podium view free room demo", 60},
 };
 
 std::vector<std::string> SceneNames() {

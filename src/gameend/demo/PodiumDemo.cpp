@@ -7,6 +7,7 @@
 #include "core/services/SkinCatalogue.h"
 #include "core/timing/BehaviourExtensions.h"
 #include "gameend/demo/ScoreListDemo.h"
+#include "gameend/podium/AlternativeScreens.h"
 #include "gameend/podium/PodiumScreens.h"
 #include "gameend/scorelist/ScoreListPanel.h"
 #include "platform/base/Log.h"
@@ -124,6 +125,31 @@ void BuildOverScoreList(Canvas& canvas) {
     });
 }
 
+// The clip-driven loading screen of a promotion game, which leaves for the promotion screen after a second.
+void BuildPromoClips(Canvas& canvas) {
+    PodiumTotal& podium = PodiumScreens::BuildPodiumTotal(canvas);
+    const AlternativeScreens::PromoScreens screens = AlternativeScreens::BuildPromoScreens(canvas, &podium);
+    OnStart(canvas, [screens, &podium] {
+        const GameCommand command = PodiumDemo::Record("promo-win");
+        podium.SetInfo(command.Position, command);
+        screens.Loading->SetInfoLoading(command.Result.at(command.Position));
+        screens.PromoWin->SetInfoWin(command.Position, command);
+        screens.Loading->Show();
+        BehaviourExtensions::RunDelayed(*screens.Loading, [screens] { screens.Loading->HideLoadingToPromoWin(); }, 1.0f);
+    });
+}
+
+void AddPodiumViewScene(const char* name, const char* record, void (PodiumView::*show)()) {
+    AddScene(name, [=](Canvas& canvas) {
+        PodiumView& view = AlternativeScreens::BuildPodiumView(canvas);
+        OnStart(canvas, [&view, record, show] {
+            const GameCommand command = PodiumDemo::Record(record);
+            view.SetInfo(command.Position, command);
+            (view.*show)();
+        });
+    });
+}
+
 } // namespace
 
 GameCommand PodiumDemo::Record(std::string_view name) {
@@ -144,6 +170,9 @@ void PodiumDemo::Register() {
     AddPodiumScene("podium free room demo", "free-room", &PodiumTotal::ShowRooms);
     AddPodiumScene("podium single player demo", "single-player", &PodiumTotal::ShowSingleplayer);
     AddScene("podium score list demo", BuildOverScoreList);
+    AddScene("podium promo clips demo", BuildPromoClips);
+    AddPodiumViewScene("podium view demo", "rating", &PodiumView::Show);
+    AddPodiumViewScene("podium view free room demo", "free-room", &PodiumView::ShowRooms);
 }
 
 } // namespace qv
