@@ -6,6 +6,7 @@
 #include "app/ServerOption.h"
 #include "app/StopSignals.h"
 #include "core/managers/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLog.h"
@@ -78,6 +79,11 @@ int Run(const CommandLine& line) {
     Managers::Instance()->Init();
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
         return Failed;
+    if (line.SinglePlayer) {
+        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
+        preferences.SetSingleplayerEnabled(true);
+    }
     Service<SceneManager>().LoadImmediate(scene);
 
     if (line.IsWindowed())

@@ -1,12 +1,16 @@
 #include "app/Content.h"
 
 #include "app/RegisterManagers.h"
+#include "app/StandInScenes.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "gameend/podium/PodiumScreens.h"
+#include "gameend/scorelist/ScoreListPanel.h"
 #include "table/TableContent.h"
+#include "table/scene/GamePlayScene.h"
 #include "table/demo/TableDemo.h"
 #include "gameend/demo/ScoreListDemo.h"
 #include "gameend/demo/PodiumDemo.h"
@@ -18,6 +22,10 @@ void RegisterContent() {
     RegisterAudioContent();
     GameArt::Register();
     RegisterTableContent();
+    StandInScenes::RegisterFirst();
+    GamePlayScene::Register([](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
+                            &PodiumScreens::BuildForTable);
+    StandInScenes::RegisterMainMenu();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();

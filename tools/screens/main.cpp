@@ -51,6 +51,7 @@ const std::vector<Shot> kExtraShots = {
     {"podium-promo-clips-win", "podium promo clips demo", 120},
     {"podium-view-demo", "podium view demo", 60},
     {"podium-view-free-room-demo", "podium view free room demo", 60},
+    {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
 };
 
 std::vector<std::string> SceneNames() {

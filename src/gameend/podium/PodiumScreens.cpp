@@ -277,4 +277,13 @@ PodiumScreens::EndScreens PodiumScreens::BuildEndScreens(Parent parent, ScoreLis
     return screens;
 }
 
+void PodiumScreens::BuildForTable(Quorvane& table, Canvas& canvas, TableScoreList* scoreList) {
+    const EndScreens screens = BuildEndScreens(canvas, dynamic_cast<ScoreListControl*>(scoreList));
+    table.Podium = screens.Podium;
+    table.GameDonePrepare = screens.Prepare;
+    table.PodiumPromoStart = screens.PromoStart;
+    table.PodiumPromoWin = screens.PromoWin;
+    table.PodiumPromoLose = screens.PromoLose;
+}
+
 } // namespace qv

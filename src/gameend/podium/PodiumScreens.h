@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class Quorvane;
+
 // Builds the end-of-game screens on a canvas of the menus' frame (1334 x 750), each hidden until it is shown.
 struct PodiumScreens {
     enum class Kind { Prepare, PromoStart, PromoWin, PromoLose };
@@ -25,6 +27,9 @@ struct PodiumScreens {
         GameDonePrepare* PromoLose;
     };
     static EndScreens BuildEndScreens(platform::ui::Parent parent, ScoreListControl* scoreList = nullptr);
+
+    // The five, on the table's canvas for them, in the table controller's fields.
+    static void BuildForTable(Quorvane& table, platform::Canvas& canvas, TableScoreList* scoreList);
 };
 
 } // namespace qv

@@ -325,6 +325,10 @@ void PodiumTotal::ShowSingleplayer() {
     ShowWithOverlaysClosed(true, false);
 }
 
+bool PodiumTotal::IsOpen() const {
+    return Animations && Animations->Container && Animations->Container->GetGameObject().ActiveInHierarchy();
+}
+
 void PodiumTotal::ShowAfterLoading() {
     Animations->ShowAfterLoading();
 }

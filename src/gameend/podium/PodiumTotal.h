@@ -86,6 +86,7 @@ public:
     void LeaveToMenu();
     void NewGame();
     void ApplyAdsBonus(const GameCommand& adsPodium) override;
+    bool IsOpen() const override;
 
     platform::Color ValueColor(int value) const;
 
