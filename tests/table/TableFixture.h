@@ -180,9 +180,13 @@ public:
     void AddMessage(const std::string& text) override { Note("AddMessage " + text); }
 };
 
+// Notes what the controller asks of a block; the block's own closing at start is left out.
 class RecordingBlock : public Recording<UserMissedBlock> {
 public:
     void SetOpened(bool opened) override { Note(Fmt("SetOpened {}", opened)); }
+
+protected:
+    void Start() override {}
 };
 
 class RecordingBidControl : public Recording<BidControl> {
