@@ -140,6 +140,10 @@ TEST_F(PodiumTotalTest, UpToThreeBoosterIconsAndTheRowGrowsWithTheCount) {
         int Shown;
         float Width;
     } cases[] = {{4, 3, 100}, {2, 2, 60}, {1, 1, 40}};
+    auto atlas = std::make_shared<SpriteAtlas>("test boosters");
+    for (const char* name : {"booster_0", "booster_none"})
+        atlas->Add(name, Drawing{{4, 4}, [](Painter&) {}});
+    Podium().BoostersAtlas = atlas;
     for (const auto& c : cases) {
         Json record = RatingRecord();
         for (int i = 0; i < c.Count; ++i)
@@ -151,6 +155,8 @@ TEST_F(PodiumTotalTest, UpToThreeBoosterIconsAndTheRowGrowsWithTheCount) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(On(Podium().Boosters[3 + i]), i < c.Shown) << c.Count << " " << i;
         EXPECT_EQ(Podium().Boosters[3]->GetSprite()->Name, "booster_0");
+        if (c.Shown > 1)
+            EXPECT_EQ(Podium().Boosters[4]->GetSprite()->Name, "booster_none"); // One the atlas does not draw.
     }
 }
 

@@ -32,7 +32,7 @@ struct GameArt {
     // "place 3".
     static constexpr const char* ScoreDigits = "score digits";
 
-    // "booster_none", and any booster's codename.
+    // "booster_none", which stands for a booster that the atlas does not draw.
     static constexpr const char* Boosters = "boosters";
 
     // Any achievement's codename.

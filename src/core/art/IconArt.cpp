@@ -137,13 +137,6 @@ void AddScoreDigits(SpriteAtlas& atlas) {
 
 void AddBoosters(SpriteAtlas& atlas) {
     atlas.Add("booster_none", {IconSize, DrawEmptyBooster});
-    // Any codename: a bolt on a disc of the name's colour.
-    atlas.AddFamily("", [](std::string_view name) -> Drawing {
-        return {IconSize, [color = ColorOfName(name)](Painter& painter) {
-                    painter.Fill(Shape::Circle(painter.Center(), 30), Sheen(painter, color));
-                    painter.Fill(Shape::Polygon({{37, 54}, {19, 28}, {30, 28}, {27, 10}, {45, 36}, {34, 36}}), Paper);
-                }};
-    });
 }
 
 void AddAchievements(SpriteAtlas& atlas) {

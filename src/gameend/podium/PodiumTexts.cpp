@@ -53,6 +53,13 @@ void ShowLeagueMark(const Ref<Image>& image, const SpriteAtlasPtr& atlas, QLeagu
         image->SetSprite(atlas->GetSprite(LeagueMarkName(league)));
 }
 
+SpritePtr BoosterSprite(const SpriteAtlasPtr& atlas, const std::string& codename) {
+    if (!atlas)
+        return nullptr;
+    const SpritePtr sprite = atlas->GetSprite(codename);
+    return sprite ? sprite : atlas->GetSprite("booster_none");
+}
+
 std::string ValueToString(int value) {
     return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);
 }

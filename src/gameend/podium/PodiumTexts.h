@@ -28,6 +28,9 @@ std::string LeagueTerm(QLeague league);
 std::string LeagueMarkName(QLeague league);
 void ShowLeagueMark(const platform::Ref<platform::Image>& image, const platform::SpriteAtlasPtr& atlas, QLeague league);
 
+// The booster's icon; "booster_none" for one the atlas does not draw.
+platform::SpritePtr BoosterSprite(const platform::SpriteAtlasPtr& atlas, const std::string& codename);
+
 // "+" before 0 and above.
 std::string ValueToString(int value);
 

@@ -156,8 +156,8 @@ void PodiumTotal::FillBoosters(const GameCommand& podium, int seat, int column) 
             continue;
         const bool shown = i < static_cast<int>(codes.size());
         icon->GetGameObject().SetActive(shown);
-        if (shown && BoostersAtlas)
-            icon->SetSprite(BoostersAtlas->GetSprite(codes[i]));
+        if (shown)
+            icon->SetSprite(podium::BoosterSprite(BoostersAtlas, codes[i]));
     }
     SetWidth(BoostersContainers[column], 20 + 20 * static_cast<float>(codes.size()));
 }

@@ -132,8 +132,8 @@ void PodiumView::FillBoosters(const GameCommand& podium, int seat, int column) {
             continue;
         const bool shown = i < static_cast<int>(codes.size());
         icon->GetGameObject().SetActive(shown);
-        if (shown && BoostersAtlas)
-            icon->SetSprite(BoostersAtlas->GetSprite(codes[i]));
+        if (shown)
+            icon->SetSprite(podium::BoosterSprite(BoostersAtlas, codes[i]));
     }
     if (const Ref<RectTransform>& row = BoostersContainers[column])
         row->SetWidth(12 * static_cast<float>(codes.size()) + 12);
