@@ -95,12 +95,17 @@ TEST_F(GamePlaySceneTest, AnOfflineGameEndsOnThePodiumTwoSecondsAfterTheFinalRec
     EXPECT_EQ(Table().GameDonePrepare.Get(), Find("End Screens Canvas/Game Done Prepare").GetComponent<GameDonePrepare>());
     EXPECT_FALSE(podium->IsOpen());
 
+    // The podium closes what lies over the table.
+    Press("Table Canvas/Menu");
+    Advance(0.5);
+    ASSERT_TRUE(HidePopups::Instance->MenuAnimator->IsOpen());
     Table().FinishGame(1);
     ASSERT_TRUE(StepUntil([&] { return Logs.Contains("Podium RunJingle"); }, 30));
     Advance(1.9);
     EXPECT_FALSE(podium->IsOpen());
     Advance(0.2);
     ASSERT_TRUE(podium->IsOpen());
+    EXPECT_FALSE(HidePopups::Instance->MenuAnimator->IsOpen());
     EXPECT_TRUE(Logs.Contains("PodiumTotal SetInfo"));
     // The offline game shows no prepare screen.
     EXPECT_FALSE(Table().GameDonePrepare->Showed);
