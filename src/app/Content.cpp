@@ -12,7 +12,9 @@
 #include "core/audio/AudioContent.h"
 #include "core/scenes/SceneNames.h"
 #include "gameend/chat/ChatBuilders.h"
+#include "gameend/demo/PodiumDemo.h"
 #include "gameend/demo/ScoreListDemo.h"
+#include "gameend/podium/PodiumScreens.h"
 #include "gameend/scorelist/ScoreListPanel.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -30,7 +32,8 @@ namespace {
 void RegisterGamePlayChat() {
     platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
         Quorvane& table = GamePlayScene::Build(
-            [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); });
+            [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
+            &PodiumScreens::BuildForTable);
         platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
         platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
         chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
@@ -56,6 +59,7 @@ void RegisterContent() {
     ScoreListDemo::Register();
     ChatDemo::Register();
     PacksDemo::Register();
+    PodiumDemo::Register();
 }
 
 const char* FirstScene() {

@@ -3,6 +3,7 @@
 #include "core/managers/Manager.h"
 #include "core/records/catalogue/ServerProductList.h"
 #include "core/services/ChatCatalogue.h"
+#include "core/services/AchievementCatalogue.h"
 #include "core/services/SkinCatalogue.h"
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace qv {
 
 // The product catalogue. So far it knows only the cached one, or one handed to it.
-class ProductListManager : public Manager, public SkinCatalogue, public ChatCatalogue {
+class ProductListManager : public Manager, public SkinCatalogue, public ChatCatalogue, public AchievementCatalogue {
 public:
     ProductListManager() : Manager("ProductList Manager Init") {}
 
@@ -31,6 +32,10 @@ public:
 
     // Replaces the catalogue and stores it.
     void SetCatalogue(const ServerProductList& catalogue);
+
+    const std::vector<Achievement>* Achievements() const override {
+        return _catalogue ? &_catalogue->AchievementList : nullptr;
+    }
 
 private:
     void OnInit(const ManagerArgs&) override;

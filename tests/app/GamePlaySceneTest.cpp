@@ -5,7 +5,9 @@
 #include "support/Fake.h"
 #include "table/Quorvane.h"
 #include "table/cards/Card.h"
-#include "table/scene/StandIns.h"
+#include "gameend/podium/PodiumTotal.h"
+#include "gameend/podium/GameDonePrepare.h"
+#include "table/views/PlayerView.h"
 #include "table/views/HidePopups.h"
 
 #include <gmock/gmock.h>
@@ -85,43 +87,41 @@ TEST_F(GamePlaySceneTest, WithoutTheOfflineFlagTheTableSaysOnlinePlayNeedsTheBac
     EXPECT_THAT(Loaded, ElementsAre("game play"));
 }
 
-TEST_F(GamePlaySceneTest, ThePodiumClosesTheMenuListsThePlacesAndLeavesOrPlaysAgain) {
-    for (const bool again : {false, true}) {
-        SCOPED_TRACE(again);
-        Loaded.clear();
-        StartTable(true);
-        ASSERT_TRUE(StepUntilDealt());
-        auto& podium = dynamic_cast<PodiumStandIn&>(*Table().Podium);
-        GameCommand done;
-        for (int seat = 1; seat <= SeatCount; ++seat) {
-            auto user = std::make_shared<UserItem>();
-            user->Position = seat;
-            user->Username = "Player " + std::to_string(seat);
-            done.Players.push_back(user);
-        }
-        done.Result = {{1, 3}, {2, 1}, {3, 2}};
-        Press("Table Canvas/Menu");
-        Advance(0.5);
-        ASSERT_TRUE(HidePopups::Instance->MenuAnimator->IsOpen());
-        podium.SetInfo(1, done);
-        podium.ShowSingleplayer();
-        Step();
-        ASSERT_TRUE(podium.IsOpen());
-        EXPECT_FALSE(HidePopups::Instance->MenuAnimator->IsOpen()) << "nothing stays over the podium";
-        EXPECT_EQ(podium.PlaceLines[0]->GetText().substr(0, 11), "1. Player 2");
-        EXPECT_EQ(podium.PlaceLines[2]->GetText().substr(0, 11), "3. Player 1");
+TEST_F(GamePlaySceneTest, AnOfflineGameEndsOnThePodiumTwoSecondsAfterTheFinalRecordAndItsBackLeaves) {
+    StartTable(true);
+    ASSERT_TRUE(StepUntilDealt());
+    auto* podium = dynamic_cast<PodiumTotal*>(Table().Podium.Get());
+    ASSERT_TRUE(podium);
+    EXPECT_EQ(Table().GameDonePrepare.Get(), Find("End Screens Canvas/Game Done Prepare").GetComponent<GameDonePrepare>());
+    EXPECT_FALSE(podium->IsOpen());
 
-        Press(*podium.Panel->Find(again ? "Card/PlayAgain" : "Card/Leave"));
-        ASSERT_TRUE(StepUntil([&] { return Loaded.size() >= (again ? 3u : 2u); }, 10));
-        Advance(2);
-        if (again)
-            EXPECT_THAT(Loaded, ElementsAre("game play", "main menu", "game play"));
-        else
-            EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
-        EXPECT_FALSE(Preferences().OneMoreGame);
-        if (again)
-            EXPECT_TRUE(StepUntilDealt()) << "the new game deals";
-    }
+    // The podium closes what lies over the table.
+    Press("Table Canvas/Menu");
+    Advance(0.5);
+    ASSERT_TRUE(HidePopups::Instance->MenuAnimator->IsOpen());
+    Table().FinishGame(1);
+    ASSERT_TRUE(StepUntil([&] { return Logs.Contains("Podium RunJingle"); }, 30));
+    Advance(1.9);
+    EXPECT_FALSE(podium->IsOpen());
+    Advance(0.2);
+    ASSERT_TRUE(podium->IsOpen());
+    EXPECT_FALSE(HidePopups::Instance->MenuAnimator->IsOpen());
+    EXPECT_TRUE(Logs.Contains("PodiumTotal SetInfo"));
+    // The offline game shows no prepare screen.
+    EXPECT_FALSE(Table().GameDonePrepare->Showed);
+    Advance(3);
+    EXPECT_EQ(podium->ResultLabel->GetText(), "Victory!");
+    EXPECT_EQ(podium->PlaceLabel->GetText(), "You took first place against the bots");
+    ASSERT_TRUE(Table().Players[0]->GetUserItem());
+    EXPECT_EQ(podium->Usernames[0]->GetText(), Table().Players[0]->GetUserItem()->Username);
+    for (int c = 1; c < 3; ++c)
+        EXPECT_FALSE(podium->Usernames[c]->GetText().empty()) << c;
+    EXPECT_FALSE(podium->NewGameButton->ActiveSelf());
+    EXPECT_FALSE(podium->ProgressContainer->ActiveSelf());
+
+    Press(*podium->Animations->ButtonBack);
+    ASSERT_TRUE(StepUntil([&] { return Loaded.size() >= 2u; }, 10));
+    EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
     EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty());
 }
 

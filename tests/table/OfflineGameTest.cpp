@@ -15,6 +15,7 @@ public:
     void ShowRooms() override { Note("ShowRooms"); }
     void ShowSingleplayer() override { Note("ShowSingleplayer"); }
     void ApplyAdsBonus(const GameCommand&) override { Note("ApplyAdsBonus"); }
+    bool IsOpen() const override { return false; } // The table never asks.
 };
 
 // An offline game on recording views with the real bid, discard and retake panels: the user answers every own turn

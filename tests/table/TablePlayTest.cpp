@@ -18,6 +18,7 @@ public:
     void ShowRooms() override { Note("ShowRooms"); }
     void ShowSingleplayer() override { Note("ShowSingleplayer"); }
     void ApplyAdsBonus(const GameCommand&) override { Note("ApplyAdsBonus"); }
+    bool IsOpen() const override { return false; } // The table never asks.
 };
 
 class RecordingGameDoneScreen : public Recording<TableGameDoneScreen> {

@@ -45,6 +45,20 @@ const std::vector<Shot> kExtraShots = {
     // Gifts 1.1 s into their flights, a smile 1 s after it came; both start 0.1 s into the scene.
     {"chat-gift-flights-demo", "chat gift flights demo", 73},
     {"chat-smile-demo", "chat smile demo", 67},
+    {"podium-prepare-demo", "podium prepare demo", 40},
+    {"podium-promo-start-demo", "podium promo start demo", 20},
+    {"podium-promo-win-demo", "podium promo win demo", 20},
+    {"podium-promo-lose-demo", "podium promo lose demo", 20},
+    {"podium-rating-demo", "podium rating demo", 220},
+    {"podium-rating-bar-mid-count", "podium rating demo", 135},
+    {"podium-deflation-demo", "podium deflation demo", 220},
+    {"podium-free-room-demo", "podium free room demo", 220},
+    {"podium-single-player-demo", "podium single player demo", 220},
+    {"podium-score-list-demo", "podium score list demo", 240},
+    {"podium-promo-clips-loading", "podium promo clips demo", 30},
+    {"podium-promo-clips-win", "podium promo clips demo", 120},
+    {"podium-view-demo", "podium view demo", 60},
+    {"podium-view-free-room-demo", "podium view free room demo", 60},
     {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
     {"content-packs-demo", "content packs demo", 150, {}, true},
 };

@@ -30,6 +30,8 @@ constexpr int DragFrames = 12;
 constexpr int GrabSteps = 16;     // Points tried across a card for one that nothing covers.
 constexpr float GrabSpan = 0.9f;  // Of the card's width, so that its very edge is left alone.
 constexpr int ViewFrames = 30;
+// Until the podium's opening has raised every pedestal.
+constexpr int PodiumFrames = 200;
 constexpr Vector3 TableMiddle{0, 20, 0};
 constexpr Vector3 LeftSlot{-62, 140, 0};
 constexpr Vector3 RightSlot{62, 140, 0};
@@ -211,10 +213,9 @@ void TablePlayer::TakeShots(Quorvane& table) {
     } else {
         _trickSeenAt = -1;
     }
-    auto* podium = dynamic_cast<PodiumStandIn*>(table.Podium.Get());
-    if (podium && podium->IsOpen() && !_podium) {
+    if (table.Podium && table.Podium->IsOpen() && !_podium) {
         _podium = true;
-        Wait(ViewFrames);
+        Wait(PodiumFrames);
         _gestures.emplace_back([this] { Shoot("podium"); });
     }
 }

@@ -14,6 +14,7 @@ void AddFlags(platform::SpriteAtlas& atlas);
 void AddCurrency(platform::SpriteAtlas& atlas);
 void AddScoreMarks(platform::SpriteAtlas& atlas);
 void AddScoreDigits(platform::SpriteAtlas& atlas);
+void AddAchievements(platform::SpriteAtlas& atlas);
 void AddBoosters(platform::SpriteAtlas& atlas);
 void AddPictures(platform::SpriteAtlas& atlas);
 void AddChat(platform::SpriteAtlas& atlas);

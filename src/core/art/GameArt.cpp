@@ -18,6 +18,7 @@ void GameArt::Register() {
     art::AddScoreMarks(library.EditAtlas(ScoreMarks));
     art::AddScoreDigits(library.EditAtlas(ScoreDigits));
     art::AddBoosters(library.EditAtlas(Boosters));
+    art::AddAchievements(library.EditAtlas(Achievements));
     art::AddPictures(library.EditAtlas(Pictures));
     art::AddChat(library.EditAtlas(Chat));
     art::AddChatPacks(library.EditAtlas(SmilesPack), library.EditAtlas(GiftsPack));

@@ -32,8 +32,11 @@ struct GameArt {
     // "place 3".
     static constexpr const char* ScoreDigits = "score digits";
 
-    // "booster_none".
+    // "booster_none", which stands for a booster that the atlas does not draw.
     static constexpr const char* Boosters = "boosters";
+
+    // Any achievement's codename.
+    static constexpr const char* Achievements = "achievements";
 
     // "card shadow", "dimming", the projected shadow's frames, and by resource path: the bots, the default avatars and
     // the victory and defeat banners.

@@ -147,4 +147,16 @@ void AddBoosters(SpriteAtlas& atlas) {
     atlas.Add("booster_none", {IconSize, DrawEmptyBooster});
 }
 
+void AddAchievements(SpriteAtlas& atlas) {
+    // Any codename: a medal of the name's colour.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        return {IconSize, [color = ColorOfName(name)](Painter& painter) {
+                    const Vector2 center = painter.Center();
+                    painter.Fill(Shape::Circle(center, 30), Sheen(painter, Gold));
+                    painter.Fill(Shape::Circle(center, 24), Sheen(painter, color));
+                    painter.Fill(Shape::Star(center, 15, 6.5f), Paper);
+                }};
+    });
+}
+
 } // namespace qv::art

@@ -80,6 +80,10 @@ void AddPictures(SpriteAtlas& atlas) {
     atlas.Add("dimming", {{8, 8}, [](Painter& painter) {
                               painter.Fill(Shape::Box(painter.Bounds()), Color::Black().WithAlpha(0.6f));
                           }});
+    // Behind the end-of-game podium: tinted white, it shows as it is.
+    atlas.Add("podium backdrop", {{16, 64}, [](Painter& painter) {
+                                      painter.Fill(Shape::Box(painter.Bounds()), Sheen(painter, Color::FromRgb(0x12223a)));
+                                  }});
     atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
     atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});
     atlas.AddFamily("Quorvane/Bots/", Bot);

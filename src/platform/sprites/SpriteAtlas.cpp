@@ -34,6 +34,15 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
     return sprite;
 }
 
+bool SpriteAtlas::Lists(std::string_view name) const {
+    if (_sprites.contains(name) || _drawings.contains(name) || _files.contains(std::string(name)))
+        return true;
+    for (const auto& [prefix, design] : _families)
+        if (!prefix.empty() && name.starts_with(prefix))
+            return true;
+    return false;
+}
+
 std::vector<std::string> SpriteAtlas::Names() const {
     std::set<std::string> names;
     for (const auto& [name, sprite] : _sprites)

@@ -26,11 +26,15 @@ public:
     // Every PNG resource in `folder`, under its file name. A file stands before a drawing and takes its border.
     void AddFiles(std::string_view folder);
 
-    // For names that cannot be listed, such as the codenames of skins: every name that begins with `prefix`.
+    // For names that cannot be listed, such as the codenames of skins: every name that begins with `prefix`. A family
+    // with an empty prefix answers only when this atlas itself is asked, never a search of the whole library.
     void AddFamily(std::string prefix, Designer design) { _families[std::move(prefix)] = std::move(design); }
 
     // None for an unknown name.
     SpritePtr GetSprite(std::string_view name) const;
+
+    // Whether the name was added, is a file, or begins with the prefix of a family that has one.
+    bool Lists(std::string_view name) const;
 
     // The names that were added one by one, sorted.
     std::vector<std::string> Names() const;

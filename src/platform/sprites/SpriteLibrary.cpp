@@ -54,8 +54,9 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
     if (file->second)
         return file->second;
     for (const auto& [atlasName, atlas] : _atlases)
-        if (SpritePtr sprite = atlas->GetSprite(name))
-            return sprite;
+        if (atlas->Lists(name))
+            if (SpritePtr sprite = atlas->GetSprite(name))
+                return sprite;
     return nullptr;
 }
 

@@ -313,13 +313,12 @@ void AddOverlays(Quorvane& table, GameObject& root) {
     table.ChatSmiles = GameObject::Create("ChatSmiles", &root).AddComponent<ChatPanelStandIn>();
     table.ChatGifts = GameObject::Create("ChatGifts", &root).AddComponent<ChatPanelStandIn>();
     table.Packs = root.AddComponent<TablePacks>();
-    table.Podium = PodiumStandIn::Build();
     table.LoadingScreen = root.AddComponent<SceneLoadingScreen>();
 }
 
 } // namespace
 
-Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList) {
+Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList, const EndScreensBuilder& endScreens) {
     Camera& camera = AddCamera();
     camera.GetGameObject().AddComponent<CameraScaler>();
 
@@ -350,6 +349,10 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList) {
         Canvas& canvas = AddCanvas("Score List Canvas", 10, Frame);
         table.ScoreList = scoreList(canvas);
     }
+    if (endScreens)
+        endScreens(table, AddCanvas("End Screens Canvas", EndScreensSortingOrder), table.ScoreList.Get());
+    else
+        table.Podium = PodiumStandIn::Build();
     // Over everything but the blocks; the coordinator once all it closes is there.
     GameMenuAnimations& menu = BuildGameMenu(table);
     BuildHidePopups(GameObject::Create("HidePopups", &root), table, menu);
@@ -362,9 +365,11 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList) {
     return table;
 }
 
-void GamePlayScene::Register(ScoreListBuilder scoreList) {
+void GamePlayScene::Register(ScoreListBuilder scoreList, EndScreensBuilder endScreens) {
     Service<SceneManager>().Register(std::string(SceneNames::GamePlay),
-                                     [scoreList = std::move(scoreList)] { Build(scoreList); });
+                                     [scoreList = std::move(scoreList), endScreens = std::move(endScreens)] {
+                                         Build(scoreList, endScreens);
+                                     });
 }
 
 } // namespace qv

@@ -15,11 +15,18 @@ struct GamePlayScene {
     // Builds the score list panel on the given canvas; null leaves the table without one.
     using ScoreListBuilder = std::function<TableScoreList*(platform::Canvas&)>;
 
+    // Builds the end-of-game screens and the podium on the given canvas, which lies under the score list's, and puts
+    // them into the table's fields. Null leaves the podium's stand-in.
+    using EndScreensBuilder = std::function<void(Quorvane&, platform::Canvas&, TableScoreList*)>;
+
+    // Under the score list's canvas, so that the list can lie over the podium.
+    static constexpr int EndScreensSortingOrder = 9;
+
     // Where the in-game menu's button goes: an empty box at the top left of the table canvas.
     static constexpr const char* MenuSlot = "Table Canvas/Menu";
 
-    static Quorvane& Build(const ScoreListBuilder& scoreList);
-    static void Register(ScoreListBuilder scoreList);
+    static Quorvane& Build(const ScoreListBuilder& scoreList, const EndScreensBuilder& endScreens = {});
+    static void Register(ScoreListBuilder scoreList, EndScreensBuilder endScreens = {});
 };
 
 } // namespace qv

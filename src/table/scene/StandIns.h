@@ -34,7 +34,7 @@ public:
     void ShowSingleplayer() override { Open(); }
     void ApplyAdsBonus(const GameCommand& /*command*/) override {}
 
-    bool IsOpen() const;
+    bool IsOpen() const override;
 
     // The buttons.
     void PlayAgain();

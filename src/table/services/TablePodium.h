@@ -18,6 +18,9 @@ public:
 
     // Adds the rewarded video's bonus to the shown rating change.
     virtual void ApplyAdsBonus(const GameCommand& command) = 0;
+
+    // Whether the podium is on the screen.
+    virtual bool IsOpen() const = 0;
 };
 
 } // namespace qv

@@ -54,6 +54,18 @@ TEST_F(SpriteLibraryTest, DrawsASpriteOnceAndOnlyWhenItsPixelsAreAskedFor) {
     EXPECT_EQ(atlas.GetSprite("a skin_"), nullptr);
 }
 
+TEST_F(SpriteLibraryTest, AFamilyForAnyNameAnswersOnlyItsOwnAtlas) {
+    SpriteAtlas& icons = Library().EditAtlas("any icons");
+    icons.AddFamily("", [](std::string_view) { return Drawing{{5, 5}, [](Painter&) {}}; });
+    Library().EditAtlas("skins").Add("skin_plain", {{9, 9}, [](Painter&) {}});
+
+    EXPECT_EQ(icons.GetSprite("first_win")->Region.width, 5);
+    EXPECT_EQ(GetSprite("skin_plain")->Region.width, 9);
+    EXPECT_EQ(GetSprite(WidgetSprites::Panel), Library().GetAtlas(WidgetSprites::Atlas)->GetSprite(WidgetSprites::Panel));
+    // Not found in any atlas, so the placeholder, which is 96 wide.
+    EXPECT_EQ(GetSprite("table_unknown")->Region.width, 96);
+}
+
 TEST_F(SpriteLibraryTest, FilesStandBeforeDrawingsUnlessDamagedOrOutsideTheAssets) {
     const std::string png = ToText(SolidPng(77, 60));
     Write("assets/Sprites/widgets/panel.png", png);

@@ -17,6 +17,7 @@ ServerProductList::ServerProductList(std::string_view text) : RawRecord(text) {
     const JsonNode root = JsonNode::Parse(text);
     SkinList = root.List<ProductDescription>("skins");
     VirtualGifts = root.List<ProductDescription>("virtual_gifts");
+    AchievementList = root.List<Achievement>("achievements");
     constexpr int Phrase = 0;
     constexpr int Smile = 1;
     for (ProductDescription& item : root.List<ProductDescription>("chat")) {

@@ -1,0 +1,73 @@
+#include "gameend/podium/PodiumTexts.h"
+
+#include "platform/base/Log.h"
+#include "platform/text/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qv::podium {
+
+using namespace platform;
+
+std::optional<int> PlaceOf(const GameCommand& podium, int seat, std::string_view who) {
+    const auto found = podium.Result.find(seat);
+    if (found != podium.Result.end() && found->second >= 1 && found->second <= SeatCount)
+        return found->second;
+    if (!who.empty())
+        Log::Warning(std::string(who) + ": seat " + std::to_string(seat) + " has no place on the podium; skipped");
+    return std::nullopt;
+}
+
+const UserRating* Find(const SeatMap<UserRating>& users, int seat, std::string_view who, std::string_view what) {
+    const auto found = users.find(seat);
+    if (found != users.end())
+        return &found->second;
+    Log::Warning(std::string(who) + ": the final record has no " + std::string(what) + " of seat " +
+                 std::to_string(seat));
+    return nullptr;
+}
+
+const ScoreDetail* FindTotal(const GameCommand& podium, int seat, std::string_view who) {
+    const auto found = podium.Total.find(seat);
+    if (found != podium.Total.end())
+        return &found->second;
+    Log::Warning(std::string(who) + ": the final record has no total of seat " + std::to_string(seat));
+    return nullptr;
+}
+
+std::string ResultTitleText(int place) {
+    return Translate(place == 1 ? "GamePlay/Podium/WinTitle" : "GamePlay/Podium/TitleLoose");
+}
+
+std::string LeagueTerm(QLeague league) {
+    return "Common/Leagues/" + std::string(EnumName(league));
+}
+
+std::string LeagueMarkName(QLeague league) {
+    return "league mark " + std::string(EnumName(league));
+}
+
+void ShowLeagueMark(const Ref<Image>& image, const SpriteAtlasPtr& atlas, QLeague league) {
+    if (image && atlas)
+        image->SetSprite(atlas->GetSprite(LeagueMarkName(league)));
+}
+
+SpritePtr BoosterSprite(const SpriteAtlasPtr& atlas, const std::string& codename) {
+    if (!atlas)
+        return nullptr;
+    const SpritePtr sprite = atlas->GetSprite(codename);
+    return sprite ? sprite : atlas->GetSprite("booster_none");
+}
+
+std::string ValueToString(int value) {
+    return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+std::string DivisionWord() {
+    std::string word = Translate("Common/Division");
+    std::ranges::transform(word, word.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return word;
+}
+
+} // namespace qv::podium

@@ -1,0 +1,360 @@
+#include "gameend/podium/PodiumView.h"
+
+#include "core/managers/Managers.h"
+#include "core/services/AchievementCatalogue.h"
+#include "core/services/RewardedAds.h"
+#include "core/settings/GameSettings.h"
+#include "gameend/podium/PodiumPromoWin.h"
+#include "gameend/podium/PodiumTexts.h"
+#include "gameend/views/AchivmentView.h"
+#include "platform/base/Log.h"
+#include "platform/sprites/SpriteLibrary.h"
+#include "core/art/GameArt.h"
+#include "table/Quorvane.h"
+#include "table/views/HidePopups.h"
+
+#include <algorithm>
+
+namespace qv {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* Who = "PodiumView";
+constexpr int RatingGame = 1;
+constexpr int FreeRoom = 2;
+constexpr int SinglePlayer = 3;
+constexpr int IconsPerPlace = 3;
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+template <class T>
+void SetActive(const Ref<T>& component, bool active) {
+    if (component)
+        component->GetGameObject().SetActive(active);
+}
+
+void SetText(const Ref<Text>& label, std::string text) {
+    if (label)
+        label->SetText(std::move(text));
+}
+
+void SetText(const Ref<Text>& label, std::string text, Color color) {
+    if (!label)
+        return;
+    label->SetText(std::move(text));
+    label->SetColor(color);
+}
+
+} // namespace
+
+void PodiumView::DeclareMethods(MethodTable& methods) const {
+    Component::DeclareMethods(methods);
+    methods.Add("RequestLadder", &PodiumView::RequestLadder);
+}
+
+std::string PodiumView::ValueToString(int value) {
+    return podium::ValueToString(value);
+}
+
+Color PodiumView::ValueColor(int value) const {
+    return value > 0 ? _greenColor : value < 0 ? _redColor : _greyColor;
+}
+
+void PodiumView::SetInfo(int positionOnTable, const GameCommand& podium) {
+    _podium = podium;
+    const GameSettings* settings = Managers::Instance() ? Managers::Instance()->Settings() : nullptr;
+    if (settings && settings->DebugMode && DebugPodiumView)
+        DebugPodiumView->SetText(podium.ToString(""));
+    const std::optional<int> place = podium::PlaceOf(podium, positionOnTable, Who);
+    switch (podium.RoomType) {
+    case SinglePlayer:
+        SetResult(place.value_or(0), "GamePlay/Podium/PlaceDescriptionSingleplayer/");
+        FillSingleplayer(podium);
+        SetActive(MedalsRoom, false);
+        break;
+    case RatingGame:
+        SetResult(place.value_or(0), "GamePlay/Podium/PlaceDescription/");
+        FillRating(podium, positionOnTable);
+        FillLeagueLabel(podium, positionOnTable);
+        FillDetails(podium, positionOnTable, place.value_or(0));
+        FillAchievements(podium, positionOnTable);
+        break;
+    case FreeRoom:
+        SetResult(place.value_or(0), "GamePlay/Podium/PlaceDescriptionRoom/");
+        FillRoom(podium);
+        FillAchievements(podium, positionOnTable);
+        break;
+    default:
+        break;
+    }
+}
+
+void PodiumView::SetResult(int place, const char* placeTerm) {
+    if (ResultImage) {
+        if (const SpriteAtlasPtr pictures = Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)) {
+            ResultImage->SetSprite(pictures->GetSprite(PodiumPromoWin::ResultPicture(place == 1)));
+            ResultImage->SetNativeSize();
+        }
+    }
+    // Without the local seat's place, only the picture.
+    if (place >= 1)
+        SetText(PlaceLabel, Translate(placeTerm + std::to_string(place)));
+}
+
+void PodiumView::FillSingleplayer(const GameCommand& podium) {
+    for (int seat = 1; seat <= podium.TableSize; ++seat) {
+        const std::optional<int> place = podium::PlaceOf(podium, seat, Who);
+        if (!place)
+            continue;
+        const int c = *place - 1;
+        const auto user = podium.Users.find(seat);
+        SetActive(SingleplayerNames[c], true);
+        SetText(SingleplayerNames[c], user != podium.Users.end() ? user->second.Username() : std::string());
+        SetActive(RoomNames[c], false);
+        SetActive(RoomChipsChanges[c], false);
+        SetActive(RoomChipsIcons[c], false);
+    }
+}
+
+void PodiumView::FillBoosters(const GameCommand& podium, int seat, int column) {
+    const std::vector<std::string> codes = podium.GetBoostersFor(seat);
+    if (codes.empty())
+        return;
+    SetActive(BoostersContainers[column], true);
+    for (int i = 0; i < IconsPerPlace; ++i) {
+        const Ref<Image>& icon = Boosters[column * IconsPerPlace + i];
+        if (!icon)
+            continue;
+        const bool shown = i < static_cast<int>(codes.size());
+        icon->GetGameObject().SetActive(shown);
+        if (shown)
+            icon->SetSprite(podium::BoosterSprite(BoostersAtlas, codes[i]));
+    }
+    if (const Ref<RectTransform>& row = BoostersContainers[column])
+        row->SetWidth(12 * static_cast<float>(codes.size()) + 12);
+}
+
+void PodiumView::FillRating(const GameCommand& podium, int localSeat) {
+    for (int seat = 1; seat <= podium.TableSize; ++seat) {
+        const std::optional<int> place = podium::PlaceOf(podium, seat, Who);
+        const UserRating* before = podium::Find(podium.Users, seat, Who, "user");
+        const UserRating* after = podium::Find(podium.UpdatedUsers, seat, Who, "updated user");
+        const ScoreDetail* total = podium::FindTotal(podium, seat, Who);
+        if (!place || !before || !after || !total)
+            continue;
+        const int c = *place - 1;
+        const bool isLocal = seat == localSeat;
+        const int change = after->Rating - before->Rating;
+        SetActive(RegularBlocks[c], false);
+        SetActive(BoostersContainers[c], false);
+        if (isLocal)
+            SetActive(RewardAdsButton, false);
+
+        if (total->Protected) {
+            SetActive(RegularBlocks[c], true);
+            SetText(RegularNames[c], before->Username());
+            SetActive(RegularPointsChanges[c], false);
+            SetActive(RegularPointsChangesMainPlayer[c], false);
+            SetActive(RatingChangeContainers[c], false);
+            FillBoosters(podium, seat, c);
+        } else if (after->PromoDTO.PromoGame) {
+            SetActive(PromoBlocks[c], true);
+            SetText(PromoNames[c], before->Username());
+            if (PromoViews[c])
+                PromoViews[c]->Set(after->PromoDTO, after->League, after->Division);
+        } else if (after->League != before->League || after->Division != before->Division) {
+            SetActive(JumpBlocks[c], true);
+            SetText(JumpNames[c], before->Username());
+            podium::ShowLeagueMark(JumpLeagues[c], LeaguesAtlas, after->League);
+            const std::string league = Translate(podium::LeagueTerm(after->League));
+            const std::string division = podium::DivisionWord();
+            const bool sameLeague = after->League == before->League;
+            const int jump = sameLeague ? after->Division - before->Division
+                                        : static_cast<int>(after->League) - static_cast<int>(before->League);
+            const char* color = jump > 0 ? "#09CF4E" : "#FC9999";
+            SetText(JumpLeagueNames[c],
+                    sameLeague ? Format("{0}, <color={1}>{2} {3}</color>", league, color, division, after->Division + 1)
+                               : Format("<color={0}>{1}, {2} {3}</color>", color, league, division,
+                                        after->Division + 1));
+            if (JumpArrows[c])
+                JumpArrows[c]->SetSprite(jump >= 1 ? ArrowUp : ArrowDown);
+        } else {
+            SetActive(RegularBlocks[c], true);
+            SetText(RegularNames[c], before->Username());
+            SetActive(RatingChangeContainers[c], true);
+            SetActive(RegularPointsChanges[c], !isLocal);
+            SetActive(RegularPointsChangesMainPlayer[c], isLocal);
+            SetText(RegularPointsChanges[c], ValueToString(change), ValueColor(change));
+            SetText(RegularPointsChangesMainPlayer[c], ValueToString(change), ValueColor(change));
+            SetActive(isLocal ? RecessionArrowMain[c] : RecessionArrow[c], after->PromoDTO.DeflationGame);
+            FillBoosters(podium, seat, c);
+        }
+    }
+}
+
+void PodiumView::FillLeagueLabel(const GameCommand& podium, int localSeat) {
+    const UserRating* after = podium::Find(podium.UpdatedUsers, localSeat, Who, "updated user");
+    if (!after)
+        return;
+    podium::ShowLeagueMark(LeagueMark, LeaguesAtlas, after->League);
+    SetText(LeagueLabel, Format("{0}, {1} {2}", Translate(podium::LeagueTerm(after->League)),
+                                Translate("Common/Division"), after->Division + 1));
+}
+
+void PodiumView::FillDetails(const GameCommand& podium, int localSeat, int place) {
+    const UserRating* before = podium::Find(podium.Users, localSeat, Who, "user");
+    const UserRating* after = podium::Find(podium.UpdatedUsers, localSeat, Who, "updated user");
+    const ScoreDetail* total = podium::FindTotal(podium, localSeat, Who);
+    for (const auto& header : {DetalizationUsual, DetalizationPromo, DetalizationJumpUpDivision,
+                               DetalizationJumpUpLeague, DetalizationDeflation, DetalizationPromoLoose})
+        SetActive(header, false);
+    if (!before || !after || !total)
+        return;
+    if (static_cast<int>(after->League) - static_cast<int>(before->League) >= 1) {
+        SetActive(DetalizationJumpUpLeague, true);
+    } else if (after->Division - before->Division >= 1) {
+        SetActive(DetalizationJumpUpDivision, true);
+    } else if (after->PromoDTO.PromoGame) {
+        SetActive(DetalizationPromo, true);
+        SetActive(DetalizationDeflation, after->PromoDTO.DeflationGame);
+    } else if (before->PromoDTO.PromoGame) {
+        SetActive(DetalizationPromoLoose, true);
+    } else if (after->PromoDTO.DeflationGame) {
+        SetActive(DetalizationDeflation, true);
+    } else {
+        SetActive(DetalizationUsual, true);
+    }
+    if (place >= 1)
+        SetText(PointsWinnerLabel, Translate("GamePlay/Podium/PlaceLabel/" + std::to_string(place)));
+    const auto details = podium.ScoreDetailing.find(localSeat);
+    const ScoreDetailing none;
+    const ScoreDetailing& detailing = details != podium.ScoreDetailing.end() ? details->second : none;
+    const auto value = [this](const Ref<Text>& label, int number) {
+        SetText(label, ValueToString(number), ValueColor(number));
+    };
+    value(PointsWinnerValue, detailing.Elo);
+    value(PointsBonusValue, detailing.GetBonusPoints());
+    value(PointsBoosterValue, detailing.GetBoosterPoints());
+    value(PointsTotalValue, total->Rating);
+    value(ChipsTotalValue, total->Chips);
+}
+
+void PodiumView::FillAchievements(const GameCommand& podium, int localSeat) {
+    const auto* catalogue = Managers::Instance()->Products<AchievementCatalogue>();
+    if (!catalogue || !catalogue->Achievements())
+        return;
+    const Ref<RectTransform>& row = podium.RoomType == FreeRoom ? AchivmentsRoomRoot : AchivmentsRoot;
+    if (!row)
+        return;
+    while (row->GetGameObject().ChildCount() > 0)
+        row->GetGameObject().GetChild(0)->DestroyImmediate();
+    if (podium.Players.empty() || !AchivmentTemplate)
+        return;
+    const auto player =
+        std::ranges::find_if(podium.Players, [&](const auto& p) { return p && p->Position == localSeat; });
+    const std::shared_ptr<UserItem>& owner = player != podium.Players.end() ? *player : podium.Players.front();
+    if (!owner)
+        return;
+    for (const UserAchievement& earned : podium.UserAchievements) {
+        if (earned.UserId != owner->Id)
+            continue;
+        GameObject& icon = AchivmentTemplate->Clone(&row->GetGameObject());
+        icon.SetActive(true);
+        icon.GetTransform().SetLocalScale({1, 1, 1});
+        const Vector3 at = icon.GetTransform().LocalPosition();
+        icon.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        if (auto* view = icon.GetComponent<AchivmentView>())
+            view->Set(earned, UserAchievementView);
+    }
+}
+
+void PodiumView::FillRoom(const GameCommand& podium) {
+    for (int seat = 1; seat <= podium.TableSize; ++seat) {
+        const std::optional<int> place = podium::PlaceOf(podium, seat, Who);
+        const ScoreDetail* total = podium::FindTotal(podium, seat, Who);
+        if (!place || !total)
+            continue;
+        const int c = *place - 1;
+        const auto user = podium.Users.find(seat);
+        const bool named = podium.UpdatedUsers.contains(seat) && user != podium.Users.end();
+        SetText(RoomNames[c], named ? user->second.Username() : std::string());
+        SetText(RoomChipsChanges[c], ValueToString(total->Chips), ValueColor(total->Chips));
+    }
+}
+
+void PodiumView::ShowWithOverlaysClosed(const char* clip, bool ladder) {
+    if (HidePopups::Instance)
+        HidePopups::Instance->HideImmediatelyWithBlurForPodium();
+    if (Animation)
+        Animation->Play(clip);
+    if (ladder)
+        Invoke("RequestLadder", 0.3f);
+}
+
+void PodiumView::Show() {
+    ShowWithOverlaysClosed("podium show", true);
+}
+
+void PodiumView::ShowPromo() {
+    if (Animation)
+        Animation->Play("podium show promo win");
+    Invoke("RequestLadder", 0.3f);
+}
+
+void PodiumView::ShowRooms() {
+    ShowWithOverlaysClosed("podium show rooms", false);
+}
+
+void PodiumView::ShowSingleplayer() {
+    ShowWithOverlaysClosed("podium show rooms", false);
+}
+
+void PodiumView::PlayShowScore() {
+    if (Animation)
+        Animation->Play("podium show score list");
+}
+
+void PodiumView::PlayHideScore() {
+    if (Animation)
+        Animation->Play("podium hide score list");
+}
+
+void PodiumView::ShowAds() {
+    SetActive(RewardAdsButton, false);
+    auto* ads = Managers::Instance()->Ads<RewardedAds>();
+    if (!ads)
+        return;
+    ads->ShowRewardedAd("podium", [](bool rewarded) {
+        Log::Info(std::string("PodiumView ShowRewardedAd result: ") + (rewarded ? "True" : "False"));
+        if (rewarded && Quorvane::Instance)
+            Quorvane::Instance->GetAdsBonus();
+    });
+}
+
+void PodiumView::SetLadder(int count, int position) {
+    _count = count;
+    _position = position;
+}
+
+float PodiumView::FocusPosition(int count, int position) {
+    const float half = static_cast<float>(count) * LadderRowHeight * 0.5f;
+    const float t = ((static_cast<float>(position) + 0.5f) * LadderRowHeight - half) / (half - 98);
+    return std::clamp(1 - (t + 1) * 0.5f, 0.0f, 1.0f);
+}
+
+Routine PodiumView::ProcessFocusOnMain() {
+    if (!LadderRoot)
+        co_return;
+    while (!LadderRoot->GetGameObject().ActiveInHierarchy())
+        co_await WaitForFrames(1);
+    co_await WaitForEndOfFrame();
+    if (LadderScroll)
+        LadderScroll->SetVerticalNormalizedPosition(FocusPosition(_count, _position));
+}
+
+} // namespace qv
