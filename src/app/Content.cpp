@@ -12,6 +12,7 @@
 #include "core/audio/AudioContent.h"
 #include "core/scenes/SceneNames.h"
 #include "gameend/chat/ChatBuilders.h"
+#include "gameend/chat/DlcTablePacks.h"
 #include "gameend/demo/PodiumDemo.h"
 #include "gameend/demo/ScoreListDemo.h"
 #include "gameend/podium/PodiumScreens.h"
@@ -28,12 +29,16 @@ namespace qv {
 
 namespace {
 
-// The scene "game play" with the real chat in the place of the table's stand-ins; gifts fly over the seats' canvas.
+// The scene "game play" with the real chat and the downloaded packs in the place of the table's stand-ins; gifts fly
+// over the seats' canvas.
 void RegisterGamePlayChat() {
     platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
         Quorvane& table = GamePlayScene::Build(
             [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
             &PodiumScreens::BuildForTable);
+        platform::GameObject& packsObject = table.Packs->GetGameObject();
+        table.Packs->DestroyImmediate();
+        table.Packs = packsObject.AddComponent<DlcTablePacks>();
         platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
         platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
         chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),

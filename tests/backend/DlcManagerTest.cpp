@@ -1,4 +1,5 @@
 #include "backend/packs/DlcManager.h"
+#include "gameend/chat/DlcTablePacks.h"
 #include "platform/data/Crc32.h"
 #include "platform/data/Ustar.h"
 #include "platform/net/FakeHttpClient.h"
@@ -137,6 +138,26 @@ TEST_F(DlcManagerTest, TheSmilesAreThereBeforeTheGifts) {
     EXPECT_FALSE(Packs().IsDone());
     EXPECT_EQ(Packs().CurrentPack(), 2);
     EXPECT_EQ(Packs().Progress(), 0.5f);
+}
+
+TEST_F(DlcManagerTest, TheTableFindsItsPicturesInTheDownloadedPacksOnly) {
+    Serve({{"1", "smiles", {"happy"}}, {"2", "virtual_gifts", {"rose"}}, {"3", "smiles", {"gone"}, "Android", true}});
+    const DlcTablePacks& table = Spawn<DlcTablePacks>();
+    EXPECT_FALSE(table.Loaded(ChatPackKind::Smiles));
+    EXPECT_FALSE(table.GetSmileSprite("happy"));
+    ASSERT_TRUE(RunUntilDone());
+    for (const ChatPackKind kind : {ChatPackKind::Smiles, ChatPackKind::Gifts}) {
+        EXPECT_TRUE(table.Loaded(kind));
+        EXPECT_TRUE(table.HasPacks(kind));
+    }
+    EXPECT_TRUE(table.CheckDlcPack(ChatPackKind::Smiles, "1"));
+    EXPECT_FALSE(table.CheckDlcPack(ChatPackKind::Smiles, "3")) << "deleted";
+    EXPECT_FALSE(table.CheckDlcPack(ChatPackKind::Gifts, "1")) << "another kind's pack";
+    EXPECT_TRUE(table.GetSprite(ChatPackKind::Smiles, "1", "happy"));
+    EXPECT_TRUE(table.GetGiftSprite("rose"));
+    EXPECT_FALSE(table.GetSmileSprite("rose")) << "a gift is no smile";
+    EXPECT_FALSE(table.GetSmileSprite("gone"));
+    EXPECT_FALSE(table.GetProductDescription("rose")) << "no catalogue";
 }
 
 TEST_F(DlcManagerTest, AFailingBundleIsAskedAgainWithTheSameNumber) {

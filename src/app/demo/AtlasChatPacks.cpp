@@ -1,8 +1,8 @@
 #include "app/demo/AtlasChatPacks.h"
 
 #include "core/art/GameArt.h"
-#include "core/managers/Managers.h"
-#include "core/services/ChatCatalogue.h"
+#include "platform/Engine.h"
+#include "gameend/chat/DlcTablePacks.h"
 #include "platform/sprites/SpriteLibrary.h"
 
 #include <algorithm>
@@ -41,16 +41,7 @@ SpritePtr AtlasChatPacks::GetSprite(ChatPackKind kind, const std::string& packId
 }
 
 std::optional<TableGiftProduct> AtlasChatPacks::GetProductDescription(const std::string& codename) const {
-    Managers* managers = Managers::Instance();
-    const ChatCatalogue* catalogue = managers ? managers->Products<ChatCatalogue>() : nullptr;
-    const auto* gifts = catalogue ? catalogue->VirtualGifts() : nullptr;
-    if (!gifts)
-        return std::nullopt;
-    const auto found = std::find_if(gifts->begin(), gifts->end(),
-                                    [&](const ProductDescription& gift) { return gift.Codename == codename; });
-    if (found == gifts->end())
-        return std::nullopt;
-    return TableGiftProduct{.Codename = found->Codename, .Deleted = found->Deleted};
+    return DlcTablePacks::FindGift(codename);
 }
 
 std::vector<AtlasChatPacks::Pack> AtlasChatPacks::Drawn() {
