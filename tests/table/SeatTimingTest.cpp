@@ -6,7 +6,10 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/builders/Graphics.h"
 #include "support/ClientHarness.h"
+#include "table/Quorvane.h"
+#include "table/services/TableChatPanel.h"
 #include "table/views/FilledTimer.h"
+#include "table/views/PlayerView.h"
 #include "table/views/PlayerBacklight.h"
 #include "table/views/StatusBar.h"
 #include "table/views/YourTurn.h"
@@ -131,6 +134,27 @@ protected:
 
     Ref<YourTurn> Banner;
 };
+
+// A chat picker that covers the table or not, as the test says.
+class CoveringPanel : public TableChatPanel {
+public:
+    bool Covers = false;
+    void Init(int, const std::vector<std::shared_ptr<UserItem>>&) override {}
+    bool CoversTable() const override { return Covers; }
+};
+
+TEST_F(YourTurnTest, TheFirstWarningShowsTheBannerOnlyWhenAChatCoversTheTable) {
+    auto& table = Spawn<Quorvane>("Table");
+    table.YourTurn = Banner;
+    auto& chat = Spawn<CoveringPanel>("Chat");
+    table.ChatPhrases = &chat;
+    auto& seat = Spawn<PlayerView>("Seat");
+    for (const bool covers : {false, true}) {
+        chat.Covers = covers;
+        seat.MinimizeChatsAndShowYourTurnIfNeeded();
+        EXPECT_EQ(BlurShown(), covers) << covers;
+    }
+}
 
 TEST_F(YourTurnTest, ShowZeroPulsesAndHasFadedOutAfter150Frames) {
     EXPECT_FALSE(BlurShown());

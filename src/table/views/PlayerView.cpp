@@ -175,6 +175,8 @@ void PlayerView::GoPlay(bool isLocal, const CardList& validCards, int moveTime, 
 }
 
 void PlayerView::MinimizeChatsAndShowYourTurnIfNeeded() {
+    if (Quorvane::Instance)
+        Quorvane::Instance->ShowYourTurnIfNeeded();
     MinimizeChats();
 }
 
