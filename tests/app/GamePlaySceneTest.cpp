@@ -7,6 +7,7 @@
 #include "table/cards/Card.h"
 #include "gameend/podium/PodiumTotal.h"
 #include "gameend/podium/GameDonePrepare.h"
+#include "gameend/scorelist/ScoreListControl.h"
 #include "table/views/PlayerView.h"
 #include "table/views/HidePopups.h"
 
@@ -123,6 +124,26 @@ TEST_F(GamePlaySceneTest, AnOfflineGameEndsOnThePodiumTwoSecondsAfterTheFinalRec
     ASSERT_TRUE(StepUntil([&] { return Loaded.size() >= 2u; }, 10));
     EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
     EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(GamePlaySceneTest, TheScoresButtonOpensTheScoreListThatTheFullStateFilled) {
+    StartTable(true);
+    ASSERT_TRUE(StepUntilDealt());
+    auto& list = dynamic_cast<ScoreListControl&>(*Table().ScoreList);
+    const ScoreListStyleView& view = *list.ScoreListStandard;
+    std::vector<std::string> names, totals;
+    for (int column = 0; column < 3; ++column) {
+        names.push_back(view.Usernames[column]->GetText());
+        totals.push_back(view.Totals[column]->GetText());
+    }
+    EXPECT_THAT(names, Contains(Table().Players[0]->GetUserItem()->Username));
+    EXPECT_THAT(totals, ElementsAre("0", "0", "0"));
+    EXPECT_LT(list.Animations->Container->AnchoredPosition.y, -500) << "below the screen until asked for";
+
+    Press("Table Canvas/Scores");
+    Advance(0.5);
+    EXPECT_NEAR(list.Animations->Container->AnchoredPosition.y, 0, 1e-3);
+
 }
 
 TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesToTheMainMenu) {
