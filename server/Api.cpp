@@ -1,5 +1,7 @@
 #include "server/Api.h"
 
+#include "server/DemoApi.h"
+
 #include "core/settings/GameSettings.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
@@ -176,7 +178,10 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 }
 
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
-    : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)) {}
+    : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
+      _demo(std::make_unique<DemoApi>(_store, _now)) {}
+
+Api::~Api() = default;
 
 Values Api::QueryValues(std::string_view query) {
     Values values;
@@ -228,6 +233,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Ok({{"version", _settings.Version}});
         if (call.Path == "/api/license_terms_version")
             return Ok({{"license_terms_version", _settings.LicenseTermsVersion}});
+        if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), QueryValues(call.Query)))
+            return *answer;
         return Error(404, "not_found", 0, "no such call");
     }
     if (call.Method != "POST")
@@ -320,6 +327,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         _store.Link(name, subject, user.Id);
         return Session(201, user);
     }
+    if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), values))
+        return *answer;
     return Error(404, "not_found", 0, "no such call");
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,10 +41,13 @@ struct ApiSettings {
     int PasswordRounds = 600000;
 };
 
+class DemoApi;
+
 // The back end's HTTP API over the store.
 class Api {
 public:
     Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow);
+    ~Api();
 
     HttpAnswer Handle(const HttpCall& call);
 
@@ -66,6 +70,7 @@ private:
     Store& _store;
     const Tokens& _tokens;
     std::function<std::int64_t()> _now;
+    std::unique_ptr<DemoApi> _demo; // Profiles, tops, balances, settings and packs.
 };
 
 } // namespace qv::server

@@ -29,6 +29,8 @@ CREATE TABLE IF NOT EXISTS relationships(id INTEGER PRIMARY KEY, user_a INTEGER 
 CREATE TABLE IF NOT EXISTS chat_messages(id INTEGER PRIMARY KEY, relationship_id INTEGER NOT NULL,
                                          speaker_id INTEGER NOT NULL, message TEXT NOT NULL,
                                          inserted_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS user_values(user_id INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+                                       PRIMARY KEY(user_id, key)) WITHOUT ROWID;
 )";
 
 // One prepared statement with its values bound, finalised when it goes.
@@ -206,6 +208,46 @@ std::vector<Store::ChatMessage> Store::ChatMessages(const std::string& relations
     while (select.Step())
         messages.push_back({select.Text(0), select.Text(1), select.Text(2), select.Text(3)});
     return messages;
+}
+
+std::vector<User> Store::AllUsers() {
+    Statement select(_db, "SELECT id, username FROM users ORDER BY id", {});
+    std::vector<User> users;
+    while (select.Step())
+        users.push_back({select.Text(0), select.Text(1), {}});
+    return users;
+}
+
+void Store::SetUsername(const std::string& userId, const std::string& username) {
+    Statement update(_db, "UPDATE users SET username = ? WHERE id = ?", {username, userId});
+    update.Step();
+}
+
+void Store::SetCountry(const std::string& userId, const std::string& country) {
+    Statement update(_db, "UPDATE users SET country = ? WHERE id = ?", {country, userId});
+    update.Step();
+}
+
+std::string Store::Country(const std::string& userId) {
+    Statement select(_db, "SELECT country FROM users WHERE id = ?", {userId});
+    return select.Step() ? select.Text(0) : "";
+}
+
+std::optional<std::string> Store::UserValue(const std::string& userId, const std::string& key) {
+    Statement select(_db, "SELECT value FROM user_values WHERE user_id = ? AND key = ?", {userId, key});
+    if (!select.Step())
+        return std::nullopt;
+    return select.Text(0);
+}
+
+void Store::SetUserValue(const std::string& userId, const std::string& key, const std::string& value) {
+    Statement upsert(_db,
+                     "INSERT INTO user_values(user_id, key, value) VALUES(?, ?, ?) "
+                     "ON CONFLICT(user_id, key) DO UPDATE SET value = excluded.value",
+                     {userId, key, value});
+    upsert.Step();
+    if (upsert.Failed())
+        throw std::runtime_error("the store failed to keep a value");
 }
 
 } // namespace qv::server

@@ -66,6 +66,14 @@ public:
     ChatMessage AddChatMessage(const std::string& relationshipId, const std::string& speakerId,
                                const std::string& message, const std::string& insertedAt);
     std::vector<ChatMessage> ChatMessages(const std::string& relationshipId);
+    // Every user, by id.
+    std::vector<User> AllUsers();
+    void SetUsername(const std::string& userId, const std::string& username);
+    void SetCountry(const std::string& userId, const std::string& country);
+    std::string Country(const std::string& userId);
+    // Named values of a user's profile: balances, switches, choices. None when never set.
+    std::optional<std::string> UserValue(const std::string& userId, const std::string& key);
+    void SetUserValue(const std::string& userId, const std::string& key, const std::string& value);
 
 private:
     sqlite3* _db = nullptr;

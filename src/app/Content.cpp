@@ -2,6 +2,7 @@
 
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "app/RegisterManagers.h"
+#include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     WidgetsDemo::Register();
     TableDemo::Register();
     ScoreListDemo::Register();
+    PacksDemo::Register();
 }
 
 const char* FirstScene() {

@@ -15,6 +15,11 @@ protected:
         return outcome;
     }
 
+    // Other managers ask for their own things meanwhile.
+    std::size_t VersionRequests() const {
+        return std::ranges::count(server->Requests(), "/api/version", &server::RecordedRequest::Path);
+    }
+
     std::optional<HttpResponseResult> outcome;
 };
 
@@ -29,7 +34,7 @@ TEST_F(ScriptedTest, APathIsAnsweredAsTold) {
 
     server->Answer("/api/version", {.Body = R"({"data":{"version":"late"}})", .Delay = 2});
     Ask();
-    ASSERT_TRUE(PumpUntil([&] { return server->Requests().size() == 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return VersionRequests() == 3; }));
     Advance(1.9);
     EXPECT_FALSE(outcome);
     ASSERT_TRUE(StepUntil([&] { return outcome.has_value(); }, 0.5));
@@ -38,7 +43,7 @@ TEST_F(ScriptedTest, APathIsAnsweredAsTold) {
     // Stalled past the server's own limit of a request: the client gives up after its 10 s.
     server->Answer("/api/version", {.Do = Action::Stall});
     Ask();
-    ASSERT_TRUE(PumpUntil([&] { return server->Requests().size() == 4; }));
+    ASSERT_TRUE(PumpUntil([&] { return VersionRequests() == 4; }));
     Advance(9.5);
     EXPECT_FALSE(outcome);
     ASSERT_TRUE(StepUntil([&] { return outcome.has_value(); }, 1));

@@ -1,13 +1,42 @@
 #pragma once
 
+#include "backend/links/InviteFriendsData.h"
+#include "backend/links/InviteGameData.h"
 #include "core/managers/Manager.h"
+#include "platform/base/Event.h"
+
+#include <optional>
+#include <string>
 
 namespace qv {
 
-// Invitation links. Only its start-up is built so far.
+// Invitation links: the one that launched the application and every one activated later. The newest of each kind is
+// pending until a screen takes it.
 class DeepLinkManager : public Manager {
 public:
     DeepLinkManager() : Manager("DeepLink Manager Init") {}
+
+    platform::Event<> OnInviteGameReceived;
+    platform::Event<> OnInviteFriendsReceived;
+
+    // Only a link that begins with the invitation base address and one of the two invitation paths, and has a single
+    // "?", is read; others are ignored with a log line.
+    void onDeepLinkActivated(const std::string& url);
+
+    bool HasInviteGameData() const { return _inviteGameData.has_value(); }
+    // No longer pending afterwards.
+    std::optional<InviteGameData> GetInviteGameData();
+    bool HasInviteFriendsData() const { return _inviteFriendsData.has_value(); }
+    std::optional<InviteFriendsData> GetInviteFriendData();
+
+    // A sample game invitation, through `onDeepLinkActivated`.
+    void DebugLink();
+
+private:
+    void OnInit(const ManagerArgs&) override;
+
+    std::optional<InviteGameData> _inviteGameData;
+    std::optional<InviteFriendsData> _inviteFriendsData;
 };
 
 } // namespace qv

@@ -60,6 +60,8 @@ struct GameSettings {
 
     std::string SupportEmail;
     std::string StoreAddress; // Without a final "/".
+    // Scheme and host of the invitation links, without a final "/".
+    std::string InviteBaseAddress = "https://link.quorvane.example";
     std::string BundleIdentifier;
 
     // Those of the environment. An unknown environment has no servers, and the development host.

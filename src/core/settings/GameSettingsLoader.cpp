@@ -133,6 +133,7 @@ void ReadServices(const Members& members, GameSettings& settings) {
     members.Read("DeviceSignInKeyRelease", settings.DeviceSignInKeyRelease);
     members.Read("SupportEmail", settings.SupportEmail);
     members.Read("StoreAddress", settings.StoreAddress);
+    members.Read("InviteBaseAddress", settings.InviteBaseAddress);
     members.Read("BundleIdentifier", settings.BundleIdentifier);
 }
 

@@ -25,6 +25,13 @@ TEST(QDebugWithoutEngineTest, IsSilent) {
 
 class DebugTest : public ClientHarness {
 protected:
+    // Other managers ask the server for their own things meanwhile.
+    static std::size_t VersionRequests(const FakeHttpClient& http) {
+        return std::ranges::count_if(http.Requests(), [](const HttpRequest& request) {
+            return request.Url.ends_with("/api/version");
+        });
+    }
+
     template <class T>
     T& SpawnLabel() {
         auto& object = GameObject::CreateRect("Label");
@@ -108,13 +115,13 @@ TEST_F(DebugTest, TheServerVersionIsAskedForEveryTwoSecondsUntilItComes) {
     auto& label = SpawnLabel<ServerVersionLabel>();
     Advance(3.9);
     EXPECT_EQ(label.Label->GetText(), "null");
-    EXPECT_EQ(http.Requests().size(), 2u);
+    EXPECT_EQ(VersionRequests(http), 2u);
 
     http.Route("/api/version", HttpResponse::Finished(200, R"({"data": {"version": "3.1"}})"));
     Advance(0.3);
     EXPECT_EQ(label.Label->GetText(), "3.1");
     Advance(5);
-    EXPECT_EQ(http.Requests().size(), 3u);
+    EXPECT_EQ(VersionRequests(http), 3u);
 
     http.Route("/api/version", HttpResponse::Finished(200, "{}"));
     label.UpdateVersion();
@@ -130,7 +137,7 @@ TEST_F(DebugTest, AnAnswerForALabelThatIsGoneIsDropped) {
     Step();
     ASSERT_TRUE(http.Respond("/api/version", HttpResponse::Finished(500)));
     Advance(3);
-    EXPECT_EQ(http.Requests().size(), 1u);
+    EXPECT_EQ(VersionRequests(http), 1u);
 }
 
 } // namespace

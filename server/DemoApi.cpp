@@ -1,0 +1,432 @@
+#include "server/DemoApi.h"
+
+#include "platform/data/Encoding.h"
+#include "platform/graphics/ImageCodec.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+
+namespace qv::server {
+
+using namespace platform;
+
+namespace {
+
+constexpr int LeagueSpan = 300; // Rating points a league.
+constexpr int Divisions = 3;
+constexpr int TopSize = 20;
+
+std::string Value(const Api::Values& values, std::string_view name) {
+    const auto found = std::ranges::find(values, name, &Api::Values::value_type::first);
+    return found == values.end() ? "" : found->second;
+}
+
+bool Has(const Api::Values& values, std::string_view name) {
+    return std::ranges::find(values, name, &Api::Values::value_type::first) != values.end();
+}
+
+int Number(std::string_view text, int fallback = 0) {
+    int value = fallback;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+HttpAnswer Data(const Json& data = Json::object()) {
+    return {200, WriteJson(Json{{"data", data}})};
+}
+
+HttpAnswer Invalid(std::string_view reason, int code = 0) {
+    return Api::Error(422, "invalid_params", code, reason);
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// "yyyy-MM-ddTHH:mm:ss" in UTC.
+std::string DateText(std::int64_t unixSeconds) {
+    const std::time_t time = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
+
+// Empty when the name is fine; a name is refused (code 14) when it is blank, too long, has control characters or
+// names the staff.
+std::string WhyRefused(const std::string& name) {
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return "the name is empty";
+    if (name.size() > DemoApi::LongestUsername)
+        return "the name is too long";
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return "the name has control characters";
+    const std::string lower = Lower(name);
+    for (const char* word : {"admin", "moderator", "support"})
+        if (lower.find(word) != std::string::npos)
+            return "the name is not allowed";
+    return {};
+}
+
+// "127.0.0.1:PORT" as the request names it, since the server listens there only; else "127.0.0.1".
+std::string LocalHost(const HttpCall& call) {
+    const std::string host = call.Header("Host").value_or("");
+    constexpr std::string_view Loopback = "127.0.0.1:";
+    if (host.size() > Loopback.size() && host.starts_with(Loopback) &&
+        host.find_first_not_of("0123456789", Loopback.size()) == std::string::npos)
+        return host;
+    return "127.0.0.1";
+}
+
+bool IsSwitch(const std::string& value) {
+    return value == "0" || value == "1";
+}
+
+bool IsIn(std::string_view value, std::initializer_list<std::string_view> allowed) {
+    return std::ranges::find(allowed, value) != allowed.end();
+}
+
+} // namespace
+
+const DemoPacks& DemoApi::Packs() {
+    if (!_packs)
+        _packs.emplace();
+    return *_packs;
+}
+
+int DemoApi::Rating(const User& user) {
+    if (const auto stored = _store.UserValue(user.Id, "rating"))
+        return Number(*stored);
+    return 1000 + Number(user.Id) * 337 % 1500;
+}
+
+int DemoApi::Balance(const std::string& userId, const std::string& currency, int start) {
+    return Number(_store.UserValue(userId, currency).value_or(std::to_string(start)), start);
+}
+
+Json DemoApi::Profile(const User& user) {
+    const auto value = [&](const char* key, const char* fallback) {
+        return _store.UserValue(user.Id, key).value_or(fallback);
+    };
+    const int rating = Rating(user);
+    const int league = std::clamp(rating / LeagueSpan, 0, 7);
+    const int division = (rating % LeagueSpan) * Divisions / LeagueSpan;
+    const auto users = ByRating();
+    const auto place = std::ranges::find(users, user.Id, &User::Id) - users.begin() + 1;
+    return {{"id", user.Id},
+            {"public_id", "Q" + user.Id},
+            {"username", user.Username},
+            {"country", _store.Country(user.Id)},
+            {"avatar", value("avatar", "")},
+            {"avatar_thumb", value("avatar", "")},
+            {"coins", Balance(user.Id, "coins", StartCoins)},
+            {"chips", Balance(user.Id, "chips", StartChips)},
+            {"gems", Balance(user.Id, "gems", StartGems)},
+            {"rating", rating},
+            {"rating_diff", 0},
+            {"league", league},
+            {"division", division},
+            {"division_rank", place},
+            {"total_rank", place},
+            {"games_total", 0},
+            {"locale", value("locale", "en")},
+            {"selected_cup_id", value("selected_cup_id", "0")},
+            {"delete_status", value("delete_status", "0")},
+            {"is_notifications_allowed", true},
+            {"chat_settings",
+             {{"is_game_phrases_allowed", value("game_chat", "1") == "1"},
+              {"is_game_smiles_allowed", value("game_chat", "1") == "1"},
+              {"is_virtual_gifts_allowed", value("virtual_gifts", "1") == "1"}}},
+            {"friends_setting",
+             {{"show_status_online", value("show_status_online", "1") == "1"},
+              {"allow_game_invites", value("allow_game_invites", "1") == "1"},
+              {"show_in_the_friends_list", value("show_in_the_friends_list", "1") == "1"},
+              {"show_user_in_the_terminal", value("show_user_in_the_terminal", "1") == "1"},
+              {"disable_friends_feature", value("disable_friends_feature", "0") == "1"}}}};
+}
+
+Json DemoApi::Statistics(const User& user) {
+    return {{"user_id", user.Id},
+            {"rating", Rating(user)},
+            {"chips", std::max(Balance(user.Id, "chips", StartChips), StartChips)},
+            {"league_max", std::clamp(Rating(user) / LeagueSpan, 0, 7)},
+            {"division_max", 0},
+            {"games_count", 0},
+            {"wins_count", 0},
+            {"win_streak_max", 0}};
+}
+
+std::vector<User> DemoApi::ByRating() {
+    std::vector<User> users = _store.AllUsers();
+    std::ranges::stable_sort(users, [this](const User& a, const User& b) { return Rating(a) > Rating(b); });
+    return users;
+}
+
+HttpAnswer DemoApi::Currency(const User& user, const std::string& currency, int start, const Refill* refill,
+                             bool recharge) {
+    int amount = Balance(user.Id, currency, start);
+    int diff = 0;
+    std::int64_t wait = 0;
+    if (refill) {
+        const std::string key = currency + "_refilled_at";
+        const std::int64_t last = Number(_store.UserValue(user.Id, key).value_or("0"));
+        const std::int64_t now = _now();
+        wait = std::max<std::int64_t>(0, last + refill->Every - now);
+        if (recharge && wait == 0 && amount < refill->Below) {
+            diff = refill->To - amount;
+            amount = refill->To;
+            _store.SetUserValue(user.Id, currency, std::to_string(amount));
+            _store.SetUserValue(user.Id, key, std::to_string(now));
+            wait = refill->Every;
+        }
+    }
+    return {200, WriteJson(Json{{"amount", amount},
+                                {"diff", diff},
+                                {"seconds", wait},
+                                {"refill", refill ? refill->To : 0},
+                                {"max", refill ? refill->To : 0}})};
+}
+
+HttpAnswer DemoApi::Tops(const User& user) {
+    const auto users = ByRating();
+    Json top20 = Json::array();
+    for (std::size_t i = 0; i < users.size() && i < TopSize; ++i)
+        top20.push_back(WriteJson(Profile(users[i])));
+    const std::int64_t now = _now();
+    const std::int64_t today = now - now % 86400;
+    const auto temporary = [&](std::int64_t start, std::int64_t days, int scale) {
+        Json list = Json::array();
+        Json scores = Json::array();
+        int rank = -1;
+        for (std::size_t i = 0; i < users.size(); ++i) {
+            list.push_back(WriteJson(Profile(users[i])));
+            scores.push_back(static_cast<int>(users.size() - i) * scale);
+            if (users[i].Id == user.Id)
+                rank = static_cast<int>(i);
+        }
+        return Json{{"user_list", list},
+                    {"score_list", scores},
+                    {"started_at", DateText(start)},
+                    {"finished_at", DateText(start + days * 86400)},
+                    {"score", rank < 0 ? 0 : static_cast<int>(users.size() - rank) * scale},
+                    {"rank", rank},
+                    {"completed", false},
+                    {"reward_1_id", "1"},
+                    {"reward_2_id", "2"},
+                    {"reward_3_id", "0"}};
+    };
+    return Data({{"rating_top_20", top20},
+                 {"temporary_tops", Json::array({temporary(today, 1, 10), temporary(today - 10 * 86400, 30, 100)})}});
+}
+
+HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
+    Json top = Json::array();
+    Json segment = Json::array();
+    int inDivision = 0;
+    for (const User& other : ByRating()) {
+        const Json profile = Profile(other);
+        if (profile["league"] != league || profile["division"] != division)
+            continue;
+        ++inDivision;
+        (top.size() < 3 ? top : segment).push_back(WriteJson(profile));
+    }
+    Json leagues = Json::array();
+    for (int i = 0; i < 8; ++i) {
+        Json divisions = Json::array();
+        for (int d = 0; d < Divisions; ++d)
+            divisions.push_back({{"min", i * LeagueSpan + d * LeagueSpan / Divisions},
+                                 {"max", i * LeagueSpan + (d + 1) * LeagueSpan / Divisions - 1},
+                                 {"index", d}});
+        leagues.push_back({{"min", i * LeagueSpan}, {"max", (i + 1) * LeagueSpan - 1}, {"fixed", 0},
+                           {"divisions", divisions}});
+    }
+    static_cast<void>(user);
+    return {200, WriteJson(Json{{"top_first_rank", 1},
+                                {"top", top},
+                                {"segment_first_rank", 4},
+                                {"segment", segment},
+                                {"ladder_details", {{"leagues", leagues}}},
+                                {"division_size", inDivision}})};
+}
+
+std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optional<User>& user,
+                                          const Api::Values& values) {
+    if (call.Method == "GET")
+        return Get(call, user, values);
+    static constexpr std::string_view Paths[] = {
+        "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
+        "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
+        "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
+        "/api/relationships/settings", "/api/users/avatar"};
+    if (std::ranges::find(Paths, call.Path) == std::end(Paths))
+        return std::nullopt;
+    if (!user)
+        return Api::Error(401, "unauthorized", 0, "the token is not valid");
+    return Post(call, *user, values);
+}
+
+std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional<User>& user,
+                                       const Api::Values& query) {
+    const std::string& path = call.Path;
+    if (path == "/api/settings")
+        return Data({{"avatar_scale_enabled", true}});
+    if (path == "/api/dlc") {
+        // The bundles are on the port that was asked.
+        return HttpAnswer{200, WriteJson(Packs().List("http://" + LocalHost(call) + "/"))};
+    }
+    if (path.starts_with(DemoPacks::BundlePrefix) && path.ends_with(DemoPacks::BundleSuffix)) {
+        const std::string_view codename = std::string_view(path).substr(
+            DemoPacks::BundlePrefix.size(), path.size() - DemoPacks::BundlePrefix.size() - DemoPacks::BundleSuffix.size());
+        if (const std::string* bundle = Packs().Bundle(codename))
+            return HttpAnswer{200, *bundle, "application/x-tar"};
+        return Api::Error(404, "not_found", 0, "no such pack");
+    }
+    if (path.starts_with("/avatars/") && path.ends_with(".png")) {
+        const std::string id = path.substr(9, path.size() - 13);
+        const auto picture = _store.UserValue(id, "avatar_png");
+        const auto bytes = picture ? Base64Decode(*picture) : std::nullopt;
+        if (!bytes)
+            return Api::Error(404, "not_found", 0, "no such picture");
+        return HttpAnswer{200, *bytes, "image/png"};
+    }
+
+    const std::string id = Value(query, "id");
+    if (path == "/api/users/rating_light") {
+        // Another user's public profile; no session needed.
+        const auto other = Has(query, "id") ? _store.FindUser(id) : user;
+        if (!other)
+            return Api::Error(404, "not_found", 4, "no such profile");
+        return Data(Profile(*other));
+    }
+    static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
+                                                  "/api/users/hall", "/api/users/coins", "/api/users/chips",
+                                                  "/api/users/gems", "/api/boosters/user_boosters"};
+    if (std::ranges::find(Signed, path) == std::end(Signed))
+        return std::nullopt;
+    if (!user)
+        return Api::Error(401, "unauthorized", 0, "the token is not valid");
+    if (path == "/api/users/rating" || path == "/api/users/statistics") {
+        const auto other = Has(query, "id") ? _store.FindUser(id) : user;
+        if (!other)
+            return Api::Error(404, "not_found", 4, "no such profile");
+        return path == "/api/users/rating" ? Data(Profile(*other)) : HttpAnswer{200, WriteJson(Statistics(*other))};
+    }
+    if (path == "/api/top")
+        return Tops(*user);
+    if (path == "/api/users/hall")
+        return Hall(*user, Number(Value(query, "league")), Number(Value(query, "division")));
+    if (path == "/api/users/coins")
+        return Currency(*user, "coins", StartCoins, &CoinsRefill, false);
+    if (path == "/api/users/chips")
+        return Currency(*user, "chips", StartChips, &ChipsRefill, false);
+    if (path == "/api/users/gems")
+        return Currency(*user, "gems", StartGems, nullptr, false);
+    // The boosters every demo user holds: one installed in the first slot, one not installed.
+    return Data(Json::array({{{"id", user->Id + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1},
+                              {"end_date", ""}},
+                             {{"id", user->Id + "02"}, {"booster_id", "2"}, {"size", 1}, {"active", 0},
+                              {"end_date", ""}}}));
+}
+
+std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, const Api::Values& values) {
+    const std::string& path = call.Path;
+    const auto value = [&](std::string_view name) { return Value(values, name); };
+    const auto set = [&](const char* key, const std::string& text) { _store.SetUserValue(user.Id, key, text); };
+
+    if (path == "/api/users/delete" || path == "/api/users/recover") {
+        set("delete_status", path == "/api/users/delete" ? "1" : "0");
+        return Data();
+    }
+    if (path == "/api/users/search") {
+        const std::string wanted = Lower(value("username"));
+        Json found = Json::array();
+        for (const User& other : _store.AllUsers())
+            if ((!wanted.empty() && Lower(other.Username).find(wanted) != std::string::npos) ||
+                (!value("public_id").empty() && value("public_id") == "Q" + other.Id))
+                found.push_back(Profile(other));
+        return Data(found);
+    }
+    if (path == "/api/users/recharge_coins")
+        return Currency(user, "coins", StartCoins, &CoinsRefill, true);
+    if (path == "/api/users/recharge_chips")
+        return Currency(user, "chips", StartChips, &ChipsRefill, true);
+    if (path == "/api/users/locale") {
+        if (!IsIn(value("locale"), {"ru", "en", "ka"}))
+            return Invalid("the locale is none of ru, en, ka");
+        set("locale", value("locale"));
+        return Data();
+    }
+    if (path == "/api/users/selected_cup") {
+        if (value("cup_id").empty() || value("cup_id").find_first_not_of("0123456789") != std::string::npos)
+            return Invalid("the cup id is no number");
+        set("selected_cup_id", value("cup_id"));
+        return Data();
+    }
+    if (path == "/api/users/country") {
+        const std::string country = value("country");
+        if (country.size() != 2 || !std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return Invalid("the country is no two-letter code");
+        _store.SetCountry(user.Id, country);
+        return Data();
+    }
+    if (path == "/api/users/game_chat" || path == "/api/users/virtual_gifts") {
+        if (!IsSwitch(value("value")))
+            return Invalid("the value is neither 0 nor 1");
+        set(path == "/api/users/game_chat" ? "game_chat" : "virtual_gifts", value("value"));
+        return Data();
+    }
+    if (path == "/api/relationships/settings") {
+        bool any = false;
+        for (const char* key : {"show_status_online", "show_in_the_friends_list", "show_user_in_the_terminal",
+                                "disable_friends_feature", "allow_game_invites"})
+            if (Has(values, key)) {
+                if (!IsSwitch(value(key)))
+                    return Invalid("the value is neither 0 nor 1");
+                set(key, value(key));
+                any = true;
+            }
+        return any ? Data() : Invalid("no setting is named");
+    }
+
+    // The name and the picture: refused names get code 14, refused pictures code 101.
+    const bool multipart = call.Header("Content-Type").value_or("").starts_with("multipart/form-data");
+    const auto takeName = [&]() -> std::optional<HttpAnswer> {
+        if (const std::string why = WhyRefused(value("username")); !why.empty())
+            return Invalid(why, 14);
+        return std::nullopt;
+    };
+    const auto takePicture = [&]() -> std::optional<HttpAnswer> {
+        const std::string picture = value("avatar");
+        const auto header = ReadImageHeader(ToBytes(picture));
+        if (!header || header->Format != ImageFormat::Png || !DecodeImage(ToBytes(picture)).Image)
+            return Invalid("the picture is no PNG within the limits", 101);
+        set("avatar_png", Base64Encode(picture));
+        set("avatar", "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png");
+        return std::nullopt;
+    };
+    if (path == "/api/users/username" || path == "/api/users/profile") {
+        if (auto refused = takeName())
+            return refused;
+        if (path == "/api/users/profile" && multipart && Has(values, "avatar"))
+            if (auto refused = takePicture())
+                return refused;
+        _store.SetUsername(user.Id, value("username"));
+        return Data();
+    }
+    // "/api/users/avatar": a picture, or the address of one.
+    if (multipart) {
+        if (auto refused = takePicture())
+            return refused;
+        return Data();
+    }
+    const std::string address = value("avatar");
+    if (!address.starts_with("https://") || address.size() > 2048)
+        return Invalid("the picture's address is no https address", 101);
+    set("avatar", address);
+    return Data();
+}
+
+} // namespace qv::server

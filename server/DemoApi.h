@@ -1,0 +1,54 @@
+#pragma once
+
+#include "server/Api.h"
+#include "server/DemoPacks.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace qv::server {
+
+// The profile, statistics, tops, balance, settings and content-pack calls of the demo, over the seeded users.
+class DemoApi {
+public:
+    // Chips and coins refill: a balance below `Below` may be raised to `To` once every `Every` seconds.
+    struct Refill {
+        int Below;
+        int To;
+        std::int64_t Every;
+    };
+    static constexpr Refill ChipsRefill{100, 1000, 4 * 3600};
+    static constexpr Refill CoinsRefill{50, 500, 4 * 3600};
+    static constexpr int StartChips = 1000;
+    static constexpr int StartCoins = 0;
+    static constexpr int StartGems = 10;
+    static constexpr std::size_t LongestUsername = 20;
+
+    DemoApi(Store& store, std::function<std::int64_t()> unixNow) : _store(store), _now(std::move(unixNow)) {}
+
+    // None when the call is not one of these. `user` is the bearer's.
+    std::optional<HttpAnswer> Handle(const HttpCall& call, const std::optional<User>& user, const Api::Values& values);
+
+private:
+    std::optional<HttpAnswer> Get(const HttpCall& call, const std::optional<User>& user, const Api::Values& query);
+    std::optional<HttpAnswer> Post(const HttpCall& call, const User& user, const Api::Values& values);
+
+    platform::Json Profile(const User& user);
+    platform::Json Statistics(const User& user);
+    int Rating(const User& user);
+    int Balance(const std::string& userId, const std::string& currency, int start);
+    HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill,
+                        bool recharge);
+    HttpAnswer Tops(const User& user);
+    HttpAnswer Hall(const User& user, int league, int division);
+    std::vector<User> ByRating();
+
+    Store& _store;
+    std::function<std::int64_t()> _now;
+    // Drawn when first asked for.
+    const DemoPacks& Packs();
+    std::optional<DemoPacks> _packs;
+};
+
+} // namespace qv::server

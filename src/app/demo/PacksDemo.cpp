@@ -1,0 +1,88 @@
+#include "app/demo/PacksDemo.h"
+
+#include "backend/packs/DlcManager.h"
+#include "core/managers/Managers.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/builders/Graphics.h"
+#include "platform/ui/builders/Theme.h"
+
+#include <cmath>
+
+namespace qv {
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr float CellSide = 110;
+constexpr float PictureSide = 96;
+constexpr float RowsTop = 250;
+constexpr float RowHeight = 140;
+constexpr float LabelWidth = 260;
+constexpr float Left = -600;
+
+// Shows the download's progress, then one row of pictures per pack, smiles first.
+class PacksView : public Component {
+public:
+    Ref<Text> Status;
+
+private:
+    void Update() override {
+        if (_shown)
+            return;
+        const DlcManager* packs = Managers::Instance()->DLC();
+        if (!packs->IsDone()) {
+            Status->SetText("PACK " + Whole(packs->CurrentPack()) + "/" + Whole(packs->PacksCount()) + "   " +
+                            Whole(packs->DownloadedKBytes()) + " / " + Whole(packs->TotalKBytes()) + " KB   " +
+                            Whole(packs->Progress() * 100) + "%");
+            return;
+        }
+        _shown = true;
+        Status->SetText("Content packs: smiles and gifts");
+        float y = RowsTop;
+        for (const DlcAtlases* kind : {static_cast<const DlcAtlases*>(packs->Smiles()),
+                                       static_cast<const DlcAtlases*>(packs->Gifts())})
+            for (const DlcPack& pack : kind ? kind->GetPacks() : std::vector<DlcPack>{}) {
+                ShowRow(*kind, pack, y);
+                y -= RowHeight;
+            }
+    }
+
+    void ShowRow(const DlcAtlases& kind, const DlcPack& pack, float y) {
+        GameObject& row = GetGameObject();
+        AddLabel(row, "Pack " + pack.Codename, At({Left + LabelWidth / 2, y}, {LabelWidth, 60}),
+                 Caption(pack.Type + ": " + pack.Codename + (kind.CheckDlcPack(pack.Id) ? "" : " (hidden)")),
+                 {.Alignment = Align::Left});
+        const SpriteAtlasPtr atlas = kind.GetAtlas(pack.Codename);
+        float x = Left + LabelWidth + CellSide / 2;
+        for (const std::string& name : atlas ? atlas->Names() : std::vector<std::string>{}) {
+            AddImage(row, name, At({x, y + 10}, {PictureSide, PictureSide})).SetSprite(kind.GetSprite(pack.Id, name));
+            AddLabel(row, name + " name", At({x, y - 55}, {CellSide, 24}), Caption(name), {.Size = 14, .Shrink = true});
+            x += CellSide;
+        }
+    }
+
+    static std::string Whole(float value) { return std::to_string(static_cast<long>(std::lround(value))); }
+
+    bool _shown = false;
+};
+
+void Build() {
+    AddCamera();
+    Canvas& canvas = AddCanvas("Canvas", 0, {1334, 750}, RenderMode::Camera);
+    AddBackdrop(canvas, "Background", Theme::Background);
+    Text& status = AddLabel(canvas, "Status", At({0, 330}, {1200, 60}), Caption("Waiting for the pack list"),
+                            TitleStyle());
+    Add<PacksView>(canvas, "Packs").Status = &status;
+}
+
+} // namespace
+
+void PacksDemo::Register() {
+    Service<SceneManager>().Register(SceneName, Build);
+}
+
+} // namespace qv
