@@ -1,6 +1,9 @@
 #include "app/Content.h"
 
+#include "accounts/scenes/AuthorizationScene.h"
+#include "accounts/scenes/MainMenuScene.h"
 #include "accounts/scenes/ServerUnavailableScene.h"
+#include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
@@ -18,8 +21,11 @@ void RegisterContent() {
     RegisterManagers();
     RegisterAudioContent();
     GameArt::Register();
-    RegisterTableContent();
+    StartScene::Register();
+    AuthorizationScene::Register();
     ServerUnavailableScene::Register();
+    MainMenuScene::Register();
+    RegisterTableContent();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();
@@ -29,7 +35,7 @@ void RegisterContent() {
 }
 
 const char* FirstScene() {
-    return PlatformDemo::SceneName;
+    return StartScene::Name.data();
 }
 
 } // namespace qv
