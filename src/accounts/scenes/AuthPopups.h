@@ -7,7 +7,7 @@
 namespace qv::AuthPopups {
 
 // The scene's popup controller with its blackout, on top of everything else of `canvas`.
-PopupController& AddController(platform::ui::Canvas& canvas);
+PopupController& AddController(platform::Canvas& canvas);
 
 struct Card {
     Popup& Dialog;
@@ -18,7 +18,7 @@ struct Card {
 Card AddCard(PopupController& controller, PopupType type, const std::string& name, const std::string& title,
              const std::string& message);
 
-platform::ui::Button& AddCardButton(const Card& card, const std::string& name, const std::string& term, float x,
+platform::Button& AddCardButton(const Card& card, const std::string& name, const std::string& term, float x,
                                     platform::Color color = platform::ui::Theme::Primary);
 
 // The update-client popup and its listener, which every sign-in scene and the menu carry.

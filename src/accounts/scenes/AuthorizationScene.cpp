@@ -5,6 +5,7 @@
 #include "accounts/authorization/RecoverProfilePopup.h"
 #include "accounts/scenes/AuthPopups.h"
 #include "core/scenes/SceneNames.h"
+#include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "accounts/scenes/AuthPopups.h"
 #include "accounts/session/SessionChecker.h"
 #include "core/scenes/SceneNames.h"
+#include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 #include <string>

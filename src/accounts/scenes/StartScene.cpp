@@ -4,6 +4,7 @@
 #include "accounts/start/AuthStarter.h"
 #include "accounts/start/CheckAuth.h"
 #include "accounts/start/LicenseTermsBlock.h"
+#include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 #include <string>

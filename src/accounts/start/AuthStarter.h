@@ -18,7 +18,7 @@ public:
     static constexpr float DoneWait = 0.2f;
     static constexpr float RetryDelay = 1.5f;
 
-    platform::Ref<LicenseTermsBlock> LicenseTermsBlock;
+    platform::Ref<qv::LicenseTermsBlock> LicenseTermsBlock;
     platform::Ref<platform::Image> DLCProgressBG;
     platform::Ref<platform::Image> DLCProgress;
     platform::Ref<platform::RectTransform> DLCProgressRect;
