@@ -1,12 +1,12 @@
 #include "accounts/AuthManager.h"
 
-#include "accounts/platforms/IAuthPlatform.h"
 #include "accounts/platforms/AuthPlatformApple.h"
 #include "accounts/platforms/AuthPlatformDeviceId.h"
 #include "accounts/platforms/AuthPlatformEmailPassword.h"
 #include "accounts/platforms/AuthPlatformFB.h"
 #include "accounts/platforms/AuthPlatformGoogle.h"
 #include "accounts/platforms/AuthPlatformVK.h"
+#include "accounts/platforms/IAuthPlatform.h"
 #include "backend/http/HttpWrapper.h"
 #include "backend/socket/WsWrapper.h"
 #include "core/debug/QDebug.h"
@@ -15,7 +15,6 @@
 #include "platform/Engine.h"
 #include "platform/native/SignInProviders.h"
 #include "platform/scene/MethodTable.h"
-
 
 namespace qv {
 
@@ -196,8 +195,8 @@ void AuthManager::SignOut() {
     auto& google = Service<GoogleSignIn>();
     if (!google.Configuration) {
         const GameSettings* settings = Managers::Instance()->Settings();
-        google.Configuration =
-            GoogleSignIn::Options{.WebClientId = settings ? settings->GoogleOAuthWebClient : "", .RequestIdToken = true};
+        google.Configuration = GoogleSignIn::Options{.WebClientId = settings ? settings->GoogleOAuthWebClient : "",
+                                                     .RequestIdToken = true};
     }
     google.SignOut();
 }

@@ -2,9 +2,9 @@
 
 #include "backend/records/AuthParams.h"
 #include "core/managers/Manager.h"
+#include "core/records/HttpResponseResult.h"
 #include "core/records/QSession.h"
 #include "core/services/AuthState.h"
-#include "core/records/HttpResponseResult.h"
 #include "platform/base/Event.h"
 
 #include <memory>

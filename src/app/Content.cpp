@@ -8,12 +8,13 @@
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
+#include "app/demo/SignInDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "gameend/demo/ScoreListDemo.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
-#include "gameend/demo/ScoreListDemo.h"
 
 namespace qv {
 
@@ -32,6 +33,7 @@ void RegisterContent() {
     TableDemo::Register();
     ScoreListDemo::Register();
     PacksDemo::Register();
+    SignInDemo::Register();
 }
 
 const char* FirstScene() {

@@ -47,15 +47,16 @@ protected:
         Auth().LegacyClient.Subscribe(record("legacy"));
     }
 
-    bool AwaitEvent() { return PumpUntil([&] { return !events.empty(); }); }
+    bool AwaitEvent() {
+        return PumpUntil([&] { return !events.empty(); });
+    }
 
     // Lets time pass until the back end has answered `path`, then until an answer sent after it has come.
     void AwaitAnswered(const std::string& path) {
         ASSERT_TRUE(PumpUntil([&] {
             Advance(0.05);
-            return std::ranges::any_of(serverLog, [&](const std::string& line) {
-                return line.find(path) != std::string::npos;
-            });
+            return std::ranges::any_of(serverLog,
+                                       [&](const std::string& line) { return line.find(path) != std::string::npos; });
         }));
         std::optional<bool> probe;
         Http().GetVersion([&](const HttpResponseResult& result, const auto&) { probe = result.Success; });
@@ -160,7 +161,8 @@ TEST_F(AuthManagerTest, EveryOutcomeOfATokenCheckAndADeviceSignIn) {
     const User known = server->Data().CreateUser("Ann");
     for (const Call call : {Call::VerifyToken, Call::SignIn}) {
         for (Outcome outcome : outcomes) {
-            const std::string path = call == Call::VerifyToken ? "/api/users/verify_token" : "/api/users/sign_in_silent";
+            const std::string path =
+                call == Call::VerifyToken ? "/api/users/verify_token" : "/api/users/sign_in_silent";
             const std::string name = std::string(call == Call::VerifyToken ? "check " : "sign-in ") + outcome.Name;
             if (outcome.Success)
                 outcome.Answer.Body = SessionBody(known.Id);
@@ -190,7 +192,7 @@ TEST_F(AuthManagerTest, EveryOutcomeOfATokenCheckAndADeviceSignIn) {
             ASSERT_TRUE(AwaitEvent()) << name;
             Step(2);
             const bool is401 = outcome.Answer.Status == 401 && outcome.Answer.Do == ScriptedAnswer::Action::Answer;
-            const char* expected = outcome.Success                     ? "passed"
+            const char* expected = outcome.Success                         ? "passed"
                                    : std::string(outcome.Name) == "code 9" ? "legacy"
                                    : call == Call::VerifyToken             ? "failed token"
                                                                            : "failed";
@@ -266,8 +268,8 @@ TEST_F(AuthManagerTest, TypesWithoutAPlatformAnswerNextFrameWithoutAServer) {
     Listen();
     for (const AuthType type : {AuthType::none, AuthType::ios_sub, AuthType::gpg})
         EXPECT_EQ(AuthManager::CreateAuthPlatform(type), nullptr);
-    for (const AuthType type : {AuthType::ep, AuthType::fb, AuthType::vk, AuthType::apple, AuthType::google,
-                                AuthType::device_id})
+    for (const AuthType type :
+         {AuthType::ep, AuthType::fb, AuthType::vk, AuthType::apple, AuthType::google, AuthType::device_id})
         EXPECT_NE(AuthManager::CreateAuthPlatform(type), nullptr);
 
     AuthParams params;

@@ -1,5 +1,5 @@
-#include "accounts/AuthManager.h"
 #include "accounts/session/SessionChecker.h"
+#include "accounts/AuthManager.h"
 #include "platform/scene/SceneManager.h"
 #include "server/ServerHarness.h"
 

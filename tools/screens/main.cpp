@@ -37,6 +37,14 @@ const std::vector<Shot> kExtraShots = {
     {"hand", "table demo", 40},
     {"deal", "table demo", 200, {}},
     {"seats", "table seats demo", 60},
+    {"start", "start", 20},
+    {"start-terms", "start terms demo", 40},
+    {"authorization", "authorization", 20},
+    {"authorization-login", "authorization login demo", 60},
+    {"authorization-register", "authorization register demo", 60},
+    {"recover-profile", "recover profile demo", 40},
+    {"auth-error10", "auth error10 demo", 40},
+    {"update-client", "update client demo", 40},
 };
 
 std::vector<std::string> SceneNames() {

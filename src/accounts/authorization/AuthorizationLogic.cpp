@@ -43,8 +43,8 @@ void AuthorizationLogic::OnPassedAuthorization(const HttpResponseResult& result)
     QDebug::Log("AuthorizationLogic. OnPassedAuthorization");
     auto* preferences = Managers::Instance()->Preferences();
     const AuthType type = preferences->CurrentAuthPlatform();
-    const bool guest = type == AuthType::ios_sub || type == AuthType::gpg || type == AuthType::google ||
-                       type == AuthType::apple;
+    const bool guest =
+        type == AuthType::ios_sub || type == AuthType::gpg || type == AuthType::google || type == AuthType::apple;
     if (guest && result.StatusCode == 201)
         preferences->NewGuestProfile = true;
     const QSession session(result.DataAsText.value_or(""));

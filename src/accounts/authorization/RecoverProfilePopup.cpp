@@ -28,14 +28,14 @@ void RecoverProfilePopup::Recover() {
     if (_isBusy)
         return;
     _isBusy = true;
-    Managers::Instance()->Http()->RecoverProfile([self = Ref<RecoverProfilePopup>(this)](const HttpResponseResult&,
-                                                                                          bool success) {
-        if (!self)
-            return;
-        self->_isBusy = false;
-        if (success)
-            Managers::Instance()->Scenes()->LoadScene(SceneNames::MainMenu);
-    });
+    Managers::Instance()->Http()->RecoverProfile(
+        [self = Ref<RecoverProfilePopup>(this)](const HttpResponseResult&, bool success) {
+            if (!self)
+                return;
+            self->_isBusy = false;
+            if (success)
+                Managers::Instance()->Scenes()->LoadScene(SceneNames::MainMenu);
+        });
 }
 
 void RecoverProfilePopup::Cancel() {

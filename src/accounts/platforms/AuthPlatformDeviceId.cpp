@@ -27,8 +27,7 @@ std::string AuthPlatformDeviceId::Secret() {
     return settings ? settings->DeviceSignInKey() : std::string();
 }
 
-std::string AuthPlatformDeviceId::Signature(int exp, std::string_view rnd, std::string_view sub,
-                                            std::string_view key) {
+std::string AuthPlatformDeviceId::Signature(int exp, std::string_view rnd, std::string_view sub, std::string_view key) {
     std::string text = "exp=" + std::to_string(exp);
     text.append("rnd=").append(rnd).append("sub=").append(sub).append(key);
     return Base64Encode(SimpleSHA::GetSha256(text));

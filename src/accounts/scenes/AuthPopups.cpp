@@ -43,8 +43,8 @@ void AddUpdateClient(PopupController& controller) {
     const Card card = AddCard(controller, PopupType::UpdateClient, "Update Client", "Popup/UpdateClient/Title",
                               "Popup/UpdateClient/Message");
     auto& listener = card.Dialog.GetGameObject().AddComponent<PopupUpdateClient>();
-    AddCardButton(card, "Update", "Popup/UpdateClient/Update", 0).Clicked.Wire(&listener,
-                                                                               &PopupUpdateClient::OpenMarketPage);
+    AddCardButton(card, "Update", "Popup/UpdateClient/Update", 0)
+        .Clicked.Wire(&listener, &PopupUpdateClient::OpenMarketPage);
 }
 
 } // namespace qv::AuthPopups

@@ -19,7 +19,7 @@ Card AddCard(PopupController& controller, PopupType type, const std::string& nam
              const std::string& message);
 
 platform::Button& AddCardButton(const Card& card, const std::string& name, const std::string& term, float x,
-                                    platform::Color color = platform::ui::Theme::Primary);
+                                platform::Color color = platform::ui::Theme::Primary);
 
 // The update-client popup and its listener, which every sign-in scene and the menu carry.
 void AddUpdateClient(PopupController& controller);

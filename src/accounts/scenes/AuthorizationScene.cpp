@@ -92,7 +92,7 @@ void AddBannedPopup(PopupController& controller) {
     AuthPopups::AddCardButton(card, "OK", "Popup/AuthError10/OK", 0).Clicked.Wire(&card.Dialog, &Popup::Hide);
 }
 
-void Build() {
+void BuildScene() {
     AddCamera();
     Canvas& canvas = AddCanvas("Canvas");
     AddBackdrop(canvas, "Background", Theme::Background);
@@ -120,6 +120,10 @@ void Build() {
 }
 
 } // namespace
+
+void Build() {
+    BuildScene();
+}
 
 void Register() {
     Service<SceneManager>().Register(std::string(SceneNames::Authorization), Build);

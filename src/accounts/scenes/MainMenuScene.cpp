@@ -16,7 +16,7 @@ using namespace platform::ui;
 
 namespace {
 
-void Build() {
+void BuildScene() {
     AddCamera();
     Canvas& canvas = AddCanvas("Canvas");
     AddBackdrop(canvas, "Background", Theme::Background);
@@ -34,6 +34,10 @@ void Build() {
 }
 
 } // namespace
+
+void Build() {
+    BuildScene();
+}
 
 void Register() {
     Service<SceneManager>().Register(std::string(SceneNames::MainMenu), Build);

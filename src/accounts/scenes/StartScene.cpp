@@ -32,7 +32,7 @@ void AddTermsPopup(PopupController& controller, LicenseTermsBlock& terms) {
         .Clicked.Wire(&terms, &LicenseTermsBlock::Confirm);
 }
 
-void Build() {
+void BuildScene() {
     AddCamera();
     Canvas& canvas = AddCanvas("Canvas");
     AddBackdrop(canvas, "Background", Theme::Background);
@@ -58,8 +58,8 @@ void Build() {
     starter.DLCProgress = fill;
     starter.DLCProgressRect = fill.GetGameObject().GetRectTransform();
 
-    starter.PrepareLabel = AddLabel(canvas, "Prepare", At({0, -120}, {800, 60}), Term("Scenes/Start/Prepare"))
-                               .GetGameObject();
+    starter.PrepareLabel =
+        AddLabel(canvas, "Prepare", At({0, -120}, {800, 60}), Term("Scenes/Start/Prepare")).GetGameObject();
     starter.DownloadLabel =
         AddLabel(canvas, "Download", At({0, -120}, {800, 60}), Term("Scenes/Start/Download")).GetGameObject();
     starter.DoneLabel = AddLabel(canvas, "Done", At({0, -120}, {800, 60}), Term("Scenes/Start/Done")).GetGameObject();
@@ -76,6 +76,10 @@ void Build() {
 }
 
 } // namespace
+
+void Build() {
+    BuildScene();
+}
 
 void Register() {
     Service<SceneManager>().Register(std::string(Name), Build);

@@ -112,8 +112,8 @@ void AuthStarter::UpdateValues() {
     Show(DownloadLabel.Get(), _downloading);
     for (Text* text : {PrepareValue.Get(), PrepareValue2.Get()})
         Show(text, !_downloading);
-    for (Text* text : {DownloadProgressValue.Get(), DownloadProgressValue2.Get(), DownloadPackValue.Get(),
-                       DownloadPackValue2.Get()})
+    for (Text* text :
+         {DownloadProgressValue.Get(), DownloadProgressValue2.Get(), DownloadPackValue.Get(), DownloadPackValue2.Get()})
         Show(text, _downloading);
     const std::string pack =
         dlc ? "PACK " + Whole(dlc->CurrentPack()) + "/" + Whole(dlc->PacksCount()) : std::string("PACK 0/0");
@@ -165,8 +165,8 @@ void AuthStarter::CheckDeviceId() {
 void AuthStarter::OnPassedAuthorization(const HttpResponseResult& result) {
     auto* preferences = Managers::Instance()->Preferences();
     const AuthType type = preferences->CurrentAuthPlatform();
-    const bool guest = type == AuthType::ios_sub || type == AuthType::gpg || type == AuthType::google ||
-                       type == AuthType::apple;
+    const bool guest =
+        type == AuthType::ios_sub || type == AuthType::gpg || type == AuthType::google || type == AuthType::apple;
     if (guest && result.StatusCode == 201)
         preferences->NewGuestProfile = true;
     StartGame();
