@@ -87,6 +87,8 @@ TEST_F(SignInEndToEndTest, AFreshDeviceSignsUpThenComesBackByTokenAndAfterARevok
 
     ASSERT_TRUE(server->RevokeToken(first.AccessToken));
     RestartClient();
+    // An hour on, so that the new token is not the same text as the old one.
+    Service<Clock>().SetUtcNow(Service<Clock>().UtcNow() + std::chrono::hours(1));
     Run("main menu");
     EXPECT_EQ(Requests("/api/users/verify_token"), 1);
     EXPECT_EQ(Requests("/api/users/sign_in_silent"), 1);

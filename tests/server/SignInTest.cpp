@@ -226,7 +226,9 @@ TEST_F(SignInTest, AClientBelowTheLowestVersionGetsCodeNineOnEveryPost) {
 TEST_F(SignInTest, ABannedUserIsRefusedWithCodeTenAndARevokedTokenNoLonger) {
     const SignedIn first = DeviceSignIn(DeviceRequest("device-9", UnixNow() + 86400, "ban0000000", Key));
     ASSERT_EQ(first.Result.StatusCode, 201);
+    Advance(1.5); // A token of a later second differs.
     const std::string other = server->TokenFor(first.Session.UserId);
+    ASSERT_NE(other, first.Session.AccessToken);
 
     server->BanUser(first.Session.UserId);
     const SignedIn banned = DeviceSignIn(DeviceRequest("device-9", UnixNow() + 86400, "ban0000001", Key));
