@@ -21,8 +21,9 @@ constexpr Vector2 PanelSize{560, 430};
 constexpr Vector2 FieldSize{460, 64};
 constexpr float PanelX = -300;
 
+// The panels' own x positions are 0 where they show; the animator's rectangle puts them on the left.
 Image& AddPanelOf(Parent parent, const char* name, const char* title) {
-    Image& panel = AddPanel(parent, name, At({PanelX, -20}, PanelSize));
+    Image& panel = AddPanel(parent, name, At({}, PanelSize));
     AddLabel(panel, "Title", At({0, 170}, {500, 60}), Term(title), TitleStyle());
     return panel;
 }
@@ -34,12 +35,13 @@ void AddField(Image& panel, const char* name, float y, const char* placeholder) 
 // The three panels that slide; registration is open at start.
 void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     Image& registration = AddPanelOf(animator, "Registration", "Scenes/Authorization/Registration");
-    AddField(registration, "Name", 90, "Scenes/Authorization/Name");
-    AddField(registration, "Email", 10, "Scenes/Authorization/Email");
-    AddField(registration, "Password", -70, "Scenes/Authorization/Password");
+    GameObject& fields = AddBox(registration, "Fields");
+    AddInputField(fields, "Name", At({0, 90}, FieldSize), Term("Scenes/Authorization/Name"));
+    AddInputField(fields, "Email", At({0, 10}, FieldSize), Term("Scenes/Authorization/Email"));
+    AddInputField(fields, "Password", At({0, -70}, FieldSize), Term("Scenes/Authorization/Password"));
     AddButton(registration, "Sign Up", At({0, -160}, {300, 70}), Term("Scenes/Authorization/SignUp"));
     animator.RegistrationContainer = registration.GetGameObject().GetRectTransform();
-    animator.RegistrationFields = registration.GetGameObject().GetRectTransform();
+    animator.RegistrationFields = fields.GetRectTransform();
 
     Image& login = AddPanelOf(animator, "Login", "Scenes/Authorization/Login");
     AddField(login, "Email", 60, "Scenes/Authorization/Email");
@@ -54,7 +56,9 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     recover.GetGameObject().SetActive(false);
     animator.RecoverContainer = recover.GetGameObject().GetRectTransform();
 
-    Image& country = AddPanel(animator, "Choose Country", At({100, 0}, {300, 500}));
+    // The country list itself comes with the welcome popup.
+    Image& country = AddPanel(animator, "Choose Country", At({100, 0}, {300, 500}), Theme::Raised);
+    AddLabel(country, "Title", At({0, 200}, {260, 50}), Term("Scenes/Authorization/Country"), TitleStyle());
     country.GetGameObject().SetActive(false);
     animator.ChooseCountry = country.GetGameObject().GetRectTransform();
 
@@ -102,7 +106,7 @@ void BuildScene() {
     auto& logic = logicObject.AddComponent<AuthorizationLogic>();
     logicObject.AddComponent<HandleAuthErrors>();
 
-    auto& animator = Add<AuthScreenAnimator>(canvas, "Panels");
+    auto& animator = Add<AuthScreenAnimator>(canvas, "Panels", At({PanelX, -20}, PanelSize));
     AddPanels(canvas, animator);
 
     logic.ButtonsIOS = AddButtonSet(canvas, "Buttons iOS", {"Apple", "Google", "Facebook"});
