@@ -41,7 +41,8 @@ void AuthManager::DeclareMethods(MethodTable& methods) const {
     methods.Add("RaiseNoPlatformAppend", &AuthManager::RaiseNoPlatformAppend);
 }
 
-void AuthManager::OnInit(const ManagerArgs&) {
+// It logs no start line.
+void AuthManager::Init(const ManagerArgs&) {
     _isAuthorized = false;
 }
 

@@ -16,7 +16,7 @@ class IAuthPlatform;
 // The user's sign-in state: token checks, sign-ins, sign-ups, account links and sign-out. One request at a time.
 class AuthManager : public Manager, public AuthState {
 public:
-    AuthManager() : Manager("Auth Manager Init") {}
+    void Init(const ManagerArgs& args = {}) override;
 
     platform::Event<const HttpResponseResult&> PassedAuthorization;
     platform::Event<const HttpResponseResult&> FailedVerifyToken;
@@ -46,8 +46,6 @@ protected:
     virtual void OnLegacyClient(const HttpResponseResult& result);
 
 private:
-    void OnInit(const ManagerArgs& args) override;
-
     // `up` picks the platform's sign-up.
     void Authorize(const AuthParams& params, bool up);
     void OnAuthorized(const AuthParams& params, const HttpResponseResult& result, const QSession& session);

@@ -72,11 +72,20 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
 }
 
 // A column of provider buttons; their handlers come with the providers.
-GameObject& AddButtonSet(Canvas& canvas, const char* name, std::initializer_list<const char*> providers) {
+struct Provider {
+    const char* Name;
+    const char* Term;
+};
+
+constexpr Provider Apple{"Apple", "Scenes/Authorization/WithApple"};
+constexpr Provider Google{"Google", "Scenes/Authorization/WithGoogle"};
+constexpr Provider Facebook{"Facebook", "Scenes/Authorization/WithFacebook"};
+constexpr Provider VK{"VK", "Scenes/Authorization/WithVK"};
+
+GameObject& AddButtonSet(Canvas& canvas, const char* name, std::initializer_list<Provider> providers) {
     auto& column = AddColumn(canvas, name, At({330, -20}, {420, 330}), 24);
-    for (const char* provider : providers)
-        AddButton(column, provider, Sized(400, 80), Term(std::string("Scenes/Authorization/With") + provider),
-                  Theme::Secondary);
+    for (const Provider& provider : providers)
+        AddButton(column, provider.Name, Sized(400, 80), Term(provider.Term), Theme::Secondary);
     return column.GetGameObject();
 }
 
@@ -109,9 +118,9 @@ void BuildScene() {
     auto& animator = Add<AuthScreenAnimator>(canvas, "Panels", At({PanelX, -20}, PanelSize));
     AddPanels(canvas, animator);
 
-    logic.ButtonsIOS = AddButtonSet(canvas, "Buttons iOS", {"Apple", "Google", "Facebook"});
-    logic.ButtonsAndroidGoogle = AddButtonSet(canvas, "Buttons Google Play", {"Google", "Facebook", "VK"});
-    logic.ButtonsAndroidRustore = AddButtonSet(canvas, "Buttons RuStore", {"VK"});
+    logic.ButtonsIOS = AddButtonSet(canvas, "Buttons iOS", {Apple, Google, Facebook});
+    logic.ButtonsAndroidGoogle = AddButtonSet(canvas, "Buttons Google Play", {Google, Facebook, VK});
+    logic.ButtonsAndroidRustore = AddButtonSet(canvas, "Buttons RuStore", {VK});
 
     GameObject& block = AddBackdrop(canvas, "Block").GetGameObject();
     block.SetActive(false);
