@@ -131,8 +131,7 @@ TEST_F(ServicesStartUpTest, EveryEventIsItsOwnLineOnceTheGameServicesAreUp) {
         {[](auto& a) { a.SendAuthSuccess("device_id"); }, "AnalyticsManager auth_success"},
         {[](auto& a) { a.SendAutoRoomJoinEvent(); }, "AnalyticsManager auto_room_join"},
         {[](auto& a) { a.SendAutoRoomLeaveEvent(12.5f); }, "AnalyticsManager auto_room_leave. duration: 12.5"},
-        {[](auto& a) { a.SendRatingGameStartEvent(3, 2); },
-         "AnalyticsManager rating_game_start, chips: 0, gameType: 2"},
+        {[](auto& a) { a.SendRatingGameStartEvent(3, 2); }, "AnalyticsManager rating_game_start, chips: 0, gameType: 2"},
         {[](auto& a) { a.SendRatingGameFinishEvent(false); }, "AnalyticsManager rating_game_finish False"},
         {[](auto& a) { a.SendRatingGameFinishEvent(true); }, "AnalyticsManager rating_game_finish True"},
         {[](auto& a) { a.SendCreateTableEvent(); }, "AnalyticsManager free_game_create_table"},
@@ -174,8 +173,7 @@ TEST_F(ServicesStartUpTest, WithoutTheGameServicesNoEventIsEverLogged) {
     Analytics().SendNoChipsPopupShownEvent();
     EXPECT_FALSE(Analytics().IsAnalyticsReady());
     EXPECT_THAT(AnalyticsLines(), IsEmpty());
-    EXPECT_THAT(Logs.Lines(LogLevel::Error),
-                Contains("Services Initiator: game services failed to start: no services"));
+    EXPECT_THAT(Logs.Lines(LogLevel::Error), Contains("Services Initiator: game services failed to start: no services"));
     EXPECT_THAT(Logs.Lines(), Not(Contains("Services Initiator: game services initialized")));
 }
 
