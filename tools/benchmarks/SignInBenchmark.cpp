@@ -2,6 +2,7 @@
 // over loopback to an in-process back end. The start scene itself waits 0.2 s once the packs are done.
 
 #include "app/Content.h"
+#include "backend/packs/DlcManager.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/settings/GameSettingsLoader.h"
@@ -13,6 +14,7 @@
 #include "platform/net/AsioSocketBackend.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Clock.h"
 #include "server/Server.h"
 #include "server/Store.h"
 
@@ -89,19 +91,26 @@ void StartToMainMenu(benchmark::State& state) {
         state.ResumeTiming();
 
         // Game time follows the wall clock, so the scene's own waits count as they would.
+        const double gameBegin = Service<platform::Clock>().Time();
         const Clock::time_point begin = Clock::now();
         Clock::time_point last = begin;
         scenes.LoadImmediate("start");
+        double packsDone = -1;
         while (scenes.CurrentName() != "main menu") {
             const Clock::time_point now = Clock::now();
-            engine.Step(std::max(Seconds(now - last), 0.0005));
+            if (packsDone < 0 && Managers::Instance()->DLC()->IsDone())
+                packsDone = Seconds(now - begin);
+            engine.Step(Seconds(now - last));
             last = now;
             if (Seconds(now - begin) > 10)
                 throw std::runtime_error("the main menu did not come within 10 s");
         }
-        engine.Step(std::max(Seconds(Clock::now() - last), 0.0005));
+        engine.Step(Seconds(Clock::now() - last));
         state.PauseTiming();
         state.counters["start_to_menu_ms"] = Seconds(Clock::now() - begin) * 1000;
+        // The packs' own timers come first: the manager starts after 0.2 s and waits between its steps.
+        state.counters["packs_done_ms"] = packsDone * 1000;
+        state.counters["game_time_ms"] = (Service<platform::Clock>().Time() - gameBegin) * 1000;
         state.ResumeTiming();
     }
 }
