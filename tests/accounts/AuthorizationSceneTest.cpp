@@ -159,5 +159,34 @@ TEST_F(AuthorizationSceneTest, APanelMoveIsRefusedWhileAnotherPlays) {
     EXPECT_FALSE(Find("Canvas/Panels/Login").ActiveSelf());
 }
 
+TEST_F(AuthorizationSceneTest, TheMenuLowersItsOverlayWhenAnAccountLinkEnds) {
+    const User user = server->Data().CreateUser("Ann");
+    QSession session;
+    session.UserId = user.Id;
+    session.AccessToken = server->TokenFor(user.Id);
+    Preferences().SetSession(session);
+    Preferences().SetUserRating(UserRating(R"({"id":"1","username":"Ann"})"));
+    ASSERT_TRUE(Service<SceneManager>().LoadImmediate("main menu"));
+    ASSERT_TRUE(AwaitLog("MenuAuthListener. OnPassedAuthorization")); // The session guard's check.
+
+    const std::pair<const char*, bool> links[] = {{"fb-token-1", true}, {"fb-token-1", false}};
+    for (const auto& [token, success] : links) {
+        // The second link goes without a valid session and is refused.
+        if (!success) {
+            session.AccessToken = "not a token";
+            Preferences().SetSession(session);
+        }
+        Find("Canvas/Block Screen").SetActive(true);
+        AuthParams params;
+        params.AuthType = AuthType::fb;
+        params.SocialId = "fb-1";
+        params.AccessToken = token;
+        Auth().Append(params);
+        const std::string line = std::string("MenuAuthListener. OnAppendResult ") + (success ? "True" : "False");
+        ASSERT_TRUE(AwaitLog(line)) << line;
+        EXPECT_FALSE(Find("Canvas/Block Screen").ActiveSelf()) << line;
+    }
+}
+
 } // namespace
 } // namespace qv::test
