@@ -70,18 +70,4 @@ void AuthorizationLogic::OnDestroy() {
     }
 }
 
-void HandleAuthErrors::Start() {
-    Managers::Instance()->Auth()->FailedAuthorization.Subscribe(this, &HandleAuthErrors::OnFailedAuthorization);
-}
-
-void HandleAuthErrors::OnFailedAuthorization(const HttpResponseResult& result) {
-    if (result.StatusCode == 401 && result.Error.Code == BannedCode && PopupController::Instance)
-        PopupController::Instance->ShowPopup(PopupType::AuthError10);
-}
-
-void HandleAuthErrors::OnDestroy() {
-    if (AuthManager* auth = ExistingAuth())
-        auth->FailedAuthorization.Unsubscribe(this);
-}
-
 } // namespace qv

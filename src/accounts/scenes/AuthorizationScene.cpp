@@ -2,6 +2,7 @@
 
 #include "accounts/authorization/AuthScreenAnimator.h"
 #include "accounts/authorization/AuthorizationLogic.h"
+#include "accounts/authorization/HandleAuthErrors.h"
 #include "accounts/authorization/RecoverProfilePopup.h"
 #include "accounts/scenes/AuthPopups.h"
 #include "core/scenes/SceneNames.h"
