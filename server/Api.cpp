@@ -199,9 +199,19 @@ HttpAnswer Api::Error(int status, std::string_view name, int code, std::string_v
     return {status, WriteJson(Json{{"error", name}, {"code", code}, {"reason", reason}, {"event", ""}})};
 }
 
+std::string Api::RevokedKey(std::string_view token) {
+    return "revoked token " + Base64Encode(Sha256(token));
+}
+
 std::optional<User> Api::UserOf(std::string_view token) {
     const auto subject = _tokens.Verify(token, _now());
-    return subject ? _store.FindUser(*subject) : std::nullopt;
+    if (!subject || _store.UserValue(*subject, RevokedKey(token)))
+        return std::nullopt;
+    return _store.FindUser(*subject);
+}
+
+bool Api::IsBanned(const User& user) {
+    return _store.UserValue(user.Id, "banned").value_or("0") == "1";
 }
 
 void Api::Seed() {
@@ -212,6 +222,9 @@ void Api::Seed() {
 }
 
 HttpAnswer Api::Session(int status, const User& user) {
+    if (IsBanned(user))
+        return Error(401, "banned", 10, "the account is blocked");
+    const auto deleteStatus = Whole(_store.UserValue(user.Id, "delete_status").value_or("0"));
     Json data = {{"user_id", user.Id},
                  {"jwt", _tokens.Issue(user.Id, _now())},
                  {"username", user.Username},
@@ -221,7 +234,7 @@ HttpAnswer Api::Session(int status, const User& user) {
                  {"rating", 0},
                  {"legacy_coins", 0},
                  {"legacy_chips", 0},
-                 {"delete_status", 0}};
+                 {"delete_status", deleteStatus.value_or(0)}};
     if (!user.IOSSub.empty())
         data["ios_sub"] = user.IOSSub;
     return {status, WriteJson(Json{{"data", data}})};
@@ -248,8 +261,12 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     const auto value = [&](std::string_view name) { return Value(values, name); };
     const std::int64_t now = _now();
 
-    if (call.Path == "/api/users/verify_token")
-        return UserOf(Bearer(call)) ? Ok() : Unauthorized("the token is not valid");
+    if (call.Path == "/api/users/verify_token") {
+        const auto user = UserOf(Bearer(call));
+        if (!user)
+            return Unauthorized("the token is not valid");
+        return IsBanned(*user) ? Error(401, "banned", 10, "the account is blocked") : Ok();
+    }
 
     if (call.Path == "/api/users/sign_up_email") {
         const std::string email = Lower(value("email"));

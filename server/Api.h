@@ -53,6 +53,9 @@ public:
 
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
+    bool IsBanned(const User& user);
+    // The user value that marks a token as revoked.
+    static std::string RevokedKey(std::string_view token);
 
     // A few users, so that lists show someone, when the store is new.
     void Seed();

@@ -257,10 +257,10 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
     if (call.Method == "GET")
         return Get(call, user, values);
     static constexpr std::string_view Paths[] = {
-        "/api/users/delete",           "/api/users/recover", "/api/users/search",    "/api/users/recharge_coins",
-        "/api/users/recharge_chips",   "/api/users/profile", "/api/users/locale",    "/api/users/selected_cup",
-        "/api/users/username",         "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
-        "/api/relationships/settings", "/api/users/avatar"};
+        "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
+        "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
+        "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
+        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
     if (!user)
@@ -302,9 +302,10 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
             return Api::Error(404, "not_found", 4, "no such profile");
         return Data(Profile(*other));
     }
-    static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics",      "/api/top",
-                                                  "/api/users/hall",   "/api/users/coins",           "/api/users/chips",
-                                                  "/api/users/gems",   "/api/boosters/user_boosters"};
+    static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
+                                                  "/api/users/hall", "/api/users/coins", "/api/users/chips",
+                                                  "/api/users/gems", "/api/boosters/user_boosters",
+                                                  "/api/purchase/games"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
         return std::nullopt;
     if (!user)
@@ -325,6 +326,9 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         return Currency(*user, "chips", StartChips, &ChipsRefill, false);
     if (path == "/api/users/gems")
         return Currency(*user, "gems", StartGems, nullptr, false);
+    if (path == "/api/purchase/games")
+        return HttpAnswer{200, WriteJson(Json{{"games_count", Number(_store.UserValue(user->Id, "games_count")
+                                                                         .value_or("0"))}})};
     // The boosters every demo user holds: one installed in the first slot, one not installed.
     return Data(
         Json::array({{{"id", user->Id + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1}, {"end_date", ""}},
@@ -336,6 +340,10 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
     const auto value = [&](std::string_view name) { return Value(values, name); };
     const auto set = [&](const char* key, const std::string& text) { _store.SetUserValue(user.Id, key, text); };
 
+    if (path == "/api/purchase/adid") {
+        set("adid_android", value("adid_android"));
+        return Data();
+    }
     if (path == "/api/users/delete" || path == "/api/users/recover") {
         set("delete_status", path == "/api/users/delete" ? "1" : "0");
         return Data();

@@ -638,6 +638,10 @@ void Server::Answer(const std::string& path, ScriptedAnswer answer) {
     _impl->Answers[path] = std::move(answer);
 }
 
+void Server::ClearAnswer(const std::string& path) {
+    _impl->Answers.erase(path);
+}
+
 void Server::AnswerEvent(const std::string& topic, const std::string& event, Json payload) {
     _impl->EventAnswers[{topic, event}] = std::move(payload);
 }
@@ -683,6 +687,18 @@ void Server::MuteSockets(std::optional<int> port) {
 
 std::string Server::TokenFor(const std::string& userId) const {
     return _impl->Keys.Issue(userId, _impl->Options.UnixTime());
+}
+
+bool Server::RevokeToken(const std::string& token) {
+    const auto subject = _impl->Keys.Verify(token, _impl->Options.UnixTime());
+    if (!subject)
+        return false;
+    _impl->Data.SetUserValue(*subject, Api::RevokedKey(token), "1");
+    return true;
+}
+
+void Server::BanUser(const std::string& userId, bool banned) {
+    _impl->Data.SetUserValue(userId, "banned", banned ? "1" : "0");
 }
 
 void Server::DelayFrames(double seconds, std::optional<int> port) {

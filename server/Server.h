@@ -81,6 +81,8 @@ public:
     std::vector<RecordedFrame> Frames() const;
     void ForgetRecorded(); // The requests and frames recorded so far.
     void Answer(const std::string& path, ScriptedAnswer answer);
+    // The path is served as in demo mode again.
+    void ClearAnswer(const std::string& path);
     // The reply payload to a topic's event ({"status", "response"}).
     void AnswerEvent(const std::string& topic, const std::string& event, platform::Json payload);
     // The faults and pushes act on the sockets of every port, or of the one given.
@@ -100,6 +102,10 @@ public:
 
     // A valid access token of the user, as a sign-in would give.
     std::string TokenFor(const std::string& userId) const;
+    // A revoked token is refused from now on; false for a token that is not valid anyway.
+    bool RevokeToken(const std::string& token);
+    // Every sign-in and token check of a banned user is refused with 401 and code 10.
+    void BanUser(const std::string& userId, bool banned = true);
 
     // A frame on "lobby" to each socket of the user that has joined it. Every mode.
     void NotifyUser(const std::string& userId, const std::string& event, const platform::Json& payload);

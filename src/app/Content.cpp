@@ -1,12 +1,15 @@
 #include "app/Content.h"
 
+#include "accounts/scenes/AuthorizationScene.h"
+#include "accounts/scenes/MainMenuScene.h"
 #include "accounts/scenes/ServerUnavailableScene.h"
+#include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
-#include "app/StandInScenes.h"
 #include "app/demo/ChatDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
+#include "app/demo/SignInDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
@@ -53,9 +56,10 @@ void RegisterContent() {
     RegisterAudioContent();
     GameArt::Register();
     RegisterTableContent();
-    StandInScenes::RegisterFirst();
+    StartScene::Register();
+    AuthorizationScene::Register();
     RegisterGamePlayChat();
-    StandInScenes::RegisterMainMenu();
+    MainMenuScene::Register();
     ServerUnavailableScene::Register();
     PlatformDemo::Register();
     PopupsDemo::Register();
@@ -65,10 +69,11 @@ void RegisterContent() {
     ChatDemo::Register();
     PacksDemo::Register();
     PodiumDemo::Register();
+    SignInDemo::Register();
 }
 
 const char* FirstScene() {
-    return PlatformDemo::SceneName;
+    return StartScene::Name.data();
 }
 
 } // namespace qv

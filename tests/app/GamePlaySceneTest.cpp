@@ -162,7 +162,19 @@ TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesTo
     Press(*menu.GetGameObject().Find("Container/Buttons/Slot Leave/Leave"));
     ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 2; }, 10));
     EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
-    EXPECT_TRUE(Find("Canvas/PlayOffline").ActiveInHierarchy());
+    Press("Canvas/PlayOffline");
+    ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 3; }, 10));
+    EXPECT_EQ(Loaded.back(), "game play");
+    EXPECT_TRUE(StepUntilDealt()) << "a new offline game";
+}
+
+TEST_F(GamePlaySceneTest, PlayAgainFromThePodiumStartsANewGameThroughTheMainMenu) {
+    Preferences().OneMoreGame = true;
+    Service<SceneManager>().LoadImmediate(SceneNames::MainMenu);
+    ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 2; }, 10));
+    EXPECT_THAT(Loaded, ElementsAre("main menu", "game play"));
+    EXPECT_FALSE(Preferences().OneMoreGame);
+    EXPECT_TRUE(StepUntilDealt());
 }
 
 } // namespace

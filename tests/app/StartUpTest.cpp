@@ -116,9 +116,10 @@ TEST_F(StartUpTest, TheHelpNamesTheScenesTheEnvironmentAndTheExitCodes) {
     StreamCapture output(StandardOutput);
     EXPECT_EQ(RunClient({"--help"}), 0);
     const std::string help = output.Text();
-    for (const char* named : {"\"platform demo\"  (where the client starts)", "\"widgets demo\"", "\"popups demo\"",
-                              "QUORVANE_DATA_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME", "QUORVANE_ASSETS", "LANG",
-                              "LC_ALL", "SDL_VIDEODRIVER", "--verbose", "Exit codes", "\n  2  "})
+    for (const char* named :
+         {"\"start\"  (where the client starts)", "\"platform demo\"", "\"widgets demo\"", "\"popups demo\"",
+          "QUORVANE_DATA_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME", "QUORVANE_ASSETS", "LANG", "LC_ALL",
+          "SDL_VIDEODRIVER", "--verbose", "Exit codes", "\n  2  "})
         EXPECT_THAT(help, HasSubstr(named));
     EXPECT_FALSE(fs::exists(Home / ".local")) << "asking for help made folders";
 }

@@ -223,5 +223,47 @@ TEST_F(SignInTest, AClientBelowTheLowestVersionGetsCodeNineOnEveryPost) {
     }
 }
 
+TEST_F(SignInTest, ABannedUserIsRefusedWithCodeTenAndARevokedTokenNoLonger) {
+    const SignedIn first = DeviceSignIn(DeviceRequest("device-9", UnixNow() + 86400, "ban0000000", Key));
+    ASSERT_EQ(first.Result.StatusCode, 201);
+    Advance(1.5); // A token of a later second differs.
+    const std::string other = server->TokenFor(first.Session.UserId);
+    ASSERT_NE(other, first.Session.AccessToken);
+
+    server->BanUser(first.Session.UserId);
+    const SignedIn banned = DeviceSignIn(DeviceRequest("device-9", UnixNow() + 86400, "ban0000001", Key));
+    EXPECT_EQ(banned.Result.StatusCode, 401);
+    EXPECT_EQ(banned.Result.Error.Code, 10);
+    const HttpResponseResult check = Verify(first.Session.AccessToken);
+    EXPECT_EQ(check.StatusCode, 401);
+    EXPECT_EQ(check.Error.Code, 10);
+
+    server->BanUser(first.Session.UserId, false);
+    EXPECT_TRUE(Verify(first.Session.AccessToken).Success);
+    EXPECT_TRUE(server->RevokeToken(first.Session.AccessToken));
+    EXPECT_EQ(Verify(first.Session.AccessToken).StatusCode, 401);
+    EXPECT_EQ(Verify(first.Session.AccessToken).Error.Code, 0);
+    EXPECT_TRUE(Verify(other).Success); // Only that token.
+    EXPECT_FALSE(server->RevokeToken("not a token"));
+}
+
+TEST_F(SignInTest, TheSessionCarriesTheDeleteStatusAndTheGamesCountAndAdvertisingIdAreKept) {
+    const SignedIn first = DeviceSignIn(DeviceRequest("device-8", UnixNow() + 86400, "del0000000", Key));
+    ASSERT_EQ(first.Session.DeleteStatus, 0);
+    server->Data().SetUserValue(first.Session.UserId, "delete_status", "1");
+    server->Data().SetUserValue(first.Session.UserId, "games_count", "17");
+    EXPECT_EQ(DeviceSignIn(DeviceRequest("device-8", UnixNow() + 86400, "del0000001", Key)).Session.DeleteStatus, 1);
+
+    Preferences().SetSession(first.Session);
+    std::optional<int> count;
+    Http().GetGamesCount(
+        [&](const HttpResponseResult&, const std::optional<GamesCount>& games) { count = games ? games->Count : -1; });
+    EXPECT_EQ(Await(count), 17);
+    std::optional<bool> sent;
+    Http().UpdateAndroidAdid("ad-id-1", [&](const HttpResponseResult&, bool success) { sent = success; });
+    EXPECT_TRUE(Await(sent));
+    EXPECT_EQ(server->Data().UserValue(first.Session.UserId, "adid_android"), "ad-id-1");
+}
+
 } // namespace
 } // namespace qv::test

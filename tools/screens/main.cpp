@@ -61,6 +61,14 @@ const std::vector<Shot> kExtraShots = {
     {"podium-view-free-room-demo", "podium view free room demo", 60},
     {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
     {"content-packs-demo", "content packs demo", 150, {}, true},
+    {"start", "start", 20},
+    {"start-terms", "start terms demo", 40},
+    {"authorization", "authorization", 20},
+    {"authorization-login", "authorization login demo", 60},
+    {"authorization-register", "authorization register demo", 60},
+    {"recover-profile", "recover profile demo", 40},
+    {"auth-error10", "auth error10 demo", 40},
+    {"update-client", "update client demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

@@ -1,10 +1,17 @@
 #include "accounts/services/AnalyticsManager.h"
 
+#include "accounts/AuthManager.h"
 #include "accounts/services/ServicesInitiator.h"
+#include "backend/http/HttpWrapper.h"
 #include "core/debug/QDebug.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "platform/Engine.h"
+#include "platform/native/AdTracking.h"
 #include "platform/scene/MethodTable.h"
+
+#include <algorithm>
+#include <cctype>
 
 
 namespace qv {
@@ -41,6 +48,8 @@ std::string Seconds(float seconds) {
 
 void AnalyticsManager::DeclareMethods(MethodTable& methods) const {
     methods.Add("SendLaunchEvent", &AnalyticsManager::SendLaunchEvent);
+    methods.Add("GetGamesCount", &AnalyticsManager::GetGamesCount);
+    methods.Add("SendAdsId", &AnalyticsManager::SendAdsId);
 }
 
 void AnalyticsManager::OnInit(const ManagerArgs&) {
@@ -52,6 +61,31 @@ Routine AnalyticsManager::WaitForServices() {
     co_await WaitUntil(GameServicesUp);
     _isAnalyticsReady = true;
     Invoke("SendLaunchEvent", LaunchDelay);
+    if (auto* auth = Managers::Instance()->Auth())
+        auth->PassedAuthorization.Subscribe(this, &AnalyticsManager::OnPassedAuthorization);
+}
+
+void AnalyticsManager::OnPassedAuthorization(const HttpResponseResult&) {
+    Invoke("GetGamesCount", GamesCountDelay);
+    Invoke("SendAdsId", AdsIdDelay);
+    SendAuthSuccess(AuthTypeName(Managers::Instance()->Preferences()->CurrentAuthPlatform()));
+}
+
+void AnalyticsManager::GetGamesCount() {
+    Managers::Instance()->Http()->GetGamesCount(
+        [self = Ref<AnalyticsManager>(this)](const HttpResponseResult&, const std::optional<GamesCount>& count) {
+            if (self && count)
+                self->SendGamesCount(count->Count);
+        });
+}
+
+void AnalyticsManager::SendAdsId() {
+    Service<AdTracking>().RequestAdvertisingId([](const AdvertisingId& id) {
+        if (!id.TrackingEnabled || std::ranges::all_of(id.Id, [](unsigned char c) { return std::isspace(c) != 0; }))
+            return;
+        if (Managers* managers = Managers::Existing())
+            managers->Http()->UpdateAndroidAdid(id.Id, nullptr);
+    });
 }
 
 void AnalyticsManager::Event(std::string_view line) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/managers/Manager.h"
+#include "core/records/HttpResponseResult.h"
 #include "core/services/GameAnalytics.h"
 #include "core/services/NoChipsAnalytics.h"
 #include "platform/time/Routine.h"
@@ -13,6 +14,9 @@ namespace qv {
 // Analytics events: each is one debug-log line that names it. Events are dropped until the game services are up.
 class AnalyticsManager : public Manager, public NoChipsAnalytics, public GameAnalytics {
 public:
+    static constexpr float GamesCountDelay = 3;
+    static constexpr float AdsIdDelay = 2;
+
     AnalyticsManager() : Manager("Analytics Manager Init") {}
 
     bool IsAnalyticsReady() const { return _isAnalyticsReady; }
@@ -39,6 +43,10 @@ public:
     void SendNoChipsBuyMoreEvent() override;
     void SendGamesCount(int count);
 
+    // After each passed sign-in.
+    void GetGamesCount();
+    void SendAdsId();
+
     // Reported nowhere.
     void SendAuthTry(const std::string&) {}
     void SendTopOpenedEvent() {}
@@ -51,6 +59,7 @@ protected:
 private:
     void OnInit(const ManagerArgs& args) override;
     platform::Routine WaitForServices();
+    void OnPassedAuthorization(const HttpResponseResult& result);
     void Event(std::string_view line) const;
 
     bool _isAnalyticsReady = false;

@@ -63,6 +63,7 @@ struct GameSettings {
     // Scheme and host of the invitation links, without a final "/".
     std::string InviteBaseAddress = "https://link.quorvane.example";
     std::string BundleIdentifier;
+    std::string LicenseTermsUrl = "https://quorvane.example/eula.html"; // The end-user terms page.
 
     // Those of the environment. An unknown environment has no servers, and the development host.
     std::vector<ProxyServer> Servers() const;

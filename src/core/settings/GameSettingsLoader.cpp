@@ -134,6 +134,7 @@ void ReadServices(const Members& members, GameSettings& settings) {
     members.Read("SupportEmail", settings.SupportEmail);
     members.Read("StoreAddress", settings.StoreAddress);
     members.Read("InviteBaseAddress", settings.InviteBaseAddress);
+    members.Read("LicenseTermsUrl", settings.LicenseTermsUrl);
     members.Read("BundleIdentifier", settings.BundleIdentifier);
 }
 
