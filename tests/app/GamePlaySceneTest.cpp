@@ -1,3 +1,4 @@
+#include "core/records/QSession.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/scene/SceneManager.h"
@@ -28,6 +29,12 @@ class GamePlaySceneTest : public ClientHarness {
 protected:
     GamePlaySceneTest() {
         Service<SceneManager>().SceneLoaded.Subscribe([this](const std::string& name) { Loaded.push_back(name); });
+        // Signed in before, so the main menu's session check keeps trying the absent back end instead of leaving.
+        QSession session;
+        session.UserId = "1";
+        session.AccessToken = "token";
+        Preferences().SetSession(session);
+        Preferences().SetUserRating(UserRating(R"({"id":"1","username":"Ann"})"));
     }
 
     void StartTable(bool offline) {
