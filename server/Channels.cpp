@@ -16,6 +16,15 @@ Json Unmatched() {
     return Reply("error", Json{{"reason", "unmatched topic"}});
 }
 
+Json Refused(const char* reason) {
+    return Reply("error", Json{{"reason", reason}});
+}
+
+// Characters, not bytes; text that is no UTF-8 counts its bytes.
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 } // namespace
 
 std::string Channels::Frame(const std::string& topic, const std::string& event, const Json& payload, const Json& ref) {
@@ -51,6 +60,13 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
                 _joined.insert(topic);
             return reply(*payload);
         }
+    const bool isChat = topic.starts_with(ChatPrefix) && _chats.MayJoin;
+    if (event == "phx_join" && isChat) {
+        if (!_chats.MayJoin(topic))
+            return reply(Refused("unauthorized"));
+        _joined.insert(topic);
+        return reply(Reply("ok", Json::object()));
+    }
     if (event == "phx_join") {
         if (std::ranges::find(Topics, topic) == std::end(Topics))
             return reply(Unmatched());
@@ -59,11 +75,35 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
     }
     if (!Joined(topic))
         return reply(Unmatched());
+    if (isChat && event.starts_with(ChatPrefix))
+        return Chat(topic, event, *frame, ref);
     if (event == "phx_leave") {
         _joined.erase(topic);
         return {Frame(topic, "phx_reply", Reply("ok", Json::object()), ref),
                 Frame(topic, "phx_close", Json::object(), ref)};
     }
+    return reply(Reply("ok", Json::object()));
+}
+
+std::vector<std::string> Channels::Chat(const std::string& topic, const std::string& event, const Json& frame,
+                                        const Json& ref) {
+    const auto reply = [&](const Json& payload) { return std::vector{Frame(topic, "phx_reply", payload, ref)}; };
+    if (event == "chat:leave") {
+        _joined.erase(topic);
+        return {Frame(topic, "phx_reply", Reply("ok", Json::object()), ref),
+                Frame(topic, "phx_close", Json::object(), ref)};
+    }
+    if (event != "chat:message")
+        return reply(Refused("unknown event"));
+    const Json payload = frame.value("payload", Json());
+    const auto message = payload.is_object() ? payload.find("message") : payload.end();
+    if (!payload.is_object() || message == payload.end() || !message->is_string())
+        return reply(Refused("no message"));
+    const std::string text = message->get<std::string>();
+    if (Characters(text) > MaxChatMessage)
+        return reply(Refused("message too long"));
+    if (_chats.Post)
+        _chats.Post(topic, text);
     return reply(Reply("ok", Json::object()));
 }
 

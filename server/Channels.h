@@ -16,7 +16,17 @@ public:
     // A reply payload given for a topic's event instead of the usual one.
     using Answers = std::function<std::optional<platform::Json>(const std::string& topic, const std::string& event)>;
 
-    explicit Channels(Answers answers = {}) : _answers(std::move(answers)) {}
+    // What the server knows beyond one socket: who may join a chat, and where a chat message goes.
+    struct Chats {
+        std::function<bool(const std::string& topic)> MayJoin;
+        // Stores and pushes a message of the socket's user to the chat's sockets.
+        std::function<void(const std::string& topic, const std::string& text)> Post;
+    };
+
+    static constexpr std::size_t MaxChatMessage = 500; // Characters.
+
+    explicit Channels(Answers answers = {}, Chats chats = {})
+        : _answers(std::move(answers)), _chats(std::move(chats)) {}
 
     // The frames that answer one received frame, as compact text. A frame that is no envelope gets none.
     std::vector<std::string> Receive(std::string_view text);
@@ -30,11 +40,17 @@ public:
     static std::string Frame(const std::string& topic, const std::string& event, const platform::Json& payload,
                              const platform::Json& ref);
 
+    // Topics anyone may join; a chat, "chat:" + a friendship's id, only its two users.
     static constexpr const char* Topics[] = {"lobby"};
+    static constexpr std::string_view ChatPrefix = "chat:";
 
 private:
+    std::vector<std::string> Chat(const std::string& topic, const std::string& event, const platform::Json& frame,
+                                  const platform::Json& ref);
+
     std::set<std::string> _joined;
     Answers _answers;
+    Chats _chats;
 };
 
 } // namespace qv::server

@@ -11,6 +11,8 @@
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -32,6 +34,7 @@ constexpr std::uint32_t HeaderLimit = 16 * 1024;
 constexpr std::uint64_t BodyLimit = 2 * 1024 * 1024;
 constexpr std::string_view ProbeRequest = "PING\n";
 constexpr std::string_view ProbeAnswer = "PONG\n";
+constexpr double SocketSilence = 60; // Seconds without a frame from the client, pings included.
 
 // The path without its query, one leading slash of two dropped.
 std::pair<std::string, std::string> SplitTarget(std::string_view target) {
@@ -40,6 +43,21 @@ std::pair<std::string, std::string> SplitTarget(std::string_view target) {
     if (path.starts_with("//"))
         path.erase(0, 1);
     return {path, question == std::string_view::npos ? "" : std::string(target.substr(question + 1))};
+}
+
+// The back end's date form, UTC.
+std::string UtcText(std::int64_t unixSeconds) {
+    using namespace std::chrono;
+    const sys_seconds time{seconds{unixSeconds}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
 }
 
 Headers HeadersOf(const Request& request) {
@@ -70,8 +88,8 @@ struct Server::Impl {
     std::vector<RecordedFrame> Frames;
     std::map<std::string, ScriptedAnswer> Answers;
     std::map<std::pair<std::string, std::string>, Json> EventAnswers;
-    int RefusedUpgrades = 0;
-    double FrameDelay = 0;
+    std::map<int, int> RefusedUpgrades; // By port.
+    std::map<int, double> FrameDelay;
     Probe ProbeMode = Probe::Answer;
 
     bool Scripted() const { return Options.Mode == ServerOptions::Mode::Scripted; }
@@ -88,6 +106,10 @@ struct Server::Impl {
         if (Scripted())
             Frames.push_back({socket, incoming, text});
     }
+
+    bool MayJoinChat(const std::string& topic, const std::string& userId);
+    void PostChat(const std::string& topic, const std::string& userId, const std::string& text);
+    void Befriend(const std::string& userId);
 };
 
 namespace {
@@ -95,11 +117,17 @@ namespace {
 // One open channel socket.
 class SocketConnection : public std::enable_shared_from_this<SocketConnection> {
 public:
-    SocketConnection(Server::Impl& server, tcp::socket socket, int id)
-        : _server(server), _ws(std::move(socket)), _id(id), _channels([&server](const auto& topic, const auto& event) {
-              const auto found = server.EventAnswers.find({topic, event});
-              return found == server.EventAnswers.end() ? std::nullopt : std::optional<Json>(found->second);
-          }) {}
+    SocketConnection(Server::Impl& server, tcp::socket socket, int id, int port, std::string userId)
+        : _server(server), _ws(std::move(socket)), _id(id), _port(port), _userId(std::move(userId)),
+          _channels(
+              [&server](const auto& topic, const auto& event) {
+                  const auto found = server.EventAnswers.find({topic, event});
+                  return found == server.EventAnswers.end() ? std::nullopt : std::optional<Json>(found->second);
+              },
+              {.MayJoin = [this](const std::string& topic) { return _server.MayJoinChat(topic, _userId); },
+               .Post = [this](const std::string& topic,
+                              const std::string& text) { _server.PostChat(topic, _userId, text); }}),
+          _lastHeard(server.Now()) {}
 
     void Accept(Request request) {
         _request = std::move(request);
@@ -113,6 +141,9 @@ public:
             if (error)
                 return self->End();
             self->_open = true;
+            self->_lastHeard = self->_server.Now();
+            self->_ws.control_callback(
+                [self = self.get()](websocket::frame_type, beast::string_view) { self->Heard(); });
             self->Read();
             self->Flush();
         });
@@ -120,13 +151,16 @@ public:
 
     bool Ended() const { return _ended; }
     bool IsOpen() const { return _open; }
+    int Port() const { return _port; }
+    const std::string& UserId() const { return _userId; }
+    bool Joined(const std::string& topic) const { return _channels.Joined(topic); }
 
     // Held back for the delay that the script set, if any.
     void Send(const std::string& text) {
         if (!_open || _closeCode)
             return;
-        if (_server.FrameDelay > 0)
-            _held.emplace_back(_server.Now() + _server.FrameDelay, text);
+        if (const double delay = _server.FrameDelay[_port]; delay > 0)
+            _held.emplace_back(_server.Now() + delay, text);
         else
             Write(text);
     }
@@ -135,6 +169,10 @@ public:
         while (!_held.empty() && _held.front().first <= now) {
             Write(_held.front().second);
             _held.pop_front();
+        }
+        if (_open && now - _lastHeard > SocketSilence) {
+            _server.Options.Log("WS /socket/websocket closed after 60 s of silence");
+            Drop();
         }
     }
 
@@ -152,7 +190,13 @@ public:
         End();
     }
 
-    void Stall() { _stalled = true; }
+    // The pending read goes too, since it is what answers pings; the connection stays up, unread.
+    void Stall() {
+        _stalled = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(_ws).socket().cancel(ignored);
+    }
+    void Mute() { _muted = true; }
 
     void Fail(const std::string& topic) {
         if (const auto frame = _channels.Fail(topic))
@@ -165,8 +209,10 @@ private:
         _ended = true;
     }
 
+    void Heard() { _lastHeard = _server.Now(); }
+
     void Write(const std::string& text) {
-        if (!_open || _closeCode)
+        if (!_open || _closeCode || _stalled || _muted)
             return;
         _server.Record(_id, false, text);
         _outbox.push_back(text);
@@ -175,12 +221,13 @@ private:
 
     void Read() {
         _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (self->_stalled)
+                return;
             if (error)
                 return self->End();
             const std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
-            if (self->_stalled)
-                return;
+            self->Heard();
             self->_server.Record(self->_id, true, text);
             for (const std::string& reply : self->_channels.Receive(text))
                 self->Send(reply);
@@ -198,6 +245,8 @@ private:
                             [self = shared_from_this()](beast::error_code error, std::size_t) {
                                 self->_writing = false;
                                 self->_outbox.pop_front();
+                                if (self->_stalled)
+                                    return;
                                 if (error)
                                     return self->End();
                                 self->Flush();
@@ -212,7 +261,10 @@ private:
     Server::Impl& _server;
     websocket::stream<beast::tcp_stream> _ws;
     int _id;
+    int _port;
+    std::string _userId;
     Channels _channels;
+    double _lastHeard;
     Request _request;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
@@ -222,12 +274,14 @@ private:
     bool _open = false;
     bool _ended = false;
     bool _stalled = false;
+    bool _muted = false;
 };
 
 // One TCP connection: a probe, or HTTP requests one after another, or the request that becomes a socket.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Server::Impl& server, tcp::socket socket) : _server(server), _socket(std::move(socket)) {}
+    HttpConnection(Server::Impl& server, tcp::socket socket, int port)
+        : _server(server), _socket(std::move(socket)), _port(port) {}
 
     void Start() {
         Wait();
@@ -351,9 +405,9 @@ private:
     void Upgrade(Request request, const std::string& path, const std::string& query) {
         if (path != "/socket/websocket")
             return Write(Api::Error(404, "not_found", 0, "no such socket"));
-        if (_server.RefusedUpgrades) {
+        if (const int refusal = _server.RefusedUpgrades[_port]) {
             _keepAlive = false;
-            return Write(Api::Error(_server.RefusedUpgrades, "refused", 0, "the socket is refused"));
+            return Write(Api::Error(refusal, "refused", 0, "the socket is refused"));
         }
         const Api::Values values = Api::QueryValues(query);
         const auto value = [&](std::string_view name) {
@@ -367,7 +421,10 @@ private:
             return Write(Api::Error(401, "unauthorized", 0, "the token is not valid"));
 
         _server.Options.Log(_method + " " + path + " 101");
-        auto socket = std::make_shared<SocketConnection>(_server, std::move(_socket), ++_server.SocketsMade);
+        if (!_server.Scripted())
+            _server.Befriend(user->Id);
+        auto socket =
+            std::make_shared<SocketConnection>(_server, std::move(_socket), ++_server.SocketsMade, _port, user->Id);
         _server.Sockets.push_back(socket);
         socket->Accept(std::move(request));
         _closed = true; // The socket has the connection now.
@@ -392,6 +449,7 @@ private:
 
     Server::Impl& _server;
     tcp::socket _socket;
+    int _port;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     double _since = 0;
@@ -407,12 +465,45 @@ private:
 
 } // namespace
 
+bool Server::Impl::MayJoinChat(const std::string& topic, const std::string& userId) {
+    const auto friendship = Data.FindRelationship(topic.substr(Channels::ChatPrefix.size()));
+    return friendship && (friendship->UserA == userId || friendship->UserB == userId);
+}
+
+void Server::Impl::PostChat(const std::string& topic, const std::string& userId, const std::string& text) {
+    const std::string relationship = topic.substr(Channels::ChatPrefix.size());
+    const Store::ChatMessage stored =
+        Data.AddChatMessage(relationship, userId, text, UtcText(Options.UnixTime()));
+    const std::string frame = Channels::Frame(topic, "chat:message",
+                                              Json{{"type", "message"},
+                                                   {"message",
+                                                    {{"id", stored.Id},
+                                                     {"relationship_id", relationship},
+                                                     {"speaker_id", stored.SpeakerId},
+                                                     {"message", stored.Message},
+                                                     {"inserted_at", stored.InsertedAt}}}},
+                                              Json());
+    for (auto& socket : Sockets)
+        if (socket->Joined(topic))
+            socket->Send(frame);
+}
+
+// In the demo, everyone has the first seeded user as a friend, so that a chat can be tried.
+void Server::Impl::Befriend(const std::string& userId) {
+    const auto first = Data.FindUser("1");
+    if (first && userId != first->Id && Data.CountRelationships(userId) == 0)
+        Data.AddRelationship(first->Id, userId);
+}
+
 void Server::Impl::Accept(tcp::acceptor& acceptor) {
     acceptor.async_accept([this, &acceptor](beast::error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted)
             return;
         if (!error) {
-            auto connection = std::make_shared<HttpConnection>(*this, std::move(socket));
+            beast::error_code unknown;
+            socket.set_option(tcp::no_delay(true), unknown); // Small frames go at once, not after an ACK.
+            const int port = socket.local_endpoint(unknown).port();
+            auto connection = std::make_shared<HttpConnection>(*this, std::move(socket), port);
             Connections.push_back(connection);
             connection->Start();
         }
@@ -460,8 +551,12 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
                                                     .DeviceSignInKey = set.DeviceSignInKey,
                                                     .PasswordRounds = set.PasswordRounds},
                                         impl->Data, impl->Keys, set.UnixTime);
-    if (set.Mode == ServerOptions::Mode::Demo)
+    if (set.Mode == ServerOptions::Mode::Demo) {
         impl->Calls->Seed();
+        if (impl->Data.CountRelationships("1") == 0 && impl->Data.FindUser("3"))
+            for (const char* other : {"2", "3"})
+                impl->Data.AddRelationship("1", other);
+    }
 
     for (const int port : set.Ports) {
         auto acceptor = std::make_unique<tcp::acceptor>(impl->Io);
@@ -534,6 +629,11 @@ std::vector<RecordedFrame> Server::Frames() const {
     return _impl->Frames;
 }
 
+void Server::ForgetRecorded() {
+    _impl->Requests.clear();
+    _impl->Frames.clear();
+}
+
 void Server::Answer(const std::string& path, ScriptedAnswer answer) {
     _impl->Answers[path] = std::move(answer);
 }
@@ -542,45 +642,68 @@ void Server::AnswerEvent(const std::string& topic, const std::string& event, Jso
     _impl->EventAnswers[{topic, event}] = std::move(payload);
 }
 
-void Server::Push(const std::string& frame) {
-    for (auto& socket : _impl->Sockets)
-        socket->Send(frame);
+template <class Action>
+void Server::Each(std::optional<int> port, Action action) {
+    for (std::size_t i = 0; i < _impl->Sockets.size(); ++i) // An action may end a socket, never add one.
+        if (!port || _impl->Sockets[i]->Port() == *port)
+            action(*_impl->Sockets[i]);
 }
 
-void Server::FailTopic(const std::string& topic) {
-    for (auto& socket : _impl->Sockets)
-        socket->Fail(topic);
+void Server::Push(const std::string& frame, std::optional<int> port) {
+    Each(port, [&](auto& socket) { socket.Send(frame); });
 }
 
-void Server::CloseSockets(std::uint16_t code) {
-    for (auto& socket : _impl->Sockets)
-        socket->Close(code);
+void Server::NotifyUser(const std::string& userId, const std::string& event, const Json& payload) {
+    const std::string frame = Channels::Frame("lobby", event, payload, Json());
+    Each({}, [&](auto& socket) {
+        if (socket.UserId() == userId && socket.Joined("lobby"))
+            socket.Send(frame);
+    });
 }
 
-void Server::DropSockets() {
-    for (auto& socket : _impl->Sockets)
-        socket->Drop();
+void Server::FailTopic(const std::string& topic, std::optional<int> port) {
+    Each(port, [&](auto& socket) { socket.Fail(topic); });
 }
 
-void Server::StallSockets() {
-    for (auto& socket : _impl->Sockets)
-        socket->Stall();
+void Server::CloseSockets(std::uint16_t code, std::optional<int> port) {
+    Each(port, [&](auto& socket) { socket.Close(code); });
 }
 
-void Server::DelayFrames(double seconds) {
-    _impl->FrameDelay = seconds;
+void Server::DropSockets(std::optional<int> port) {
+    Each(port, [](auto& socket) { socket.Drop(); });
 }
 
-void Server::RefuseUpgrades(int status) {
-    _impl->RefusedUpgrades = status;
+void Server::StallSockets(std::optional<int> port) {
+    Each(port, [](auto& socket) { socket.Stall(); });
+}
+
+void Server::MuteSockets(std::optional<int> port) {
+    Each(port, [](auto& socket) { socket.Mute(); });
+}
+
+std::string Server::TokenFor(const std::string& userId) const {
+    return _impl->Keys.Issue(userId, _impl->Options.UnixTime());
+}
+
+void Server::DelayFrames(double seconds, std::optional<int> port) {
+    for (const int each : _impl->Ports)
+        if (!port || each == *port)
+            _impl->FrameDelay[each] = seconds;
+}
+
+void Server::RefuseUpgrades(int status, std::optional<int> port) {
+    for (const int each : _impl->Ports)
+        if (!port || each == *port)
+            _impl->RefusedUpgrades[each] = status;
 }
 
 void Server::SetProbe(Probe probe) {
     _impl->ProbeMode = probe;
 }
 
-int Server::OpenSockets() const {
-    return static_cast<int>(std::ranges::count_if(_impl->Sockets, [](const auto& socket) { return socket->IsOpen(); }));
+int Server::OpenSockets(std::optional<int> port) const {
+    return static_cast<int>(std::ranges::count_if(
+        _impl->Sockets, [&](const auto& socket) { return socket->IsOpen() && (!port || socket->Port() == *port); }));
 }
 
 } // namespace qv::server

@@ -79,24 +79,37 @@ public:
     // Scripted mode. Requests and frames are recorded only in it.
     std::vector<RecordedRequest> Requests() const;
     std::vector<RecordedFrame> Frames() const;
+    void ForgetRecorded(); // The requests and frames recorded so far.
     void Answer(const std::string& path, ScriptedAnswer answer);
     // The reply payload to a topic's event ({"status", "response"}).
     void AnswerEvent(const std::string& topic, const std::string& event, platform::Json payload);
-    void Push(const std::string& frame);      // To every open socket.
-    void FailTopic(const std::string& topic); // "phx_error" to the sockets that joined it, which must join again.
-    void CloseSockets(std::uint16_t code = 1000);
-    void DropSockets();               // Without a closing handshake.
-    void StallSockets();              // They read nothing more and answer nothing.
-    void DelayFrames(double seconds); // Every frame the sockets send from now on waits so long; 0 for none.
-    void RefuseUpgrades(int status);  // 0 accepts them again.
+    // The faults and pushes act on the sockets of every port, or of the one given.
+    void Push(const std::string& frame, std::optional<int> port = {}); // To every open socket.
+    // "phx_error" to the sockets that joined the topic, which must join again.
+    void FailTopic(const std::string& topic, std::optional<int> port = {});
+    void CloseSockets(std::uint16_t code = 1000, std::optional<int> port = {});
+    void DropSockets(std::optional<int> port = {});  // Without a closing handshake.
+    void StallSockets(std::optional<int> port = {}); // They read, send and answer nothing more, pings included.
+    void MuteSockets(std::optional<int> port = {});  // They send no frame, but read and answer pings.
+    // Every frame the sockets send from now on waits so long; 0 for none.
+    void DelayFrames(double seconds, std::optional<int> port = {});
+    void RefuseUpgrades(int status, std::optional<int> port = {}); // 0 accepts them again.
     enum class Probe { Answer, Close, Hang };
     void SetProbe(Probe probe);
-    int OpenSockets() const;
+    int OpenSockets(std::optional<int> port = {}) const;
+
+    // A valid access token of the user, as a sign-in would give.
+    std::string TokenFor(const std::string& userId) const;
+
+    // A frame on "lobby" to each socket of the user that has joined it. Every mode.
+    void NotifyUser(const std::string& userId, const std::string& event, const platform::Json& payload);
 
     struct Impl;
 
 private:
     explicit Server(std::unique_ptr<Impl> impl);
+    template <class Action>
+    void Each(std::optional<int> port, Action action);
     std::unique_ptr<Impl> _impl;
 };
 

@@ -25,6 +25,10 @@ CREATE TABLE IF NOT EXISTS identities(provider TEXT NOT NULL, subject TEXT NOT N
 CREATE TABLE IF NOT EXISTS emails(email TEXT PRIMARY KEY, user_id INTEGER NOT NULL, password_hash TEXT NOT NULL)
     WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS signatures(signature TEXT PRIMARY KEY, expires INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS relationships(id INTEGER PRIMARY KEY, user_a INTEGER NOT NULL, user_b INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS chat_messages(id INTEGER PRIMARY KEY, relationship_id INTEGER NOT NULL,
+                                         speaker_id INTEGER NOT NULL, message TEXT NOT NULL,
+                                         inserted_at TEXT NOT NULL);
 )";
 
 // One prepared statement with its values bound, finalised when it goes.
@@ -160,6 +164,48 @@ bool Store::RememberSignature(const std::string& signature, std::int64_t expires
                      {signature, std::to_string(expires)});
     insert.Step();
     return !insert.Failed() && sqlite3_changes(_db) == 1;
+}
+
+Store::Relationship Store::AddRelationship(const std::string& userA, const std::string& userB) {
+    Statement insert(_db, "INSERT INTO relationships(user_a, user_b) VALUES(?, ?)", {userA, userB});
+    insert.Step();
+    if (insert.Failed())
+        throw std::runtime_error(sqlite3_errmsg(_db));
+    return {std::to_string(sqlite3_last_insert_rowid(_db)), userA, userB};
+}
+
+std::optional<Store::Relationship> Store::FindRelationship(const std::string& id) {
+    Statement select(_db, "SELECT id, user_a, user_b FROM relationships WHERE id = ?", {id});
+    if (!select.Step())
+        return std::nullopt;
+    return Relationship{select.Text(0), select.Text(1), select.Text(2)};
+}
+
+int Store::CountRelationships(const std::string& userId) {
+    Statement count(_db, "SELECT count(*) FROM relationships WHERE user_a = ?1 OR user_b = ?1", {userId});
+    return count.Step() ? static_cast<int>(count.Number(0)) : 0;
+}
+
+Store::ChatMessage Store::AddChatMessage(const std::string& relationshipId, const std::string& speakerId,
+                                         const std::string& message, const std::string& insertedAt) {
+    Statement insert(_db, "INSERT INTO chat_messages(relationship_id, speaker_id, message, inserted_at) "
+                          "VALUES(?, ?, ?, ?)",
+                     {relationshipId, speakerId, message, insertedAt});
+    insert.Step();
+    if (insert.Failed())
+        throw std::runtime_error(sqlite3_errmsg(_db));
+    return {std::to_string(sqlite3_last_insert_rowid(_db)), speakerId, message, insertedAt};
+}
+
+std::vector<Store::ChatMessage> Store::ChatMessages(const std::string& relationshipId) {
+    Statement select(_db,
+                     "SELECT id, speaker_id, message, inserted_at FROM chat_messages WHERE relationship_id = ? "
+                     "ORDER BY id",
+                     {relationshipId});
+    std::vector<ChatMessage> messages;
+    while (select.Step())
+        messages.push_back({select.Text(0), select.Text(1), select.Text(2), select.Text(3)});
+    return messages;
 }
 
 } // namespace qv::server

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -45,6 +46,26 @@ public:
 
     // False when the signature was seen before; forgets those that have expired.
     bool RememberSignature(const std::string& signature, std::int64_t expires, std::int64_t now);
+
+    // Friendships, whose ids name their chats.
+    struct Relationship {
+        std::string Id;
+        std::string UserA;
+        std::string UserB;
+    };
+    Relationship AddRelationship(const std::string& userA, const std::string& userB);
+    std::optional<Relationship> FindRelationship(const std::string& id);
+    int CountRelationships(const std::string& userId);
+
+    struct ChatMessage {
+        std::string Id;
+        std::string SpeakerId;
+        std::string Message;
+        std::string InsertedAt;
+    };
+    ChatMessage AddChatMessage(const std::string& relationshipId, const std::string& speakerId,
+                               const std::string& message, const std::string& insertedAt);
+    std::vector<ChatMessage> ChatMessages(const std::string& relationshipId);
 
 private:
     sqlite3* _db = nullptr;

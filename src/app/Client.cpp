@@ -5,6 +5,7 @@
 #include "app/RunLoop.h"
 #include "app/ServerOption.h"
 #include "app/StopSignals.h"
+#include "backend/socket/RealtimeChannels.h"
 #include "core/managers/Managers.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -78,6 +79,7 @@ int Run(const CommandLine& line) {
     Managers::Instance()->Init();
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
         return Failed;
+    RealtimeChannels::Create();
     Service<SceneManager>().LoadImmediate(scene);
 
     if (line.IsWindowed())

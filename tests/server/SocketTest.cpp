@@ -5,6 +5,7 @@ namespace qv::test {
 namespace {
 
 using namespace platform;
+using server::User;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -146,10 +147,93 @@ TEST_F(SocketTest, SocketsCloseDropAndAreRefusedAsTold) {
     // A stalled socket answers nothing more, and the client's silence limit ends it.
     Connect(Address(Signed()));
     AwaitEvents(1);
+    // Pings go unanswered from the moment of the stall, whether or not a frame comes after it.
     server->StallSockets();
-    socket->Send(R"({"topic":"lobby","event":"phx_join","ref":"1","payload":{}})");
-    ASSERT_TRUE(StepUntil([&] { return events.size() >= 2; }, 10));
+    Advance(2.9);
+    EXPECT_EQ(events.size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 2; }, 1.2));
     EXPECT_THAT(events[1], HasSubstr("failed"));
+}
+
+TEST_F(SocketTest, AChatIsJoinedByItsTwoUsersOnlyAndCarriesTheirMessages) {
+    server::Store& data = server->Data();
+    const User bob = data.CreateUser("Bob");
+    const User carl = data.CreateUser("Carl");
+    const std::string ours = data.AddRelationship(bob.Id, session.UserId).Id;
+    const std::string theirs = data.AddRelationship(bob.Id, carl.Id).Id;
+    Connect(Address(Signed()));
+    AwaitEvents(1);
+    const auto frame = [](const std::string& topic, const char* event, const Json& payload) {
+        return Json{{"topic", topic}, {"event", event}, {"ref", "1"}, {"payload", payload}}.dump();
+    };
+    const auto last = [&] { return Json::parse(events.back()); };
+
+    const std::pair<std::string, const char*> joins[] = {
+        {"chat:" + theirs, "unauthorized"}, {"chat:999", "unauthorized"}, {"chat:" + ours, nullptr}};
+    for (const auto& [topic, refusal] : joins) {
+        socket->Send(frame(topic, "phx_join", {{"message", "hello"}}));
+        AwaitEvents(events.size() + 1);
+        const Json reply = last()["payload"];
+        EXPECT_EQ(reply["status"], refusal ? "error" : "ok") << topic;
+        if (refusal) {
+            EXPECT_EQ(reply["response"]["reason"], refusal) << topic;
+        }
+    }
+
+    // Stored, answered, and pushed back as kind "message"; 500 characters at most, whatever their bytes.
+    const std::string longest = [] {
+        std::string text;
+        for (int i = 0; i < 500; ++i)
+            text += "\xD0\xB6";
+        return text;
+    }();
+    socket->Send(frame("chat:" + ours, "chat:message", {{"message", longest}}));
+    AwaitEvents(events.size() + 2);
+    std::optional<Json> pushed;
+    for (const std::string& text : {events[events.size() - 2], events.back()})
+        if (const Json each = Json::parse(text); each["event"] == "chat:message")
+            pushed = each;
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ((*pushed)["payload"]["type"], "message");
+    EXPECT_EQ((*pushed)["payload"]["message"]["message"], longest);
+    EXPECT_EQ((*pushed)["payload"]["message"]["speaker_id"], session.UserId);
+    socket->Send(frame("chat:" + ours, "chat:message", {{"message", longest + "x"}}));
+    AwaitEvents(events.size() + 1);
+    EXPECT_EQ(last()["payload"]["response"]["reason"], "message too long");
+    const auto stored = data.ChatMessages(ours);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Message, longest);
+    EXPECT_EQ(stored[0].SpeakerId, session.UserId);
+
+    // Left: the topic is no longer there.
+    socket->Send(frame("chat:" + ours, "chat:leave", {{"message", "bye"}}));
+    AwaitEvents(events.size() + 2);
+    EXPECT_EQ(last()["event"], "phx_close");
+    socket->Send(frame("chat:" + ours, "chat:message", {{"message", "late"}}));
+    AwaitEvents(events.size() + 1);
+    EXPECT_EQ(last()["payload"]["response"]["reason"], "unmatched topic");
+    EXPECT_EQ(data.ChatMessages(ours).size(), 1u);
+}
+
+TEST_F(SocketTest, ASocketSilentForAMinuteIsClosed) {
+    Connect(Address(Signed()));
+    socket->PingInterval = 1000;
+    socket->SilenceLimit = 1000;
+    AwaitEvents(1);
+    Advance(59);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(server->OpenSockets(), 1);
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 2; }, 2));
+    EXPECT_THAT(events[1], HasSubstr("failed"));
+    EXPECT_EQ(server->OpenSockets(), 0);
+    EXPECT_THAT(serverLog, testing::Contains("WS /socket/websocket closed after 60 s of silence"));
+
+    // Pings are enough to stay.
+    Connect(Address(Signed()));
+    AwaitEvents(1);
+    Advance(75);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(server->OpenSockets(), 1);
 }
 
 } // namespace

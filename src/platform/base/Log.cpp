@@ -99,8 +99,17 @@ struct SecretKey {
 constexpr SecretKey SecretKeys[] = {{"token"},    {"jwt"},    {"passcode"},  {"pass_code"},
                                     {"password"}, {"secret"}, {"sig", true}, {"pin", true}};
 
+// Every word that announces a secret, "bearer" and "cookie:" too, begins with one of these, so that most positions are
+// passed over at once.
+constexpr std::string_view FirstLetters = "bctjpsBCTJPS";
+static_assert(std::ranges::all_of(SecretKeys, [](const SecretKey& key) {
+    return FirstLetters.find(key.Name.front()) != FirstLetters.npos;
+}));
+
 // The secret value announced by a word that starts at `at`.
 std::optional<Span> SecretAfter(std::string_view text, std::size_t at) {
+    if (FirstLetters.find(text[at]) == FirstLetters.npos)
+        return std::nullopt;
     if (const auto value = BearerValue(text, at))
         return ValueAt(text, *value);
 
