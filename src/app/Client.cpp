@@ -7,6 +7,7 @@
 #include "app/StopSignals.h"
 #include "backend/socket/RealtimeChannels.h"
 #include "core/managers/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLog.h"
@@ -80,6 +81,11 @@ int Run(const CommandLine& line) {
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
         return Failed;
     RealtimeChannels::Create();
+    if (line.SinglePlayer) {
+        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
+        preferences.SetSingleplayerEnabled(true);
+    }
     Service<SceneManager>().LoadImmediate(scene);
 
     if (line.IsWindowed())

@@ -71,6 +71,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             const std::string address = value();
             if (line.Error.empty())
                 line.Server = ParseServer(address, line.Error);
+        } else if (option == "--single-player") {
+            line.SinglePlayer = "new";
+            if (i + 1 < arguments.size() && arguments[i + 1] == "continue")
+                line.SinglePlayer = arguments[++i];
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -94,6 +98,8 @@ std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std
         "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
         "  --server URL       use only this back end, a plain http address of this machine (scripts/run starts one\n"
         "                     and gives it here)\n"
+        "  --single-player [continue]\n"
+        "                     the gameplay scene plays offline against two bots: a new game, or the saved one\n"
         "  -v, --verbose      print the whole log, not only its warnings and errors\n"
         "  --version          print the version\n"
         "  -h, --help         print this text\n"

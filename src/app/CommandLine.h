@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<std::string> GalleryFolder;
     std::optional<std::string> PickedFile;
     std::optional<ProxyServer> Server; // In place of the settings' list.
+    // An offline game for the gameplay scene: "new", or "continue" for the saved one.
+    std::optional<std::string> SinglePlayer;
 
     // What is wrong with the arguments; empty when they are fine.
     std::string Error;

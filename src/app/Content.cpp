@@ -2,12 +2,15 @@
 
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "app/RegisterManagers.h"
+#include "app/StandInScenes.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "gameend/scorelist/ScoreListPanel.h"
 #include "table/TableContent.h"
+#include "table/scene/GamePlayScene.h"
 #include "table/demo/TableDemo.h"
 #include "gameend/demo/ScoreListDemo.h"
 
@@ -18,7 +21,10 @@ void RegisterContent() {
     RegisterAudioContent();
     GameArt::Register();
     RegisterTableContent();
+    StandInScenes::RegisterFirst();
     ServerUnavailableScene::Register();
+    GamePlayScene::Register([](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); });
+    StandInScenes::RegisterMainMenu();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();

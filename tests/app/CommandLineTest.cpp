@@ -41,5 +41,22 @@ TEST(CommandLineTest, AServerOfThisMachineTakesThePlaceOfTheList) {
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).Server);
 }
 
+TEST(CommandLineTest, SinglePlayerStartsANewGameUnlessContinueFollows) {
+    const std::pair<std::vector<std::string>, std::optional<std::string>> cases[] = {
+        {{"--headless"}, std::nullopt},
+        {{"--single-player"}, "new"},
+        {{"--single-player", "continue"}, "continue"},
+        {{"--single-player", "--headless"}, "new"},
+        {{"--scene", "game play", "--single-player", "continue", "--frames", "3"}, "continue"},
+    };
+    for (const auto& [arguments, game] : cases) {
+        const CommandLine line = CommandLine::Parse(arguments);
+        EXPECT_EQ(line.Error, "") << arguments.size();
+        EXPECT_EQ(line.SinglePlayer, game) << arguments.size();
+    }
+    EXPECT_TRUE(CommandLine::Parse({"--single-player", "--headless"}).Headless);
+    EXPECT_EQ(CommandLine::Parse({"--scene", "game play", "--single-player", "continue", "--frames", "3"}).Frames, 3);
+}
+
 } // namespace
 } // namespace qv::test

@@ -1,6 +1,7 @@
 #include "HandFixture.h"
 #include "core/debug/QDebug.h"
 #include "table/Quorvane.h"
+#include "table/views/PlayerView.h"
 
 namespace qv::test {
 namespace {
@@ -201,6 +202,47 @@ TEST_F(PlayerHandCardsTest, ValidityMarksFollowTheValuesGiven) {
     EXPECT_EQ(valid(), "vvvvv");
     hand.MakeCardsInvalid();
     EXPECT_EQ(valid(), "-----");
+}
+
+// The offline server may ask for the discard while the widow still flies to the hand.
+TEST_F(PlayerHandCardsTest, TheWidowJoinsPlayableWhenTheDiscardTurnCameBeforeIt) {
+    for (const bool turnFirst : {true, false}) {
+        SCOPED_TRACE(turnFirst);
+        PlayerHand& hand = MakeHand(Anchor::Bot);
+        hand.SetCards(Run(7), suit_I);
+        if (turnFirst)
+            hand.GoDiscard();
+        hand.GrabWidow(PoolCards({Value(20, rank_9, suit_S), Value(21, rank_A, suit_S), Value(22, rank_J, suit_S)}));
+        Advance(0.6);
+        ASSERT_EQ(hand.Cards().size(), 10u);
+        EXPECT_EQ(std::ranges::count_if(hand.Cards(), [](const Card* card) { return card->IsValid(); }),
+                  turnFirst ? 10 : 0);
+        hand.MakeCardsInvalid();
+        hand.GrabWidow(PoolCards({Value(23, rank_Q, suit_S)}));
+        Advance(0.6);
+        EXPECT_TRUE(std::ranges::none_of(hand.Cards(), [](const Card* card) { return card->IsValid(); }));
+        hand.SetDefaultState();
+    }
+}
+
+// The seat starts its hand, which then spans the table less the seats, and marks the user's playable cards.
+TEST_F(PlayerHandCardsTest, TheSeatStartsItsHandAndMarksOnlyTheUsersPlayableCards) {
+    for (const bool local : {true, false}) {
+        SCOPED_TRACE(local);
+        PlayerHand& hand = MakeHand(Anchor::Bot);
+        hand.ContainerWidth = 0;
+        auto& seat = hand.GetGameObject().AddComponent<PlayerView>();
+        seat.Hand = hand;
+        seat.Init();
+        EXPECT_FLOAT_EQ(hand.ContainerWidth, 1138 - 362);
+        hand.SetCards(Run(4), suit_I);
+        seat.GoPlay(local, {Value(1, rank_10, suit_H), Value(3, rank_Q, suit_H)}, 20000, 20000, 0, false);
+        std::string marks;
+        for (const Card* card : hand.Cards())
+            marks += card->IsValid() ? 'v' : '-';
+        EXPECT_EQ(marks, local ? "-v-v" : "----");
+        hand.SetDefaultState();
+    }
 }
 
 TEST_F(PlayerHandCardsTest, ACardBackFromTheDiscardSlotRejoinsInOrder) {

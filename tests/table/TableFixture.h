@@ -233,6 +233,7 @@ public:
 class RecordingScoreList : public Recording<TableScoreList> {
 public:
     void SetDefaultState() override { Note("SetDefaultState"); }
+    void Show() override { Note("Show"); }
     void UpdateList(const std::vector<std::shared_ptr<UserItem>>& players, qv::ScoreList scoreList,
                     int leader) override {
         Note(Fmt("UpdateList {} {} {}", players.size(), SeatValue(scoreList.TotalScore(), 1), leader));
@@ -251,6 +252,11 @@ public:
         const auto found = Texts.find(codename);
         return found == Texts.end() ? std::string() : found->second;
     }
+    void Show() override { Note("Show"); }
+    void Show(const std::string& userId) override { Note("Show " + userId); }
+    void HideImmediately() override { Note("HideImmediately"); }
+    void Minimize() override { Note("Minimize"); }
+    void Maximize() override { Note("Maximize"); }
 
     std::map<std::string, std::string> Texts; // The phrases by codename.
 };

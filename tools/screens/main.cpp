@@ -37,6 +37,7 @@ const std::vector<Shot> kExtraShots = {
     {"hand", "table demo", 40},
     {"deal", "table demo", 200, {}},
     {"seats", "table seats demo", 60},
+    {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
 };
 
 std::vector<std::string> SceneNames() {

@@ -12,9 +12,9 @@ int ScoreListControl::ReOrder(int order, int gameLeader) {
     return ScoreColumns::ReOrder(order, gameLeader);
 }
 
-void ScoreListControl::UpdateList(const ScoreListPlayers& players, const ScoreList& scoreList, int gameLeader) {
+void ScoreListControl::UpdateList(const ScoreListPlayers& players, ScoreList scoreList, int gameLeader) {
     _players = players;
-    _scoreList = scoreList;
+    _scoreList = std::move(scoreList);
     _gameLeader = gameLeader;
     Reload();
 }

@@ -12,6 +12,7 @@
 #include "table/demo/TableDemoHands.h"
 #include "table/demo/TableDemoDeal.h"
 #include "table/demo/TableDemoSeats.h"
+#include "table/demo/TableMenuDemo.h"
 
 namespace qv {
 
@@ -157,6 +158,7 @@ void BuildSeatsScene() {
 void TableDemo::Register() {
     Service<SceneManager>().Register(SceneName, BuildScene);
     Service<SceneManager>().Register(SeatsSceneName, BuildSeatsScene);
+    TableMenuDemo::Register();
 }
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include "platform/ui/Builders.h"
 #include "table/Quorvane.h"
 #include "table/cards/CardTemplate.h"
+#include "table/scene/TableParts.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/PlayerView.h"
 #include "table/views/PrevTable.h"
@@ -22,193 +23,8 @@ using namespace platform;
 
 namespace {
 
-constexpr Color Ink{1, 1, 1, 1};
-constexpr Color Dim{0, 0, 0, 0.55f};
-
-SpritePtr WidgetSprite(std::string_view name) {
-    return Service<SpriteLibrary>().GetAtlas(WidgetSprites::Atlas)->GetSprite(name);
-}
-
 SpritePtr GameSprite(const char* atlas, std::string_view name) {
     return Service<SpriteLibrary>().GetAtlas(atlas)->GetSprite(name);
-}
-
-Image& Ring(GameObject& parent, std::string name, float size, Color color) {
-    Image& ring = ui::AddImage(parent, std::move(name), ui::Sized(size, size), WidgetSprites::Ring, color);
-    ring.Type = ImageType::Filled;
-    ring.Fill = FillMethod::Radial;
-    ring.Origin = FillOrigin::Top;
-    return ring;
-}
-
-template <class T>
-T& AddBalloon(GameObject& seat, std::string name, Vector2 at, float height) {
-    GameObject& object = ui::AddBox(seat, name, ui::At(at, {1, height}));
-    T& balloon = object.AddComponent<T>();
-    Image& back = ui::AddImage(object, "Container", ui::At({0, 0}, {55, height}), WidgetSprites::Panel,
-                               Color{1, 1, 1, 0.95f});
-    back.GetRectTransform()->Pivot = {0, 0.5f};
-    balloon.Container = &back.GetGameObject();
-    balloon.BalloonsRect = back.GetRectTransform();
-    balloon.AlphaGroup = &back.GetGameObject().AddComponent<CanvasGroup>();
-    back.GetGameObject().SetActive(false);
-    return balloon;
-}
-
-Text& Label(GameObject& parent, std::string name, Vector2 at, Vector2 size, float fontSize, Color ink = Ink) {
-    Text& text = ui::AddLabel(parent, std::move(name), ui::At(at, size), "", {.Size = fontSize, .Ink = ink});
-    text.RichText = false;
-    return text;
-}
-
-// One seat: avatar in its ring, name, score, bid panel, trump sign and balloons. `side` is 1 when the balloons and
-// the panel go to the right of the avatar, -1 to the left.
-PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at, float side) {
-    GameObject& object = ui::AddBox(canvas, std::move(name), ui::At(at, {150, 150}));
-    PlayerView& view = object.AddComponent<PlayerView>();
-    view.Anchor = anchor;
-
-    auto& light = object.AddComponent<PlayerBacklight>();
-    Image& glow = ui::AddImage(object, "Backlight", ui::Sized(150, 150), WidgetSprites::Circle);
-    light.Backlight = &glow;
-    light.BacklightGO = &glow.GetGameObject();
-    view.Backlight = &light;
-
-    auto& timer = object.AddComponent<FilledTimer>();
-    timer.ZeroFilledImage = &Ring(object, "Penalty", 120, {1, 1, 1, 1});
-    timer.FirstFilledImage = &Ring(object, "Ring", 120, {0.45f, 0.95f, 0.5f, 1});
-    timer.SecondFilledImage = &Ring(object, "Warning", 120, {1, 0.35f, 0.3f, 1});
-    view.Timer = &timer;
-    view.TimerCircle = timer.FirstFilledImage;
-    view.TimerCircleGreen = view.TimerCircleGold = WidgetSprite(WidgetSprites::Ring);
-
-    Image& frame = ui::AddImage(object, "Frame", ui::Sized(104, 104), WidgetSprites::Circle, {0.1f, 0.2f, 0.15f, 1});
-    view.LeagueFrame = &frame;
-    Image& avatar = ui::AddImage(object, "Avatar", ui::Sized(96, 96));
-    view.Avatar = &avatar.GetGameObject().AddComponent<SpriteNormalizer>();
-    view.Avatar->Image = &avatar;
-    light.AvatarRect = avatar.GetRectTransform();
-
-    Image& plate = ui::AddImage(object, "Plate", ui::At({0, -74}, {150, 52}), WidgetSprites::Panel, Dim);
-    view.ScreenNameText = &Label(plate.GetGameObject(), "Name", {0, 11}, {146, 26}, 20);
-    view.ScoreText = &Label(plate.GetGameObject(), "Score", {0, -12}, {146, 24}, 20);
-
-    GameObject& panel = ui::AddBox(object, "Trick", ui::At({side * 118, -74}, {80, 52}));
-    panel.AddComponent<Animator>();
-    auto& trick = panel.AddComponent<PlayerTrick>();
-    ui::AddImage(panel, "Ordered", ui::At({0, 13}, {80, 26}), WidgetSprites::Panel, Dim);
-    trick.OrderedValue = &Label(panel, "OrderedValue", {0, 13}, {76, 24}, 18);
-    trick.GreenBackground = trick.YellowBackground = trick.RedBackground = WidgetSprite(WidgetSprites::Panel);
-    trick.TakenBackground = &ui::AddImage(panel, "Taken", ui::At({0, -13}, {80, 26}), WidgetSprites::Panel, Dim);
-    trick.TakenValue = &Label(panel, "TakenValue", {0, -13}, {76, 24}, 18);
-    view.Trick = &trick;
-
-    auto& trump = ui::AddBox(object, "Trump", ui::At({-side * 58, 52}, {40, 40})).AddComponent<PlayerTrump>();
-    trump.Container = &ui::AddImage(trump, "Sign", ui::Sized(40, 40), WidgetSprites::Circle, {1, 1, 1, 0.95f})
-                           .GetGameObject();
-    trump.Suit = &ui::AddImage(*trump.Container, "Suit", ui::Sized(28, 28));
-    for (const char* suit : {"suit_I", "suit_S", "suit_C", "suit_D", "suit_H", "suit_A"})
-        trump.SuitSprites.push_back(GameSprite(GameArt::Suits, suit));
-    if (const SpritePtr& sprite = trump.SuitSprites[1])
-        trump.Suit->PixelsPerUnit = sprite->Region.Size().y / 26; // Its native size then fits the sign.
-    view.PlayerTrump = &trump;
-
-    const float balloonX = side > 0 ? 58 : -58;
-    auto& bid = AddBalloon<BalloonOrderAnimator>(object, "BidBalloon", {balloonX, 30}, 40);
-    bid.TextMesh = &Label(*bid.Container, "Bid", {45, 0}, {80, 36}, 24, {0.1f, 0.1f, 0.1f, 1});
-    bid.TextMesh->GetRectTransform()->AnchorMin = bid.TextMesh->GetRectTransform()->AnchorMax = {0, 0.5f};
-    view.BalloonOrderAnimator = &bid;
-
-    auto& phrase = AddBalloon<BalloonPhraseAnimator>(object, "PhraseBalloon", {balloonX, 30}, 40);
-    GameObject& row = ui::AddRow(*phrase.Container, "Row", ui::Fill()).GetGameObject();
-    phrase.TextMesh1 = &ui::AddLabel(row, "Name", ui::Sized(1, 36), "", {.Size = 20, .Ink = {0.2f, 0.4f, 0.8f, 1}});
-    phrase.TextMesh2 = &ui::AddLabel(row, "Message", ui::Sized(1, 36), "", {.Size = 20, .Ink = {0.1f, 0.1f, 0.1f, 1}});
-    ui::FitContent(*phrase.TextMesh1, Axis::Horizontal);
-    ui::FitContent(*phrase.TextMesh2, Axis::Horizontal);
-    phrase.AdditionalEndRectWidth = 24;
-    view.BalloonPhraseAnimator = &phrase;
-
-    auto& marriage = AddBalloon<BalloonMarriageAnimator>(object, "MarriageBalloon", {balloonX, -20}, 40);
-    for (const char* suit : {"suit_I", "suit_S", "suit_C", "suit_D", "suit_H", "suit_A"}) {
-        Image& sign = ui::AddImage(*marriage.Container, suit, ui::At({0, 0.5f}, {30, 0}, {28, 28}));
-        sign.SetSprite(GameSprite(GameArt::Suits, suit));
-        sign.GetGameObject().SetActive(false);
-        marriage.Containers.push_back(&sign.GetGameObject());
-        marriage.EndRectWidths.push_back(60);
-    }
-    view.BalloonMarriageAnimator = &marriage;
-    return view;
-}
-
-StatusBar& AddStatusBar(Canvas& canvas) {
-    GameObject& root = ui::AddBox(canvas, "StatusBar", ui::At({-500, -110}, {330, 24}));
-    auto& bar = root.AddComponent<StatusBar>();
-    bar.ContainerTransform = root.GetRectTransform();
-    GameObject& line = ui::AddBox(root, "Line", ui::Sized(330, 22));
-    auto& message = line.AddComponent<StatusBarMessage>();
-    Text& text = line.AddComponent<Text>();
-    text.FontSize = 18;
-    text.RichText = false;
-    text.Wrap = false;
-    text.Alignment = Align::Left;
-    message.TextMesh = &text;
-    message.ThisTransform = line.GetRectTransform();
-    line.SetActive(false);
-    bar.StatusMessageTemplate = &line;
-    return bar;
-}
-
-Transform& Point(GameObject& parent, std::string name, Vector3 at) {
-    Transform& point = GameObject::Create(std::move(name), &parent).GetTransform();
-    point.SetLocalPosition(at);
-    return point;
-}
-
-CardsOnTable& AddCardsOnTable(GameObject& root) {
-    auto& table = GameObject::Create("CardsOnTable", &root).AddComponent<CardsOnTable>();
-    GameObject& object = table.GetGameObject();
-    table.BotPosition = &Point(object, "Bot", {385, -45, -40});
-    table.LeftPosition = &Point(object, "Left", {335, 25, -40});
-    table.TopPosition = &Point(object, "Top", {385, 60, -40});
-    table.RightPosition = &Point(object, "Right", {440, 20, -40});
-    return table;
-}
-
-PrevTable& AddPrevTable(GameObject& root) {
-    auto& prev = GameObject::Create("PrevTable", &root).AddComponent<PrevTable>();
-    const Vector3 gathers[] = {{0, -250, -60}, {-400, 100, -60}, {0, 250, -60}, {400, 100, -60}};
-    for (int a = 0; a < 2; ++a) {
-        GameObject& object = GameObject::Create("TrickAnimation" + std::to_string(a + 1), &prev.GetGameObject());
-        auto& animator = object.AddComponent<TrickAnamition>();
-        animator.MoveContainer = &Point(object, "Container", {});
-        for (int i = 0; i < 4; ++i)
-            animator.Positions[i] = &Point(object, "Gather" + std::to_string(i), gathers[i]);
-        (a == 0 ? prev.TrickAnimation1 : prev.TrickAnimation2) = &animator;
-    }
-    return prev;
-}
-
-PrevTableHelper& AddPrevTableHelper(GameObject& root) {
-    GameObject& object = GameObject::Create("PrevTableHelper", &root);
-    object.GetTransform().SetPosition({-250, 55, 0});
-    auto& helper = object.AddComponent<PrevTableHelper>();
-    GameObject& mover = GameObject::Create("Mover", &object);
-    mover.GetTransform().SetLocalScale(Vector3::All(0.75f));
-    helper.Mover = &mover.GetTransform();
-    helper.BotPosition = &Point(mover, "Bot", {0, -12, 0});
-    helper.LeftPosition = &Point(mover, "Left", {-82, 6, 0});
-    helper.RightPosition = &Point(mover, "Right", {82, 6, 0});
-    helper.BotMoverPosition = &Point(object, "BotMover", {0, -520, 0});
-    helper.LeftMoverPosition = &Point(object, "LeftMover", {-520, 100, 0});
-    helper.RightMoverPosition = &Point(object, "RightMover", {520, 100, 0});
-    GameObject& blackout = GameObject::Create("Blackout", &object);
-    blackout.GetTransform().SetPosition({0, 0, -400}); // Between the table's cards and the copies.
-    auto& dim = blackout.AddComponent<SpriteRenderer>();
-    dim.SetSprite(GameSprite(GameArt::Tables, "table_standard")); // The whole frame; drawn black.
-    blackout.GetTransform().SetLocalScale(Vector3::All(1.0f));
-    helper.Blackout = &dim;
-    helper.GamePlayLockCollider = &GameObject::Create("GamePlayLockCollider", &object);
-    return helper;
 }
 
 CardValue Value(const char* id, int status, CardRank rank, CardSuit suit) {
@@ -283,13 +99,15 @@ void AddTableDemoSeats() {
     GameObject& root = GameObject::Create("Seats");
     Quorvane& table = root.AddComponent<Quorvane>();
     Canvas& canvas = ui::AddCanvas("Seats Canvas", 1);
-    table.Players = {&AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -262}, -1),
-                     &AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
-                     &AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
-    table.StatusBar = &AddStatusBar(canvas);
-    table.CardsOnTable = &AddCardsOnTable(root);
-    table.PrevTable = &AddPrevTable(root);
-    table.PrevTableHelper = &AddPrevTableHelper(root);
+    table.Players = {&TableParts::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -262}, -1),
+                     &TableParts::AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
+                     &TableParts::AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
+    table.StatusBar = &TableParts::AddStatusBar(canvas, {-665, -110}, 330);
+    table.CardsOnTable =
+        &TableParts::AddCardsOnTable(root, {{{385, -45, -40}, {335, 25, -40}, {385, 60, -40}, {440, 20, -40}}});
+    table.PrevTable =
+        &TableParts::AddPrevTable(root, {{{0, -250, -60}, {-400, 100, -60}, {0, 250, -60}, {400, 100, -60}}});
+    table.PrevTableHelper = &TableParts::AddPrevTableHelper(root, {-250, 55, 0}, 0.75f, 520);
 
     GameObject& sample = *Service<Templates>().Instantiate(CardTemplate::Path);
     sample.SetActive(false);

@@ -17,6 +17,9 @@ public:
     platform::Ref<platform::GameObject> RetakeContainer;
     platform::Ref<platform::Text> HintLabel;
 
+    // The panel on a canvas of its own, wired to its buttons.
+    static WidowControl& Build(int sortingOrder = 20);
+
     virtual void SetDefaultState();
     // Sets the hint and the buttons for `rule`, then opens the panel unless it is open.
     virtual void Show(const std::optional<std::string>& rule);

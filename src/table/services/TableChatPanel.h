@@ -18,6 +18,16 @@ public:
     // Open and not minimized.
     virtual bool CoversTable() const { return false; }
 
+    // Opens the picker; with a user id, that user is the preset receiver (a picker without receivers, as the smile
+    // picker, opens as without one).
+    virtual void Show() = 0;
+    virtual void Show(const std::string& /*userId*/) { Show(); }
+    // Closes at once, without animation.
+    virtual void HideImmediately() = 0;
+    // Shrinks the open picker out of the table's way, and brings it back.
+    virtual void Minimize() = 0;
+    virtual void Maximize() = 0;
+
     // The players' list changed, for instance their chat settings.
     virtual void UpdateUserList(int /*position*/, const std::vector<std::shared_ptr<UserItem>>& /*players*/) {}
 

@@ -395,6 +395,7 @@ void PlayerHand::ReturnCardsToPool() {
 void PlayerHand::StopAll() {
     KillAllAnimations();
     CancelInvoke();
+    _discardTurn = false;
 }
 
 void PlayerHand::SetDefaultState() {
@@ -526,7 +527,7 @@ void PlayerHand::WidowCardsGrabbed() {
         }
         Take(*card);
         card->SetIsOpened(IsMainHand);
-        card->SetIsValid(false);
+        card->SetIsValid(_discardTurn); // The discard turn may have come while the widow was on its way.
     }
     RebulidCards(true);
 }
@@ -644,7 +645,13 @@ void PlayerHand::MakeCardsValid() {
         card->SetIsValid(true);
 }
 
+void PlayerHand::GoDiscard() {
+    _discardTurn = true;
+    MakeCardsValid();
+}
+
 void PlayerHand::MakeCardsInvalid() {
+    _discardTurn = false;
     for (Card* card : *_cards)
         card->SetIsValid(false);
 }

@@ -41,13 +41,13 @@ public:
     const CardRefs& DropCards() const { return *_dropCards; }
 
     // Lays the row out: the other seats plainly, the user's grouped by suit when the preference says so.
-    void RebulidCards(bool animated);
+    virtual void RebulidCards(bool animated);
     void RebulidCardsOld(bool animated);
     void RebulidCardsGroups(bool animated);
     void RebulidCardsOldOther(bool animated);
 
     // Reorders the cards without laying them out again.
-    void SortCardsByRank(CardSuit trumpSuit);
+    virtual void SortCardsByRank(CardSuit trumpSuit);
 
     void SetMeshState();
     void ScaleCards();
@@ -85,7 +85,8 @@ public:
     void SetValidCards(const CardList& tricksAvailable);
     void GoHit(const CardList& tricksAvailable) { SetValidCards(tricksAvailable); }
     void MakeCardsValid();
-    void GoDiscard() { MakeCardsValid(); }
+    // The user's discard turn: every card may go to a slot, also the widow's once the hand has taken them.
+    void GoDiscard();
     void MakeCardsInvalid();
     void SetValidCard(const CardValue& validTrick);
 
@@ -126,6 +127,7 @@ private:
     platform::Transient<CardRefs> _cards;
     platform::Transient<CardRefs> _dropCards;
     CardSuit _trumpSuit = CardSuit::suit_I;
+    bool _discardTurn = false; // From `GoDiscard` until the cards are made invalid or leave.
 };
 
 } // namespace qv

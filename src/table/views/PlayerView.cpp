@@ -57,6 +57,8 @@ void PlayerView::DeclareMethods(MethodTable& methods) const {
 }
 
 void PlayerView::Init() {
+    if (Hand)
+        Hand->Init();
     if (Timer)
         Timer->Init();
     if (Backlight)
@@ -143,17 +145,19 @@ void PlayerView::GoTakeWidow(int moveTime, int moveTimeLeft, int moveTimePenalty
 }
 
 void PlayerView::GoDiscard(int moveTime, int moveTimeLeft, int moveTimePenalty, bool gold) {
-    // The hand's cards become playable through the hand, once it can do so.
     GoTakeWidow(moveTime, moveTimeLeft, moveTimePenalty, gold);
+    if (*_isMainPlayer && Hand)
+        Hand->GoDiscard();
 }
 
-void PlayerView::GoPlay(bool isLocal, const CardList& /*validCards*/, int moveTime, int moveTimeLeft,
+void PlayerView::GoPlay(bool isLocal, const CardList& validCards, int moveTime, int moveTimeLeft,
                         int moveTimePenalty, bool gold) {
-    if (isLocal)
-        RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, [this] { MinimizeChatsAndShowYourTurnIfNeeded(); },
-                 [this] { MinimizeChatsAndShowYourTurn(); }, *_isMainPlayer);
-    else
-        RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, nullptr, nullptr, false);
+    if (!isLocal)
+        return RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, nullptr, nullptr, false);
+    RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, [this] { MinimizeChatsAndShowYourTurnIfNeeded(); },
+             [this] { MinimizeChatsAndShowYourTurn(); }, *_isMainPlayer);
+    if (Hand)
+        Hand->GoHit(validCards);
 }
 
 void PlayerView::MinimizeChatsAndShowYourTurnIfNeeded() {
