@@ -22,9 +22,9 @@ void RegisterContent() {
     GameArt::Register();
     RegisterTableContent();
     StandInScenes::RegisterFirst();
-    ServerUnavailableScene::Register();
     GamePlayScene::Register([](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); });
     StandInScenes::RegisterMainMenu();
+    ServerUnavailableScene::Register();
     PlatformDemo::Register();
     PopupsDemo::Register();
     WidgetsDemo::Register();
