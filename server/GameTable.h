@@ -88,7 +88,7 @@ private:
     void WaitForPlay();
     void Results();
     void GameDone();
-    void BotMove();
+    void PlayForBot();
     void TakeOver();
 
     void ApplyBid(int bid);
@@ -107,6 +107,8 @@ private:
     std::optional<double> _turnDue; // When a bot answers, or when a user's turn is taken over.
     double _now = 0;
     bool _finished = false;
+    bool _botMoving = false;
+    std::optional<int> _pendingFinalBid;
     bool _widowShown = false; // The take-widow command shows the widow to every seat.
     std::vector<std::string> _journal;
 };
