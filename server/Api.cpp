@@ -1,5 +1,7 @@
 #include "server/Api.h"
 
+#include "server/Games.h"
+
 #include "core/settings/GameSettings.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
@@ -294,6 +296,21 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     if (call.Path == "/api/users/sign_in_ios_sub") {
         const auto user = value("ios_sub").empty() ? std::nullopt : _store.ByIdentity("ios_sub", value("ios_sub"));
         return user ? Session(200, *user) : Unauthorized("no such profile");
+    }
+
+    if (call.Path == "/api/rating_game/join" || call.Path == "/api/rating_game/recover") {
+        const auto user = UserOf(Bearer(call));
+        if (!user)
+            return Unauthorized("the token is not valid");
+        if (!_games)
+            return Error(503, "unavailable", 0, "no games here");
+        if (call.Path == "/api/rating_game/recover")
+            return _games->RunningGameOf(user->Id) == value("recover_game_id")
+                       ? Ok()
+                       : Error(404, "not_found", 0, "no such running game of the user");
+        HttpAnswer answer;
+        answer.Body = _games->JoinRating(user->Id, user->Username).dump();
+        return answer;
     }
 
     if (const ProviderCall* provider = FindProviderCall(call.Path)) {

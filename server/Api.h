@@ -12,6 +12,8 @@
 
 namespace qv::server {
 
+class Games;
+
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
 // One HTTP request as the API reads it; the path has lost its query and a doubled leading slash.
@@ -47,6 +49,9 @@ public:
 
     HttpAnswer Handle(const HttpCall& call);
 
+    // The games that the rating calls join.
+    void SetGames(Games& games) { _games = &games; }
+
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
 
@@ -66,6 +71,7 @@ private:
     Store& _store;
     const Tokens& _tokens;
     std::function<std::int64_t()> _now;
+    Games* _games = nullptr;
 };
 
 } // namespace qv::server

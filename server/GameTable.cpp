@@ -108,6 +108,21 @@ GameCommand GameTable::TurnFor(int seat, std::string_view updateType) const {
     return ViewFor(seat, updateType);
 }
 
+void GameTable::Announce(int seat, std::string_view commandType, const std::string& codename, int receiver) {
+    if (!_deliver || seat < 1 || seat > SeatCount)
+        return;
+    for (int to = 1; to <= SeatCount; ++to) {
+        if (SeatAt(to).IsBot)
+            continue;
+        GameCommand command = ViewFor(to, commandType);
+        command.Player = command.Sender = seat;
+        command.SenderId = SeatAt(seat).UserId;
+        command.ChatCodename = codename;
+        command.Receiver = receiver;
+        _deliver(to, command);
+    }
+}
+
 void GameTable::Broadcast(std::string_view commandType) {
     if (!_deliver)
         return;
@@ -291,7 +306,6 @@ bool GameTable::Bid(int seat, int bid) {
     _turnDue.reset();
     Note(seat, "bid", std::to_string(bid));
     _game.PeformBid(bid);
-    Broadcast("update_wait_for_bid");
     if (GameHelper::CheckBids(State()))
         WaitForTakeWidow();
     else
@@ -357,7 +371,6 @@ bool GameTable::FinalBid(int seat, int bid) {
     _turnDue.reset();
     Note(seat, "final_bid", std::to_string(bid));
     _game.PeformFinalBid(bid);
-    Broadcast("update_wait_for_final_bid");
     WaitForPlay();
     return true;
 }
@@ -371,7 +384,6 @@ bool GameTable::Play(int seat, const std::string& cardId) {
     _turnDue.reset();
     Note(seat, "play", cardId);
     _game.PerformPlay(cardId);
-    Broadcast("update_wait_for_play");
     if (GameHelper::IsOutOfPlayCards(State()))
         Results();
     else

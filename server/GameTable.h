@@ -54,6 +54,9 @@ public:
     // The seat's user plays again; false when no bot was playing for it.
     bool RecoverControl(int seat);
 
+    // A command about the seat to every seat: "player_joined", or "chat_message" with its codename and receiver.
+    void Announce(int seat, std::string_view commandType, const std::string& codename = {}, int receiver = 0);
+
     // What the seat sees now, as the command of the given type.
     GameCommand ViewFor(int seat, std::string_view commandType) const;
     // The seat's view under the type of the pending turn: "wait_for" while one is awaited.
