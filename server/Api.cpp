@@ -117,6 +117,11 @@ HttpAnswer Ok(const Json& data = Json::object()) {
     return {200, WriteJson(Json{{"data", data}})};
 }
 
+// The records of the game calls are read from the top of the answer.
+HttpAnswer Plain(const Json& record) {
+    return {200, WriteJson(record)};
+}
+
 HttpAnswer Unauthorized(std::string_view reason) {
     return Api::Error(401, "unauthorized", 0, reason);
 }
@@ -230,6 +235,15 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Ok({{"version", _settings.Version}});
         if (call.Path == "/api/license_terms_version")
             return Ok({{"license_terms_version", _settings.LicenseTermsVersion}});
+        if (call.Path == "/api/users/current_online")
+            return Plain({{"rating_games_count", _games ? _games->RunningCount() : 0}, {"custom_games_count", 0}});
+        if (call.Path == "/api/users/current_games") {
+            const auto user = UserOf(Bearer(call));
+            if (!user)
+                return Unauthorized("the token is not valid");
+            const std::string game = _games ? _games->RunningGameOf(user->Id) : "";
+            return Plain(game.empty() ? Json::object() : Json{{"rating_game_id", game}});
+        }
         return Error(404, "not_found", 0, "no such call");
     }
     if (call.Method != "POST")
@@ -308,9 +322,7 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return _games->RunningGameOf(user->Id) == value("recover_game_id")
                        ? Ok()
                        : Error(404, "not_found", 0, "no such running game of the user");
-        HttpAnswer answer;
-        answer.Body = _games->JoinRating(user->Id, user->Username).dump();
-        return answer;
+        return Plain(_games->JoinRating(user->Id, user->Username));
     }
 
     if (const ProviderCall* provider = FindProviderCall(call.Path)) {

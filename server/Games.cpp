@@ -60,6 +60,10 @@ std::string Games::RunningGameOf(const std::string& userId) const {
     return {};
 }
 
+int Games::RunningCount() const {
+    return static_cast<int>(std::ranges::count_if(_tables, [](const auto& entry) { return !entry.second->IsFinished(); }));
+}
+
 GameTable* Games::FindTable(const std::string& gameId) {
     const auto found = _tables.find(gameId);
     return found == _tables.end() ? nullptr : found->second.get();

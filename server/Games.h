@@ -41,6 +41,7 @@ public:
     GameTable* FindTable(const std::string& gameId);
     // The game the user sits at and that has not ended; empty when none.
     std::string RunningGameOf(const std::string& userId) const;
+    int RunningCount() const;
 
 private:
     struct Room {
