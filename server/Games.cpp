@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace qv::server {
 
@@ -109,13 +110,17 @@ Json Games::RoomCommand(const Room& room, std::string_view type) const {
     return command;
 }
 
-void Games::PushRoom(const Room& room, std::string_view type) {
+void Games::PushRoom(const Room& room, std::string_view type, bool later) {
     const std::string topic = std::string(RoomPrefix) + room.Id;
     const std::string frame =
         Channels::Frame(topic, "auto_room:command", Json{{"type", "command"}, {"command", RoomCommand(room, type)}}, Json());
     for (const auto& seat : room.Seats)
-        if (!seat.IsBot)
-            _push(seat.UserId, topic, frame);
+        if (!seat.IsBot) {
+            if (later)
+                _later.push_back({seat.UserId, topic, frame});
+            else
+                _push(seat.UserId, topic, frame);
+        }
 }
 
 void Games::StartGame(Room& room) {
@@ -138,6 +143,8 @@ void Games::Deliver(const std::string& gameId, int seat, const GameCommand& comm
 
 void Games::Tick(double now) {
     _now = now;
+    for (const auto& [userId, topic, frame] : std::exchange(_later, {}))
+        _push(userId, topic, frame);
     for (auto& [id, room] : _rooms) {
         if (!room.GameId.empty() || room.Seats.empty() || room.NextBotAt > now)
             continue;
@@ -172,7 +179,7 @@ Json Games::ReceiveRoom(const std::string& userId, Room& room, const std::string
         if (!seated)
             return JoinResult(false);
         if (!room.GameId.empty())
-            PushRoom(room, "game_start"); // A late rejoin still learns of the game.
+            PushRoom(room, "game_start", true); // A late rejoin still learns of the game.
         return JoinResult(true);
     }
     if (!seated)

@@ -4,7 +4,9 @@
 #include "server/GameTable.h"
 
 #include <functional>
+#include <array>
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +55,8 @@ private:
     };
 
     platform::Json RoomCommand(const Room& room, std::string_view type) const;
-    void PushRoom(const Room& room, std::string_view type);
+    // `later`: on the next tick, once the join that asked for it has been answered.
+    void PushRoom(const Room& room, std::string_view type, bool later = false);
     void StartGame(Room& room);
     platform::Json ReceiveRoom(const std::string& userId, Room& room, const std::string& event);
     platform::Json ReceiveGame(const std::string& userId, GameTable& table, const std::string& event,
@@ -65,6 +68,7 @@ private:
     double _now;
     int _made = 0;
     std::map<std::string, Room> _rooms;
+    std::vector<std::array<std::string, 3>> _later; // User, topic, frame.
     std::map<std::string, std::unique_ptr<GameTable>> _tables;
 };
 

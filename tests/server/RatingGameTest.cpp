@@ -149,5 +149,34 @@ TEST_F(RatingGameTest, AMoveOutOfTurnGetsAValidationErrorAndChangesNothing) {
     EXPECT_EQ(Request(topic, "gameplay:finish_game", {{"win_pos", "1"}}, "30")["status"], "ok"); // Scripted mode.
 }
 
+TEST_F(RatingGameTest, ASeatWhoseSocketDroppedMidDealResyncsOnRejoin) {
+    const QSession ann = SignUp("ann");
+    const std::string room = "auto_room:" + Join(ann).value("id", "");
+    Connect(ann);
+    Request(room, "phx_join", {{"message", "hello"}}, "1");
+    Wait(3);
+    ASSERT_TRUE(PumpUntil([&] { return Pushed(room).size() == 3; }));
+    const std::string gameId = frames.back()["payload"]["command"].value("created_game_id", "");
+    const std::string topic = "gameplay:" + gameId;
+    Request(topic, "phx_join", {{"message", "hello"}}, "2");
+    Wait(5);
+    ASSERT_TRUE(PumpUntil([&] { return !Pushed(topic).empty() && Pushed(topic).back() == "readycards"; }));
+
+    socket.reset(); // Dropped mid-deal; the game goes on.
+    Wait(8);
+    const server::GameTable* table = server->Rating().FindTable(gameId);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->State().GameState, GameState::Bidding);
+
+    Connect(ann);
+    EXPECT_EQ(Request(room, "phx_join", {{"message", "hello"}}, "3")["response"]["join_result"]["success"], true);
+    ASSERT_TRUE(PumpUntil([&] { return !Pushed(room).empty(); }));
+    EXPECT_EQ(Pushed(room).back(), "game_start"); // Again, on a later rejoin.
+    EXPECT_EQ(Request(topic, "phx_join", {{"message", "hello"}}, "4")["response"]["join_result"]["success"], true);
+    const Json state = Request(topic, "gameplay:update_game", {{"message", "hello"}}, "5");
+    EXPECT_EQ(state["response"]["command"], table->ViewFor(1, "update_game").ToJSON());
+    EXPECT_EQ(state["response"]["command"].value("gamestate", ""), "2");
+}
+
 } // namespace
 } // namespace qv::test
