@@ -95,7 +95,8 @@ GameCommand GameTable::ViewFor(int seat, std::string_view commandType) const {
     for (CardValue& card : view.Cards) {
         const int status = card.Status();
         const bool othersHand = CardStatus::IsHand(status) && status != seat;
-        if ((othersHand && !_widowShown) || (CardStatus::IsWidow(status) && !widowTurned))
+        const bool turnedWidow = _widowShown && std::ranges::find(_widowIds, card.Id()) != _widowIds.end();
+        if ((othersHand && !turnedWidow) || (CardStatus::IsWidow(status) && !widowTurned))
             card = card.CloneHidden();
     }
     view.FillStatusLists();
@@ -318,6 +319,10 @@ bool GameTable::TakeWidow(int seat) {
         return false;
     _turnDue.reset();
     Note(seat, "take_widow", "");
+    _widowIds.clear();
+    for (const CardValue& card : State().Cards)
+        if (CardStatus::IsWidow(card.Status()))
+            _widowIds.emplace_back(card.Id());
     _game.PerformTakeWidow();
     _widowShown = true;
     Broadcast("take_widow");

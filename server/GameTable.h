@@ -112,7 +112,8 @@ private:
     bool _finished = false;
     bool _botMoving = false;
     std::optional<int> _pendingFinalBid;
-    bool _widowShown = false; // The take-widow command shows the widow to every seat.
+    bool _widowShown = false; // The take-widow command shows the widow's cards to every seat.
+    std::vector<std::string> _widowIds;
     std::vector<std::string> _journal;
 };
 

@@ -106,6 +106,28 @@ TEST_F(GameTableTest, EachSeatSeesItsOwnHandAndNeitherTheOthersNorAnUnturnedWido
     EXPECT_TRUE(seen[3].empty()); // A bot gets nothing.
 }
 
+TEST_F(GameTableTest, TheTakenWidowIsShownToAllButTheOtherHandsStayHidden) {
+    Open({{"u1", "Ann", false}, {"u2", "Bea", false}, {"u3", "Cid", false}});
+    for (int i = 0; i < 4000 && table->State().GameState != GameState::TakeWidow; ++i) {
+        const int awaited = table->State().WaitFor;
+        if (table->State().GameState == GameState::Bidding && !seen[awaited].empty() &&
+            seen[awaited].back().CommandType == "wait_for")
+            MoveFirstAllowed(awaited);
+        Run(Tick);
+    }
+    ASSERT_EQ(table->State().GameState, GameState::TakeWidow);
+    const int taker = table->State().WaitFor;
+    ASSERT_TRUE(table->TakeWidow(taker));
+    const int other = GameHelper::NormPosition(taker + 1);
+    const GameCommand& shown = seen[other].back();
+    ASSERT_EQ(shown.CommandType, "take_widow");
+    int visibleOfTaker = 0;
+    for (const CardValue& card : shown.Cards)
+        if (card.Status() == taker && !(card.Rank() == CardRank::rank_I && card.Suit() == CardSuit::suit_I))
+            ++visibleOfTaker;
+    EXPECT_EQ(visibleOfTaker, 3); // The widow's three, not the taker's own seven.
+}
+
 TEST_F(GameTableTest, AMoveNotAwaitedOrNotAllowedChangesNothing) {
     Open({{"u1", "Ann", false}, {"u2", "Bea", false}, {"u3", "Cid", false}});
     Run(12);
