@@ -1,6 +1,7 @@
 #include "server/Api.h"
 
 #include "server/DemoApi.h"
+#include "server/Games.h"
 
 #include "core/settings/GameSettings.h"
 #include "platform/data/Encoding.h"
@@ -115,6 +116,11 @@ std::optional<std::int64_t> Whole(std::string_view text) {
 
 HttpAnswer Ok(const Json& data = Json::object()) {
     return {200, WriteJson(Json{{"data", data}})};
+}
+
+// The records of the game calls are read from the top of the answer.
+HttpAnswer Plain(const Json& record) {
+    return {200, WriteJson(record)};
 }
 
 HttpAnswer Unauthorized(std::string_view reason) {
@@ -246,6 +252,15 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Ok({{"version", _settings.Version}});
         if (call.Path == "/api/license_terms_version")
             return Ok({{"license_terms_version", _settings.LicenseTermsVersion}});
+        if (call.Path == "/api/users/current_online")
+            return Plain({{"rating_games_count", _games ? _games->RunningCount() : 0}, {"custom_games_count", 0}});
+        if (call.Path == "/api/users/current_games") {
+            const auto user = UserOf(Bearer(call));
+            if (!user)
+                return Unauthorized("the token is not valid");
+            const std::string game = _games ? _games->RunningGameOf(user->Id) : "";
+            return Plain(game.empty() ? Json::object() : Json{{"rating_game_id", game}});
+        }
         if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), QueryValues(call.Query)))
             return *answer;
         return Error(404, "not_found", 0, "no such call");
@@ -318,6 +333,19 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     if (call.Path == "/api/users/sign_in_ios_sub") {
         const auto user = value("ios_sub").empty() ? std::nullopt : _store.ByIdentity("ios_sub", value("ios_sub"));
         return user ? Session(200, *user) : Unauthorized("no such profile");
+    }
+
+    if (call.Path == "/api/rating_game/join" || call.Path == "/api/rating_game/recover") {
+        const auto user = UserOf(Bearer(call));
+        if (!user)
+            return Unauthorized("the token is not valid");
+        if (!_games)
+            return Error(503, "unavailable", 0, "no games here");
+        if (call.Path == "/api/rating_game/recover")
+            return _games->RunningGameOf(user->Id) == value("recover_game_id")
+                       ? Ok()
+                       : Error(404, "not_found", 0, "no such running game of the user");
+        return Plain(_games->JoinRating(user->Id, user->Username));
     }
 
     if (const ProviderCall* provider = FindProviderCall(call.Path)) {

@@ -13,6 +13,8 @@
 
 namespace qv::server {
 
+class Games;
+
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
 // One HTTP request as the API reads it; the path has lost its query and a doubled leading slash.
@@ -51,6 +53,9 @@ public:
 
     HttpAnswer Handle(const HttpCall& call);
 
+    // The games that the rating calls join.
+    void SetGames(Games& games) { _games = &games; }
+
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
     bool IsBanned(const User& user);
@@ -74,6 +79,7 @@ private:
     const Tokens& _tokens;
     std::function<std::int64_t()> _now;
     std::unique_ptr<DemoApi> _demo; // Profiles, tops, balances, settings and packs.
+    Games* _games = nullptr;
 };
 
 } // namespace qv::server

@@ -60,6 +60,16 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
                 _joined.insert(topic);
             return reply(*payload);
         }
+    if (_games)
+        if (auto payload = _games(topic, event, frame->value("payload", Json()))) {
+            const Json response = payload->value("response", Json());
+            const Json joined = response.is_object() ? response.value("join_result", Json()) : Json();
+            if (event == "phx_join" && joined.is_object() && joined.value("success", false) == true)
+                _joined.insert(topic);
+            else if (event == "phx_join")
+                _joined.erase(topic);
+            return reply(*payload);
+        }
     const bool isChat = topic.starts_with(ChatPrefix) && _chats.MayJoin;
     if (event == "phx_join" && isChat) {
         if (!_chats.MayJoin(topic))

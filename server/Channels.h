@@ -23,10 +23,14 @@ public:
         std::function<void(const std::string& topic, const std::string& text)> Post;
     };
 
+    // The reply to a frame of a game's topic ("auto_room:", "gameplay:"); none for any other topic.
+    using GameFrames = std::function<std::optional<platform::Json>(const std::string& topic, const std::string& event,
+                                                                   const platform::Json& payload)>;
+
     static constexpr std::size_t MaxChatMessage = 500; // Characters.
 
-    explicit Channels(Answers answers = {}, Chats chats = {})
-        : _answers(std::move(answers)), _chats(std::move(chats)) {}
+    explicit Channels(Answers answers = {}, Chats chats = {}, GameFrames games = {})
+        : _answers(std::move(answers)), _chats(std::move(chats)), _games(std::move(games)) {}
 
     // The frames that answer one received frame, as compact text. A frame that is no envelope gets none.
     std::vector<std::string> Receive(std::string_view text);
@@ -51,6 +55,7 @@ private:
     std::set<std::string> _joined;
     Answers _answers;
     Chats _chats;
+    GameFrames _games;
 };
 
 } // namespace qv::server

@@ -2,6 +2,7 @@
 
 #include "server/Api.h"
 #include "server/Channels.h"
+#include "server/Games.h"
 #include "server/Crypto.h"
 #include "server/Store.h"
 
@@ -107,6 +108,8 @@ struct Server::Impl {
             Frames.push_back({socket, incoming, text});
     }
 
+    std::unique_ptr<Games> Play;
+
     bool MayJoinChat(const std::string& topic, const std::string& userId);
     void PostChat(const std::string& topic, const std::string& userId, const std::string& text);
     void Befriend(const std::string& userId);
@@ -126,7 +129,12 @@ public:
               },
               {.MayJoin = [this](const std::string& topic) { return _server.MayJoinChat(topic, _userId); },
                .Post = [this](const std::string& topic,
-                              const std::string& text) { _server.PostChat(topic, _userId, text); }}),
+                              const std::string& text) { _server.PostChat(topic, _userId, text); }},
+              [this](const std::string& topic, const std::string& event, const Json& payload) -> std::optional<Json> {
+                  if (!_server.Play || !Games::IsGameTopic(topic))
+                      return std::nullopt;
+                  return _server.Play->Receive(_userId, topic, event, payload);
+              }),
           _lastHeard(server.Now()) {}
 
     void Accept(Request request) {
@@ -513,6 +521,8 @@ void Server::Impl::Accept(tcp::acceptor& acceptor) {
 
 void Server::Impl::Tick() {
     const double now = Now();
+    if (Play)
+        Play->Tick(now);
     for (std::size_t i = 0; i < Connections.size(); ++i)
         Connections[i]->Tick(now);
     for (auto& socket : Sockets)
@@ -551,6 +561,15 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
                                                     .DeviceSignInKey = set.DeviceSignInKey,
                                                     .PasswordRounds = set.PasswordRounds},
                                         impl->Data, impl->Keys, set.UnixTime);
+    Server::Impl* server = impl.get();
+    impl->Play = std::make_unique<Games>(
+        [server](const std::string& userId, const std::string& topic, const std::string& frame) {
+            for (auto& socket : server->Sockets)
+                if (socket->UserId() == userId && socket->Joined(topic))
+                    socket->Send(frame);
+        },
+        set.Mode == ServerOptions::Mode::Scripted, impl->Now());
+    impl->Calls->SetGames(*impl->Play);
     if (set.Mode == ServerOptions::Mode::Demo) {
         impl->Calls->Seed();
         if (impl->Data.CountRelationships("1") == 0 && impl->Data.FindUser("3"))
@@ -615,6 +634,10 @@ void Server::RunFor(std::chrono::milliseconds duration) {
         _impl->Io.restart();
     _impl->Io.run_for(duration);
     _impl->Tick();
+}
+
+Games& Server::Rating() {
+    return *_impl->Play;
 }
 
 Store& Server::Data() {

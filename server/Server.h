@@ -75,6 +75,8 @@ public:
     void RunFor(std::chrono::milliseconds duration);
 
     Store& Data();
+    // The rating rooms and games.
+    class Games& Rating();
 
     // Scripted mode. Requests and frames are recorded only in it.
     std::vector<RecordedRequest> Requests() const;

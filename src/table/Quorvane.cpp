@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "table/GameInitiator.h"
 #include "table/link/SinglePlayerInterface.h"
+#include "table/link/WebGameInterface.h"
 #include "table/services/UserProfiles.h"
 #include "table/views/HidePopups.h"
 
@@ -93,8 +94,7 @@ void Quorvane::Init(bool isSinglePlayer, const std::string& gameId) {
 }
 
 std::unique_ptr<GameInterface> Quorvane::CreateOnlineLink() {
-    Log::Error("Quorvane: online play needs the back end's gameplay channel, which this client does not have yet");
-    return nullptr;
+    return std::make_unique<WebGameInterface>();
 }
 
 void Quorvane::UpdateGame(const GameCommand& command) {

@@ -9,6 +9,11 @@
 #include "backend/records/FriendsListDTO.h"
 #include "backend/records/GamesCount.h"
 #include "backend/records/HallOfFameDTO.h"
+#include "backend/records/CurrentGamesDTO.h"
+#include "backend/records/CurrentOnlineDTO.h"
+#include "backend/records/JoinGameResult.h"
+#include "backend/records/RoomListDTO.h"
+#include "engine/model/GameRules.h"
 #include "backend/records/LicenseTermsVersionVersion.h"
 #include "backend/records/Reward.h"
 #include "backend/records/RewardsListDTO.h"
@@ -79,6 +84,13 @@ public:
     const std::string path_users_append_vk = "/api/users/append_vk";
     const std::string path_users_append_ok = "/api/users/append_ok";
     const std::string path_reports_avatar = "/api/reports/avatar";
+    const std::string path_join_raiting_game = "/api/rating_game/join";
+    const std::string path_recover_game = "/api/rating_game/recover";
+    const std::string path_custom_room_create = "/api/custom_game/create";
+    const std::string path_custom_room_list = "/api/custom_game/list";
+    const std::string path_custom_room_list_all = "/api/custom_game/list_all";
+    const std::string path_current_games = "/api/users/current_games";
+    const std::string path_current_online = "/api/users/current_online";
 
     // Profile, statistics, tops, balances and settings.
     const std::string path_users_delete = "/api/users/delete";
@@ -182,6 +194,27 @@ public:
     void GetVersion(VersionCallback callback) override;
     void GetLicenseTermsVersion(LicenseTermsCallback callback);
     void VerifyToken(ResultCallback callback);
+    using JoinGameCallback = std::function<void(const HttpResponseResult&, const std::optional<JoinGameResult>&)>;
+    using RoomListCallback = std::function<void(const HttpResponseResult&, const std::optional<RoomListDTO>&)>;
+    using FlagCallback = std::function<void(const HttpResponseResult&, bool)>;
+    using CurrentGamesCallback = std::function<void(const HttpResponseResult&, const std::optional<CurrentGamesDTO>&)>;
+    using CurrentOnlineCallback =
+        std::function<void(const HttpResponseResult&, const std::optional<CurrentOnlineDTO>&)>;
+
+    // Games and rooms. `gametype` 1 is a short rating game, 0 a regular one.
+    void JoinRatingGame(int gametype, JoinGameCallback callback);
+    void RecoverGame(const std::string& gameid, FlagCallback callback);
+    void CreateCustomRoom(const std::string& roomname, int chips_bet, const GameRules& gameRules,
+                          const std::string& password, const std::string& skinDeck, const std::string& skinTable,
+                          const std::string& skinCardBack, JoinGameCallback callback);
+    void GetRoomList(int gametype, bool isShort, RoomListCallback callback);
+    void GetRoomListAll(RoomListCallback callback);
+    void GetCurrentGames(CurrentGamesCallback callback);
+    void GetCurrentOnline(CurrentOnlineCallback callback);
+
+    // The rules as the free-room call sends them: indented, every leaf a quoted text.
+    static std::string RulesText(const GameRules& rules);
+
     void ReportAvatar(const std::string& userId, const std::string& otherUserId, const std::string& platform,
                       ResultCallback callback) override;
 

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/model/GameCommand.h"
+#include "engine/offline/SinglePlayerGame.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::server {
+
+// One game of three seats on the engine's rules, in the offline server's order and with its delays. Users and bots
+// sit at it; a move comes from a seat, is checked against the state and either changes it or is refused. Every seat
+// gets its own copy of each command, with what it may not see hidden. It keeps time only through `Tick`.
+class GameTable {
+public:
+    static constexpr double BotThinking = 1;     // Seconds before a bot answers.
+    static constexpr double TakeOverAfter = 20;  // Seconds without a move before a bot plays for a user.
+    static constexpr int MaxDeals = 1000;
+
+    struct Seat {
+        std::string UserId;
+        std::string Username;
+        bool IsBot = false;
+    };
+
+    // A command for one seat: its `Position` set and the others' cards hidden.
+    using Deliver = std::function<void(int seat, const GameCommand& command)>;
+
+    GameTable(std::string id, std::vector<Seat> seats, const GameRules& rules, Deliver deliver, double now);
+
+    const std::string& Id() const { return _id; }
+    const GameCommand& State() const { return _game.State; }
+    // The seat of a user, 1 to 3; none for someone who does not sit here.
+    std::optional<int> SeatOf(std::string_view userId) const;
+    const Seat& SeatAt(int seat) const { return _seats.at(static_cast<std::size_t>(seat - 1)); }
+    bool IsFinished() const { return _finished; }
+    // A bot plays for the seat until its user takes control back.
+    bool IsAway(int seat) const { return _away.at(static_cast<std::size_t>(seat - 1)); }
+
+    void Tick(double now);
+
+    // The moves; false, with nothing changed, when the seat is not awaited or the move is not allowed.
+    bool Bid(int seat, int bid);
+    bool TakeWidow(int seat);
+    bool Surrender(int seat);
+    bool Discard(int seat, const std::string& first, int firstTo, const std::string& second, int secondTo,
+                 std::optional<int> finalBid = {});
+    bool FinalBid(int seat, int bid);
+    bool Play(int seat, const std::string& cardId);
+    bool Retake(int seat, const std::string& rule);
+    // The seat's user plays again; false when no bot was playing for it.
+    bool RecoverControl(int seat);
+
+    // A command about the seat to every seat: "player_joined", or "chat_message" with its codename and receiver.
+    void Announce(int seat, std::string_view commandType, const std::string& codename = {}, int receiver = 0);
+
+    // What the seat sees now, as the command of the given type.
+    GameCommand ViewFor(int seat, std::string_view commandType) const;
+    // The seat's view under the type of the pending turn: "wait_for" while one is awaited.
+    GameCommand TurnFor(int seat, std::string_view updateType) const;
+
+    // Every accepted move, in order: "seat event value".
+    const std::vector<std::string>& Journal() const { return _journal; }
+
+private:
+    using Step = void (GameTable::*)();
+    struct Timer {
+        double Due;
+        Step Run;
+    };
+
+    void After(double seconds, Step step);
+    void Broadcast(std::string_view commandType);
+    // Sends the awaited turn and arms the bot or the take-over timer.
+    void SendTurn();
+    bool Awaits(int seat, GameState state) const;
+    void Note(int seat, std::string_view event, std::string_view value);
+
+    void UpdateGame();
+    void GameStart();
+    void ReadyCards();
+    void ReadyCardsRetake();
+    void SendDeal(GameCommand& command);
+    void WaitForBid();
+    void WaitForTakeWidow();
+    void WaitForDiscard();
+    void WaitForFinalBid();
+    void WaitForPlay();
+    void Results();
+    void GameDone();
+    void PlayForBot();
+    void TakeOver();
+
+    void ApplyBid(int bid);
+    void ApplyTakeWidow();
+    void ApplyDiscard(CardSpan cards);
+    void ApplyFinalBid(int bid);
+    void ApplyPlay(std::string_view cardId);
+    void ApplySurrender();
+
+    std::string _id;
+    std::vector<Seat> _seats;
+    std::vector<bool> _away = {false, false, false};
+    Deliver _deliver;
+    SinglePlayerGame _game;
+    std::vector<Timer> _timers;
+    std::optional<double> _turnDue; // When a bot answers, or when a user's turn is taken over.
+    double _now = 0;
+    bool _finished = false;
+    bool _botMoving = false;
+    std::optional<int> _pendingFinalBid;
+    bool _widowShown = false; // The take-widow command shows the widow's cards to every seat.
+    std::vector<std::string> _widowIds;
+    std::vector<std::string> _journal;
+};
+
+} // namespace qv::server

@@ -1,0 +1,205 @@
+#include "server/GameTable.h"
+
+#include "engine/rules/GameHelper.h"
+#include "platform/base/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace qv::test {
+namespace {
+
+using server::GameTable;
+using testing::Contains;
+
+constexpr double Tick = 0.05;
+
+// A table with the given users, the others bots; every delivered command kept by seat.
+class GameTableTest : public testing::Test {
+protected:
+    void Open(std::vector<GameTable::Seat> seats, std::uint64_t seed = 7) {
+        platform::Random::Seed(seed);
+        table = std::make_unique<GameTable>(
+            "g1", std::move(seats), GameRules{},
+            [this](int seat, const GameCommand& command) { seen[seat].push_back(command); }, now);
+    }
+
+    void Run(double seconds) {
+        for (double waited = 0; waited < seconds; waited += Tick) {
+            now += Tick;
+            table->Tick(now);
+        }
+    }
+
+    // Steps until the seat is awaited in a turn of its user, at most a minute.
+    bool RunToTurnOf(int seat) {
+        for (int i = 0; i < 1200; ++i) {
+            const auto& state = table->State();
+            if (!seen[seat].empty() && seen[seat].back().CommandType == "wait_for" && state.WaitFor == seat)
+                return true;
+            Run(Tick);
+        }
+        return false;
+    }
+
+    std::vector<std::string> Types(int seat) const {
+        std::vector<std::string> types;
+        for (const GameCommand& command : seen.at(seat))
+            types.push_back(command.CommandType);
+        return types;
+    }
+
+    // The first move allowed to the awaited seat, as its user would make it.
+    bool MoveFirstAllowed(int seat) {
+        const GameCommand& state = table->State();
+        switch (state.GameState) {
+        case GameState::Bidding:
+            return table->Bid(seat, state.BidsAvailable.front());
+        case GameState::TakeWidow:
+            return table->TakeWidow(seat);
+        case GameState::Discard: {
+            std::vector<std::string> hand;
+            for (const CardValue& card : state.Cards)
+                if (card.Status() == seat)
+                    hand.emplace_back(card.Id());
+            return table->Discard(seat, hand[0], GameHelper::NormPosition(seat + 1), hand[1],
+                                  GameHelper::NormPosition(seat + 2));
+        }
+        case GameState::FinalBid:
+            return table->FinalBid(seat, state.BidsAvailable.front());
+        case GameState::Play:
+            return table->Play(seat, std::string(state.ValidPlayCards.front().Id()));
+        default:
+            return false;
+        }
+    }
+
+    static std::vector<GameTable::Seat> UserAndBots() {
+        return {{"u1", "Ann", false}, {"b2", "Bot", true}, {"b3", "Bot", true}};
+    }
+
+    double now = 100;
+    std::unique_ptr<GameTable> table;
+    std::map<int, std::vector<GameCommand>> seen;
+};
+
+TEST_F(GameTableTest, EachSeatSeesItsOwnHandAndNeitherTheOthersNorAnUnturnedWidow) {
+    Open({{"u1", "Ann", false}, {"u2", "Bea", false}, {"b3", "Bot", true}});
+    Run(5);
+    ASSERT_THAT(Types(1), Contains("readycards"));
+    for (const int seat : {1, 2}) {
+        const GameCommand& deal = seen[seat].back();
+        EXPECT_EQ(deal.Position, seat);
+        int own = 0;
+        for (const CardValue& card : deal.Cards) {
+            const bool hidden = card.Rank() == CardRank::rank_I && card.Suit() == CardSuit::suit_I;
+            if (card.Status() == seat) {
+                ++own;
+                EXPECT_FALSE(hidden) << card.ToString();
+            } else if (CardStatus::IsHand(card.Status()) || CardStatus::IsWidow(card.Status())) {
+                EXPECT_TRUE(hidden) << seat << " sees " << card.ToString();
+            }
+        }
+        EXPECT_EQ(own, 7);
+    }
+    EXPECT_TRUE(seen[3].empty()); // A bot gets nothing.
+}
+
+TEST_F(GameTableTest, TheTakenWidowIsShownToAllButTheOtherHandsStayHidden) {
+    Open({{"u1", "Ann", false}, {"u2", "Bea", false}, {"u3", "Cid", false}});
+    for (int i = 0; i < 4000 && table->State().GameState != GameState::TakeWidow; ++i) {
+        const int awaited = table->State().WaitFor;
+        if (table->State().GameState == GameState::Bidding && !seen[awaited].empty() &&
+            seen[awaited].back().CommandType == "wait_for")
+            MoveFirstAllowed(awaited);
+        Run(Tick);
+    }
+    ASSERT_EQ(table->State().GameState, GameState::TakeWidow);
+    const int taker = table->State().WaitFor;
+    ASSERT_TRUE(table->TakeWidow(taker));
+    const int other = GameHelper::NormPosition(taker + 1);
+    const GameCommand& shown = seen[other].back();
+    ASSERT_EQ(shown.CommandType, "take_widow");
+    int visibleOfTaker = 0;
+    for (const CardValue& card : shown.Cards)
+        if (card.Status() == taker && !(card.Rank() == CardRank::rank_I && card.Suit() == CardSuit::suit_I))
+            ++visibleOfTaker;
+    EXPECT_EQ(visibleOfTaker, 3); // The widow's three, not the taker's own seven.
+}
+
+TEST_F(GameTableTest, AMoveNotAwaitedOrNotAllowedChangesNothing) {
+    Open({{"u1", "Ann", false}, {"u2", "Bea", false}, {"u3", "Cid", false}});
+    Run(12);
+    const GameCommand& state = table->State();
+    ASSERT_EQ(state.GameState, GameState::Bidding);
+    const int awaited = state.WaitFor;
+    const int other = GameHelper::NormPosition(awaited + 1);
+    const std::size_t frames = seen[awaited].size();
+    const std::string before = state.ToJSONText();
+    EXPECT_FALSE(table->Bid(other, state.BidsAvailable.back()));
+    EXPECT_FALSE(table->Bid(awaited, 3));    // Not a bid step.
+    EXPECT_FALSE(table->Bid(awaited, 5000)); // Over the limit.
+    EXPECT_FALSE(table->Play(awaited, "0"));
+    EXPECT_FALSE(table->TakeWidow(awaited));
+    EXPECT_FALSE(table->Discard(awaited, "0", other, "1", other));
+    EXPECT_FALSE(table->Retake(awaited, "no_such_rule"));
+    EXPECT_EQ(table->State().ToJSONText(), before);
+    EXPECT_EQ(seen[awaited].size(), frames);
+    EXPECT_TRUE(table->Journal().empty());
+    EXPECT_TRUE(table->Bid(awaited, table->State().BidsAvailable.back()));
+    EXPECT_EQ(table->Journal().size(), 1u);
+}
+
+TEST_F(GameTableTest, ASilentSeatGoesToABotAfterTwentySecondsAndBackOnRecovery) {
+    Open(UserAndBots());
+    ASSERT_TRUE(RunToTurnOf(1));
+    const std::size_t moves = table->Journal().size();
+    Run(GameTable::TakeOverAfter - 0.5);
+    EXPECT_EQ(table->Journal().size(), moves);
+    EXPECT_FALSE(table->IsAway(1));
+    Run(1);
+    EXPECT_TRUE(table->IsAway(1));
+    EXPECT_THAT(Types(1), Contains("player_left"));
+    EXPECT_GT(table->Journal().size(), moves);
+    EXPECT_EQ(table->Journal()[moves].substr(0, 2), "1 ");
+
+    // While away, the user's own moves are the bot's to make.
+    ASSERT_TRUE(RunToTurnOf(1));
+    EXPECT_FALSE(MoveFirstAllowed(1));
+    EXPECT_TRUE(table->RecoverControl(1));
+    EXPECT_FALSE(table->RecoverControl(1));
+    EXPECT_THAT(Types(1), Contains("player_recover"));
+    EXPECT_FALSE(table->IsAway(1));
+    EXPECT_TRUE(MoveFirstAllowed(1));
+}
+
+TEST_F(GameTableTest, UsersMakingAnyAllowedMoveAreNeverRefusedAndDealsFollowEachOther) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        seen.clear();
+        Open({{"u1", "Ann", false}, {"u2", "Bea", false}, {"u3", "Cid", false}}, seed);
+        int refused = 0;
+        while (table->State().GamePhase < 10) {
+            const int awaited = table->State().WaitFor;
+            const bool turn = awaited >= 1 && !seen[awaited].empty() && seen[awaited].back().CommandType == "wait_for";
+            if (turn && !MoveFirstAllowed(awaited))
+                ++refused;
+            Run(Tick);
+        }
+        EXPECT_EQ(refused, 0) << seed;
+        EXPECT_FALSE(table->IsAway(1) || table->IsAway(2) || table->IsAway(3)) << seed;
+        EXPECT_GT(table->Journal().size(), 10u * 20);
+    }
+}
+
+TEST_F(GameTableTest, ThreeBotsPlayAGameToItsEnd) {
+    Open({{"b1", "Bot", true}, {"b2", "Bot", true}, {"b3", "Bot", true}}, 11);
+    for (int i = 0; i < 2000000 && !table->IsFinished(); ++i)
+        Run(Tick);
+    ASSERT_TRUE(table->IsFinished()) << table->State().GamePhase;
+    EXPECT_TRUE(table->State().ScoreList.Complete);
+    EXPECT_TRUE(seen.empty());
+}
+
+} // namespace
+} // namespace qv::test
