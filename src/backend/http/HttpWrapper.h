@@ -196,7 +196,6 @@ public:
     void VerifyToken(ResultCallback callback);
     using JoinGameCallback = std::function<void(const HttpResponseResult&, const std::optional<JoinGameResult>&)>;
     using RoomListCallback = std::function<void(const HttpResponseResult&, const std::optional<RoomListDTO>&)>;
-    using FlagCallback = std::function<void(const HttpResponseResult&, bool)>;
     using CurrentGamesCallback = std::function<void(const HttpResponseResult&, const std::optional<CurrentGamesDTO>&)>;
     using CurrentOnlineCallback =
         std::function<void(const HttpResponseResult&, const std::optional<CurrentOnlineDTO>&)>;
