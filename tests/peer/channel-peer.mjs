@@ -62,7 +62,7 @@ const lobby = socket.channel("lobby", { message: "hello" });
 const [joined] = await reply(lobby.join());
 expect(joined === "ok", "joining the lobby gave " + joined);
 
-const [refused, why] = await reply(socket.channel("auto_room:7", { message: "hello" }).join());
+const [refused, why] = await reply(socket.channel("nosuch:7", { message: "hello" }).join());
 expect(refused === "error" && why?.reason === "unmatched topic", "joining another topic gave " + JSON.stringify(why));
 
 // A chat belongs to its two users only.
