@@ -18,6 +18,11 @@
 
 namespace qv {
 
+AuthManager* AuthManager::Existing() {
+    Managers* managers = Managers::Existing();
+    return managers ? managers->Auth() : nullptr;
+}
+
 using namespace platform;
 
 namespace {

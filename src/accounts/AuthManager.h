@@ -16,6 +16,9 @@ class IAuthPlatform;
 // The user's sign-in state: token checks, sign-ins, sign-ups, account links and sign-out. One request at a time.
 class AuthManager : public Manager, public AuthState {
 public:
+    // The registry's manager, without starting the registry: none once it has gone, as when a scene closes at exit.
+    static AuthManager* Existing();
+
     void Init(const ManagerArgs& args = {}) override;
 
     platform::Event<const HttpResponseResult&> PassedAuthorization;

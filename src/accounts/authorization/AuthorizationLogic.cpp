@@ -20,10 +20,6 @@ void SetActive(const Ref<GameObject>& object, bool active) {
         object->SetActive(active);
 }
 
-AuthManager* ExistingAuth() {
-    Managers* managers = Managers::Existing();
-    return managers ? managers->Auth() : nullptr;
-}
 
 } // namespace
 
@@ -64,7 +60,7 @@ void AuthorizationLogic::OnFailedAuthorization(const HttpResponseResult&) {
 }
 
 void AuthorizationLogic::OnDestroy() {
-    if (AuthManager* auth = ExistingAuth()) {
+    if (AuthManager* auth = AuthManager::Existing()) {
         auth->PassedAuthorization.Unsubscribe(this);
         auth->FailedAuthorization.Unsubscribe(this);
     }

@@ -15,15 +15,6 @@ namespace qv {
 
 using namespace platform;
 
-namespace {
-
-AuthManager* ExistingAuth() {
-    Managers* managers = Managers::Existing();
-    return managers ? managers->Auth() : nullptr;
-}
-
-} // namespace
-
 void MenuAuthListener::Start() {
     AuthManager* auth = Managers::Instance()->Auth();
     auth->PassedAuthorization.Subscribe(
@@ -40,7 +31,7 @@ void MenuAuthListener::Start() {
 }
 
 void MenuAuthListener::OnDestroy() {
-    if (AuthManager* auth = ExistingAuth()) {
+    if (AuthManager* auth = AuthManager::Existing()) {
         auth->PassedAuthorization.Unsubscribe(this);
         auth->FailedVerifyToken.Unsubscribe(this);
         auth->FailedAuthorization.Unsubscribe(this);

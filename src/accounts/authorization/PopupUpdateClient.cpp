@@ -15,15 +15,6 @@ namespace qv {
 
 using namespace platform;
 
-namespace {
-
-AuthManager* ExistingAuth() {
-    Managers* managers = Managers::Existing();
-    return managers ? managers->Auth() : nullptr;
-}
-
-} // namespace
-
 void PopupUpdateClient::Start() {
     Managers::Instance()->Auth()->LegacyClient.Subscribe(this, [this](const HttpResponseResult&) { OnLegacyClient(); });
 }
@@ -44,7 +35,7 @@ void PopupUpdateClient::OpenMarketPage() {
 }
 
 void PopupUpdateClient::OnDestroy() {
-    if (AuthManager* auth = ExistingAuth())
+    if (AuthManager* auth = AuthManager::Existing())
         auth->LegacyClient.Unsubscribe(this);
 }
 

@@ -15,15 +15,6 @@ namespace qv {
 
 using namespace platform;
 
-namespace {
-
-AuthManager* ExistingAuth() {
-    Managers* managers = Managers::Existing();
-    return managers ? managers->Auth() : nullptr;
-}
-
-} // namespace
-
 void RecoverProfilePopup::Recover() {
     if (_isBusy)
         return;

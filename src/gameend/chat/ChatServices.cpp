@@ -52,11 +52,6 @@ void PlaySound(const std::string& name) {
         managers->Audio()->PlaySound(name, -1, 0);
 }
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
 platform::SpritePtr ItemSprite(const TablePacks* packs, ChatPackKind kind, const ProductDescription& item) {
     return packs ? packs->GetSprite(kind, item.DlcPackId, item.Codename) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "core/records/catalogue/ChatTag.h"
 #include "core/services/ChatCatalogue.h"
 #include "core/services/CurrencyWallet.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/scene/GameObject.h"
 #include "table/services/TablePacks.h"
 
@@ -31,12 +32,7 @@ bool IsSinglePlayer();
 void PlaySound(const std::string& name);
 
 // Shows or hides the object of a component, or an object; nothing for none.
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active);
-template <class T>
-void SetActive(const platform::Ref<T>& component, bool active) {
-    if (component)
-        component->GetGameObject().SetActive(active);
-}
+using gameend::SetActive;
 
 // The picture of a catalogue item: of its own pack, else of any pack of the kind.
 platform::SpritePtr ItemSprite(const TablePacks* packs, ChatPackKind kind, const ProductDescription& item);

@@ -1,6 +1,7 @@
 #include "gameend/podium/GameDonePrepareAnimations.h"
 
 #include "core/screen/CameraScaler.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/tween/WidgetTweens.h"
 
 namespace qv {
@@ -9,13 +10,10 @@ using namespace platform;
 
 namespace {
 
+using gameend::SetActive;
+
 constexpr Color Clear{1, 1, 1, 0};
 constexpr Color White{1, 1, 1, 1};
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
 
 } // namespace
 

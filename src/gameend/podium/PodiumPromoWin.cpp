@@ -5,6 +5,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "gameend/podium/PodiumTexts.h"
 #include "gameend/podium/PodiumTotal.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/base/Log.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "table/TableText.h"
@@ -16,17 +17,10 @@ using namespace platform;
 
 namespace {
 
+using gameend::SetActive;
+using gameend::SetText;
+
 constexpr const char* Who = "PodiumPromoWin";
-
-void SetText(const Ref<Text>& label, std::string text) {
-    if (label)
-        label->SetText(std::move(text));
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
 
 std::string LanguageName() {
     if (Managers* managers = Managers::Instance())

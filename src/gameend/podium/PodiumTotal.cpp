@@ -4,6 +4,7 @@
 #include "core/services/AchievementCatalogue.h"
 #include "core/services/RewardedAds.h"
 #include "gameend/podium/PodiumTexts.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/base/Log.h"
 #include "table/Quorvane.h"
 #include "table/views/HidePopups.h"
@@ -16,34 +17,14 @@ using namespace platform;
 
 namespace {
 
+using gameend::SetActive;
+using gameend::SetText;
+
 constexpr const char* Who = "PodiumTotal";
 constexpr int RatingGame = 1;
 constexpr int FreeRoom = 2;
 constexpr int SinglePlayer = 3;
 constexpr int IconsPerPlace = 3;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component)
-        component->GetGameObject().SetActive(active);
-}
-
-void SetText(const Ref<Text>& label, std::string text) {
-    if (label)
-        label->SetText(std::move(text));
-}
-
-void SetText(const Ref<Text>& label, std::string text, Color color) {
-    if (!label)
-        return;
-    label->SetText(std::move(text));
-    label->SetColor(color);
-}
 
 void SetWidth(const Ref<RectTransform>& rect, float width) {
     if (rect)

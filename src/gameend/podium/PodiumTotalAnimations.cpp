@@ -1,6 +1,7 @@
 #include "gameend/podium/PodiumTotalAnimations.h"
 
 #include "core/screen/CameraScaler.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/text/Localization.h"
 #include "platform/tween/WidgetTweens.h"
 
@@ -12,18 +13,9 @@ using namespace platform;
 
 namespace {
 
+using gameend::SetActive;
+
 constexpr Color Clear{1, 1, 1, 0};
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component)
-        component->GetGameObject().SetActive(active);
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "gameend/podium/PodiumView.h"
 
+#include "core/art/GameArt.h"
 #include "core/managers/Managers.h"
 #include "core/services/AchievementCatalogue.h"
 #include "core/services/RewardedAds.h"
@@ -7,9 +8,9 @@
 #include "gameend/podium/PodiumPromoWin.h"
 #include "gameend/podium/PodiumTexts.h"
 #include "gameend/views/AchivmentView.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/base/Log.h"
 #include "platform/sprites/SpriteLibrary.h"
-#include "core/art/GameArt.h"
 #include "table/Quorvane.h"
 #include "table/views/HidePopups.h"
 
@@ -21,34 +22,14 @@ using namespace platform;
 
 namespace {
 
+using gameend::SetActive;
+using gameend::SetText;
+
 constexpr const char* Who = "PodiumView";
 constexpr int RatingGame = 1;
 constexpr int FreeRoom = 2;
 constexpr int SinglePlayer = 3;
 constexpr int IconsPerPlace = 3;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component)
-        component->GetGameObject().SetActive(active);
-}
-
-void SetText(const Ref<Text>& label, std::string text) {
-    if (label)
-        label->SetText(std::move(text));
-}
-
-void SetText(const Ref<Text>& label, std::string text, Color color) {
-    if (!label)
-        return;
-    label->SetText(std::move(text));
-    label->SetColor(color);
-}
 
 } // namespace
 

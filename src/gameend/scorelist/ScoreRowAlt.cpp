@@ -2,6 +2,7 @@
 
 #include "engine/score/ScorePoint.h"
 #include "gameend/scorelist/ScoreColumns.h"
+#include "gameend/views/OptionalViews.h"
 
 #include <algorithm>
 
@@ -11,10 +12,7 @@ using namespace platform;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
+using gameend::SetActive;
 
 void Show(const Ref<Text>& text, const std::string& value) {
     if (text)

@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
+#include "gameend/views/OptionalViews.h"
 #include "platform/base/Log.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ using namespace platform;
 
 namespace {
 
+using gameend::SetActive;
+
 void Play(const char* sound) {
     Managers::Instance()->Audio()->PlaySound(sound, -1, 0);
 }
@@ -22,11 +25,6 @@ void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
     for (GameObject* object : objects)
         if (object)
             object->SetActive(active);
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gameend/views/PromoSeriesView.h"
 
+#include "gameend/views/OptionalViews.h"
 #include "platform/text/Localization.h"
 
 namespace qv {
@@ -8,10 +9,7 @@ using namespace platform;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
+using gameend::SetActive;
 
 void SetActive(const std::vector<Ref<GameObject>>& marks, int i, bool active) {
     if (i < static_cast<int>(marks.size()))
