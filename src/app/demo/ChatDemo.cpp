@@ -152,7 +152,9 @@ std::vector<std::shared_ptr<UserItem>> ChatDemo::Players() {
 }
 
 void ChatDemo::LoadCatalogue() {
-    const std::optional<std::string> text = Service<Resources>().LoadText(std::string(Catalogue) + ".json");
+    std::string file(Catalogue);
+    file.append(".json");
+    const std::optional<std::string> text = Service<Resources>().LoadText(file);
     if (!text) {
         Log::Error(std::string("ChatDemo: no catalogue at ") + Catalogue);
         return;
