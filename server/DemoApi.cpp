@@ -260,7 +260,7 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
         "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
         "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
         "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
-        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid"};
+        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
     if (!user)
@@ -342,6 +342,12 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
 
     if (path == "/api/purchase/adid") {
         set("adid_android", value("adid_android"));
+        return Data();
+    }
+    if (path == "/api/notifications/add_fcm") {
+        if (value("registration_token").empty())
+            return Api::Error(422, "invalid", 0, "no registration token");
+        set("fcm_token", value("registration_token"));
         return Data();
     }
     if (path == "/api/users/delete" || path == "/api/users/recover") {

@@ -91,6 +91,9 @@ public:
     // These store their default on the first read.
     platform::DateTime LastTokenUpdate();
     void SetLastTokenUpdate(platform::DateTime utc);
+    // The SHA-256 of the push token last sent to the back end, in Base64; empty before the first.
+    std::string LastTokenDigest() const;
+    void SetLastTokenDigest(const std::string& digest);
     int LicenseTermsVersion();
     void SetLicenseTermsVersion(int version);
     int RateAppShowCounter();

@@ -22,6 +22,7 @@ constexpr std::string_view ProfileKey = "ios keychain key";
 constexpr std::string_view AuthPlatformKey = "current auth platform";
 constexpr std::string_view SingleplayerSaveKey = "singleplayer save";
 constexpr std::string_view LastTokenUpdateKey = "last token update";
+constexpr std::string_view LastTokenDigestKey = "last token digest";
 constexpr std::string_view LicenseTermsVersionKey = "license terms version";
 constexpr std::string_view RateAppShowCounterKey = "rate app show counter";
 constexpr std::string_view LastRatingGameResultKey = "last rating game result";
@@ -176,6 +177,14 @@ DateTime UserPreferenceManager::LastTokenUpdate() {
 
 void UserPreferenceManager::SetLastTokenUpdate(DateTime utc) {
     Store().SetString(LastTokenUpdateKey, ParseHelper::EncodeDateTime(utc));
+}
+
+std::string UserPreferenceManager::LastTokenDigest() const {
+    return Store().HasKey(LastTokenDigestKey) ? Store().GetString(LastTokenDigestKey) : std::string();
+}
+
+void UserPreferenceManager::SetLastTokenDigest(const std::string& digest) {
+    Store().SetString(LastTokenDigestKey, digest);
 }
 
 int UserPreferenceManager::LicenseTermsVersion() {
