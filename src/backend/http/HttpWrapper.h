@@ -15,6 +15,7 @@
 #include "backend/records/RoomListDTO.h"
 #include "engine/model/GameRules.h"
 #include "backend/records/LicenseTermsVersionVersion.h"
+#include "backend/records/PrivateChatMessages.h"
 #include "backend/records/Reward.h"
 #include "backend/records/RewardsListDTO.h"
 #include "backend/records/TopsDTO.h"
@@ -24,6 +25,7 @@
 #include "backend/records/UserSpecialOffersList.h"
 #include "backend/records/UserVirtualGiftsDTO.h"
 #include "backend/records/UsersListDTO.h"
+#include "backend/records/ValuableGift.h"
 #include "backend/records/WebSettingsDTO.h"
 #include "core/records/DlcPacksList.h"
 #include "core/records/catalogue/ServerProductList.h"
@@ -314,6 +316,8 @@ public:
     void FriendsRequest(const std::string& friendId, ResultCallback callback);
     void FriendsAccept(const std::string& relationshipId, ResultCallback callback);
     void FriendsDecline(const std::string& relationshipId, ResultCallback callback);
+    void FriendsGetMsgs(const std::string& relationshipId, RecordCallback<PrivateChatMessages> callback);
+    void ValuableGiftObtain(const std::string& valuableGiftId, RecordCallback<ValuableGift> callback);
     void FriendsBlock(const std::string& relationshipId, ResultCallback callback);
     void FriendsBlockUser(const std::string& otherUserId, FlagCallback callback);
     void FriendsBlockUserAndReport(const std::string& otherUserId, FlagCallback callback);

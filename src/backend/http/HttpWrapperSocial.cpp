@@ -63,6 +63,16 @@ void HttpWrapper::FriendsDecline(const std::string& relationshipId, ResultCallba
     PostForm(path_friends_decline, {{"relationship_id", relationshipId}}, std::move(callback));
 }
 
+void HttpWrapper::FriendsGetMsgs(const std::string& relationshipId, RecordCallback<PrivateChatMessages> callback) {
+    PostForm(path_friends_get_msgs, {{"relationship_id", relationshipId}},
+             WithRecord<PrivateChatMessages>(std::move(callback)));
+}
+
+void HttpWrapper::ValuableGiftObtain(const std::string& valuableGiftId, RecordCallback<ValuableGift> callback) {
+    PostForm(path_purchase_gift_obtain, {{"valuable_gift_id", valuableGiftId}},
+             WithRecord<ValuableGift>(std::move(callback)));
+}
+
 void HttpWrapper::FriendsBlock(const std::string& relationshipId, ResultCallback callback) {
     QDebug::Log("HTTP FriendsBlock");
     PostForm(path_friends_block, {{"relationship_id", relationshipId}}, std::move(callback));
