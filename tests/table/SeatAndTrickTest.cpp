@@ -25,8 +25,10 @@ using namespace platform;
 class LitSeat : public PlayerView {
 public:
     std::vector<std::pair<double, CardList>> LitUp;
+    int ProfilesShown = 0;
 
     void LightUpMarriage() override { LitUp.emplace_back(Service<Clock>().Time(), LightUpCards()); }
+    void ShowProfile() override { ++ProfilesShown; }
 };
 
 // The real controller with real seats, table, trick animators, last-trick view and status bar, and a card pool.
@@ -418,6 +420,21 @@ TEST_F(SeatAndTrickTest, WithoutALedCardNothingLightsUpAndAResetCancelsTheAnnoun
     EXPECT_TRUE(seat.LitUp.empty());
     EXPECT_TRUE(Table->StatusBar->Messages->empty());
     EXPECT_FALSE(seat.PlayerTrump->Container->ActiveSelf());
+}
+
+TEST_F(SeatAndTrickTest, AShortPressOnAnAvatarOpensTheProfileAndALongOneDoesNot) {
+    LitSeat& seat = Seat(1);
+    const struct {
+        double Held;
+        int Shown;
+    } presses[] = {{0.2, 1}, {0.5, 0}};
+    for (const auto& press : presses) {
+        seat.ProfilesShown = 0;
+        seat.AvatarPointerDown({});
+        Advance(press.Held);
+        seat.AvatarPointerUp({});
+        EXPECT_EQ(seat.ProfilesShown, press.Shown) << press.Held;
+    }
 }
 
 } // namespace
