@@ -22,7 +22,7 @@
 #include "backend/records/UserBoostersDTO.h"
 #include "backend/records/UserCurrentSkin.h"
 #include "backend/records/UserFunStatisticsDTO.h"
-#include "backend/records/UserSpecialOffersList.h"
+#include "backend/records/UserOffers.h"
 #include "backend/records/UserVirtualGiftsDTO.h"
 #include "backend/records/UsersListDTO.h"
 #include "backend/records/ValuableGift.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Builders.h"
 #include "table/Quorvane.h"
 #include "table/cards/CardTemplate.h"
-#include "table/scene/TableParts.h"
+#include "table/scene/TableViewBuilders.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/PlayerView.h"
 #include "table/views/PrevTable.h"
@@ -99,15 +99,15 @@ void AddTableDemoSeats() {
     GameObject& root = GameObject::Create("Seats");
     Quorvane& table = root.AddComponent<Quorvane>();
     Canvas& canvas = ui::AddCanvas("Seats Canvas", 1);
-    table.Players = {&TableParts::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -262}, -1),
-                     &TableParts::AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
-                     &TableParts::AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
-    table.StatusBar = &TableParts::AddStatusBar(canvas, {-665, -110}, 330);
+    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -262}, -1),
+                     &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
+                     &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
+    table.StatusBar = &TableViewBuilders::AddStatusBar(canvas, {-665, -110}, 330);
     table.CardsOnTable =
-        &TableParts::AddCardsOnTable(root, {{{385, -45, -40}, {335, 25, -40}, {385, 60, -40}, {440, 20, -40}}});
+        &TableViewBuilders::AddCardsOnTable(root, {{{385, -45, -40}, {335, 25, -40}, {385, 60, -40}, {440, 20, -40}}});
     table.PrevTable =
-        &TableParts::AddPrevTable(root, {{{0, -250, -60}, {-400, 100, -60}, {0, 250, -60}, {400, 100, -60}}});
-    table.PrevTableHelper = &TableParts::AddPrevTableHelper(root, {-250, 55, 0}, 0.75f, 520);
+        &TableViewBuilders::AddPrevTable(root, {{{0, -250, -60}, {-400, 100, -60}, {0, 250, -60}, {400, 100, -60}}});
+    table.PrevTableHelper = &TableViewBuilders::AddPrevTableHelper(root, {-250, 55, 0}, 0.75f, 520);
 
     GameObject& sample = *Service<Templates>().Instantiate(CardTemplate::Path);
     sample.SetActive(false);

@@ -19,7 +19,7 @@
 #include "table/menu/TableOverlayBuilders.h"
 #include "table/panels/FinishGameControl.h"
 #include "table/scene/StandIns.h"
-#include "table/scene/TableParts.h"
+#include "table/scene/TableViewBuilders.h"
 #include "table/services/SceneLoadingScreen.h"
 #include "table/views/DeckAnimation.h"
 #include "table/views/DiscardPlaceAnimations.h"
@@ -264,13 +264,13 @@ private:
 
 void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTrick) {
     Canvas& canvas = AddCanvas("Table Canvas", 1, Frame);
-    table.Players = {&TableParts::AddSeat(canvas, "Seat Bot", Anchor::Bot, BotSeat, -1, BotSeatScale),
-                     &TableParts::AddSeat(canvas, "Seat Left", Anchor::Left, LeftSeat, 1, OtherSeatScale),
-                     &TableParts::AddSeat(canvas, "Seat Right", Anchor::Right, RightSeat, -1, OtherSeatScale)};
+    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, BotSeat, -1, BotSeatScale),
+                     &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, LeftSeat, 1, OtherSeatScale),
+                     &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, RightSeat, -1, OtherSeatScale)};
     // The user's bid panel sits above the avatar: beside it there is the hand.
     if (GameObject* trick = table.Players[0]->GetGameObject().Find("Trick"))
         trick->GetRectTransform()->AnchoredPosition = {0, 118};
-    table.StatusBar = TableParts::AddStatusBar(canvas, StatusAt, StatusWidth);
+    table.StatusBar = TableViewBuilders::AddStatusBar(canvas, StatusAt, StatusWidth);
 
     AddButton(canvas, "Menu", At({-300, 295}, {150, 44}), Term("GamePlay/Table/Menu"), Theme::Secondary)
         .Clicked.Subscribe([] {
@@ -332,10 +332,10 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList, const EndScree
     table.Deck = AddDeck(root);
     table.Widow = AddWidow(root);
     table.DiscardPlace = AddDiscardPlace(root);
-    table.CardsOnTable = TableParts::AddCardsOnTable(root, TrickSlots);
-    table.PrevTable = TableParts::AddPrevTable(root, TrickGathers);
+    table.CardsOnTable = TableViewBuilders::AddCardsOnTable(root, TrickSlots);
+    table.PrevTable = TableViewBuilders::AddPrevTable(root, TrickGathers);
     PrevTableHelper& lastTrick =
-        TableParts::AddPrevTableHelper(root, LastTrickAt, LastTrickScale, LastTrickComesFrom);
+        TableViewBuilders::AddPrevTableHelper(root, LastTrickAt, LastTrickScale, LastTrickComesFrom);
     table.PrevTableHelper = lastTrick;
     AddTableAnimation(root);
     AddLonelyTrump(root);

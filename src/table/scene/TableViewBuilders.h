@@ -17,7 +17,7 @@ class StatusBar;
 
 // Builders of the table's views, shared by the gameplay scene and the demos. Positions are world units of the
 // table's frame (1138 × 640 around the centre); on a canvas of that reference size they are canvas units too.
-namespace TableParts {
+namespace TableViewBuilders {
 
 // One seat on `canvas`: avatar in its ring with the timer and backlight, name and score plate, bid panel, trump sign
 // and the bid, phrase and marriage balloons. `side` is 1 when the balloons and the bid panel go right of the avatar,
@@ -39,6 +39,6 @@ PrevTable& AddPrevTable(platform::GameObject& root, const std::array<platform::V
 PrevTableHelper& AddPrevTableHelper(platform::GameObject& root, platform::Vector3 at, float scale,
                                     float moverDistance);
 
-} // namespace TableParts
+} // namespace TableViewBuilders
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "table/scene/TableParts.h"
+#include "table/scene/TableViewBuilders.h"
 
 #include "core/art/GameArt.h"
 #include "core/images/SpriteNormalizer.h"
@@ -21,7 +21,7 @@
 #include "table/views/StatusBarMessage.h"
 #include "table/views/TrickAnamition.h"
 
-namespace qv::TableParts {
+namespace qv::TableViewBuilders {
 
 using namespace platform;
 
@@ -224,4 +224,4 @@ PrevTableHelper& AddPrevTableHelper(GameObject& root, Vector3 at, float scale, f
     return helper;
 }
 
-} // namespace qv::TableParts
+} // namespace qv::TableViewBuilders
