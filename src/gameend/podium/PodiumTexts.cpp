@@ -1,6 +1,8 @@
 #include "gameend/podium/PodiumTexts.h"
 
 #include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/text/Localization.h"
 
 #include <algorithm>
@@ -58,6 +60,24 @@ SpritePtr BoosterSprite(const SpriteAtlasPtr& atlas, const std::string& codename
         return nullptr;
     const SpritePtr sprite = atlas->GetSprite(codename);
     return sprite ? sprite : atlas->GetSprite("booster_none");
+}
+
+std::size_t ShowBoosters(const GameCommand& podium, int seat, const Ref<RectTransform>& row,
+                         std::span<const Ref<Image>> icons, const SpriteAtlasPtr& atlas) {
+    const std::vector<std::string> codes = podium.GetBoostersFor(seat);
+    if (codes.empty())
+        return 0;
+    if (row)
+        row->GetGameObject().SetActive(true);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (!icons[i])
+            continue;
+        const bool shown = i < codes.size();
+        icons[i]->GetGameObject().SetActive(shown);
+        if (shown)
+            icons[i]->SetSprite(BoosterSprite(atlas, codes[i]));
+    }
+    return codes.size();
 }
 
 std::string ValueToString(int value) {

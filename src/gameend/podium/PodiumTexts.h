@@ -7,6 +7,7 @@
 #include "table/TableText.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ void ShowLeagueMark(const platform::Ref<platform::Image>& image, const platform:
 
 // The booster's icon; "booster_none" for one the atlas does not draw.
 platform::SpritePtr BoosterSprite(const platform::SpriteAtlasPtr& atlas, const std::string& codename);
+
+// The seat's boosters in `icons` (those beyond their count hidden) and `row` shown; their count, and nothing changed
+// when the seat has none.
+std::size_t ShowBoosters(const GameCommand& podium, int seat, const platform::Ref<platform::RectTransform>& row,
+                         std::span<const platform::Ref<platform::Image>> icons, const platform::SpriteAtlasPtr& atlas);
 
 // "+" before 0 and above.
 std::string ValueToString(int value);

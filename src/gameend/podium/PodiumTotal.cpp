@@ -127,20 +127,11 @@ void PodiumTotal::SetNameY(int column, float y) {
 }
 
 void PodiumTotal::FillBoosters(const GameCommand& podium, int seat, int column) {
-    const std::vector<std::string> codes = podium.GetBoostersFor(seat);
-    if (codes.empty())
-        return;
-    SetActive(BoostersContainers[column], true);
-    for (int i = 0; i < IconsPerPlace; ++i) {
-        const Ref<Image>& icon = Boosters[column * IconsPerPlace + i];
-        if (!icon)
-            continue;
-        const bool shown = i < static_cast<int>(codes.size());
-        icon->GetGameObject().SetActive(shown);
-        if (shown)
-            icon->SetSprite(podium::BoosterSprite(BoostersAtlas, codes[i]));
-    }
-    SetWidth(BoostersContainers[column], 20 + 20 * static_cast<float>(codes.size()));
+    const std::size_t shown = podium::ShowBoosters(
+        podium, seat, BoostersContainers[column], std::span(Boosters).subspan(column * IconsPerPlace, IconsPerPlace),
+        BoostersAtlas);
+    if (shown > 0)
+        SetWidth(BoostersContainers[column], 20 + 20 * static_cast<float>(shown));
 }
 
 void PodiumTotal::FillRatingPedestals(const GameCommand& podium, int localSeat) {

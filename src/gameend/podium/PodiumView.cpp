@@ -103,21 +103,11 @@ void PodiumView::FillSingleplayer(const GameCommand& podium) {
 }
 
 void PodiumView::FillBoosters(const GameCommand& podium, int seat, int column) {
-    const std::vector<std::string> codes = podium.GetBoostersFor(seat);
-    if (codes.empty())
-        return;
-    SetActive(BoostersContainers[column], true);
-    for (int i = 0; i < IconsPerPlace; ++i) {
-        const Ref<Image>& icon = Boosters[column * IconsPerPlace + i];
-        if (!icon)
-            continue;
-        const bool shown = i < static_cast<int>(codes.size());
-        icon->GetGameObject().SetActive(shown);
-        if (shown)
-            icon->SetSprite(podium::BoosterSprite(BoostersAtlas, codes[i]));
-    }
-    if (const Ref<RectTransform>& row = BoostersContainers[column])
-        row->SetWidth(12 * static_cast<float>(codes.size()) + 12);
+    const std::size_t shown = podium::ShowBoosters(
+        podium, seat, BoostersContainers[column], std::span(Boosters).subspan(column * IconsPerPlace, IconsPerPlace),
+        BoostersAtlas);
+    if (const Ref<RectTransform>& row = BoostersContainers[column]; row && shown > 0)
+        row->SetWidth(12 * static_cast<float>(shown) + 12);
 }
 
 void PodiumView::FillRating(const GameCommand& podium, int localSeat) {
