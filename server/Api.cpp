@@ -368,8 +368,12 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Session(200, *user);
         if (provider->Does == Kind::SignIn)
             return Unauthorized("no such account");
-        const User user = _store.CreateUser(value("username").empty() ? "Player" : value("username"));
+        // Without a country the account takes the one that the client's pickers start with.
+        const User user = _store.CreateUser(value("username").empty() ? "Player" : value("username"),
+                                            value("country").empty() ? "RUS" : value("country"));
         _store.Link(name, subject, user.Id);
+        if (!value("friend_invite_link_id").empty())
+            _store.SetUserValue(user.Id, "friend_invite_link_id", value("friend_invite_link_id"));
         return Session(201, user);
     }
     if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), values))

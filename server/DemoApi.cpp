@@ -413,11 +413,15 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         return std::nullopt;
     };
     const auto takePicture = [&]() -> std::optional<HttpAnswer> {
+        // Kept as PNG, whether it came as PNG or JPEG.
         const std::string picture = value("avatar");
         const auto header = ReadImageHeader(ToBytes(picture));
-        if (!header || header->Format != ImageFormat::Png || !DecodeImage(ToBytes(picture)).Image)
-            return Invalid("the picture is no PNG within the limits", 101);
-        set("avatar_png", Base64Encode(picture));
+        const DecodedImage decoded = header ? DecodeImage(ToBytes(picture)) : DecodedImage{};
+        if (!decoded.Image)
+            return Invalid("the picture is no PNG or JPEG within the limits", 101);
+        const std::string png =
+            header->Format == ImageFormat::Png ? picture : ToText(EncodePng(*decoded.Image));
+        set("avatar_png", Base64Encode(png));
         set("avatar", "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png");
         return std::nullopt;
     };

@@ -1,5 +1,6 @@
 #include "app/Content.h"
 
+#include "accounts/handlers/VkMessageHandler.h"
 #include "accounts/scenes/AuthorizationScene.h"
 #include "accounts/scenes/MainMenuScene.h"
 #include "accounts/scenes/ServerUnavailableScene.h"
@@ -57,6 +58,7 @@ void RegisterContent() {
     GameArt::Register();
     RegisterTableContent();
     StartScene::Register();
+    VkMessageHandler::InstallOnFirstScene();
     AuthorizationScene::Register();
     RegisterGamePlayChat();
     MainMenuScene::Register();

@@ -4,6 +4,7 @@
 #include "platform/native/DeepLinks.h"
 #include "platform/native/desktop/ClipboardShareSheet.h"
 #include "platform/native/desktop/DesktopClipboard.h"
+#include "platform/native/desktop/DesktopSignIn.h"
 #include "platform/native/desktop/DesktopUrlOpener.h"
 #include "platform/native/desktop/FileKeychain.h"
 #include "platform/native/desktop/FileRemoteConfig.h"
@@ -26,7 +27,7 @@ Backend& Use(Args&&... arguments) {
     return Engine::Current().Install<Interface>(std::make_unique<Backend>(std::forward<Args>(arguments)...));
 }
 
-// The providers' SDKs exist on phones only. An error lets the sign-in screen carry on.
+// Apple's SDK exists on its phones only. An error lets the sign-in screen carry on.
 template <class... Providers>
 void RefuseSignIns() {
     const auto refusal = SignInResult::Failed("this sign-in is not available on the desktop");
@@ -41,7 +42,10 @@ void InstallDeviceServices(const CommandLine& line) {
     Use<RemoteConfig, FileRemoteConfig>();
     Use<Gallery, FolderGallery>(line.GalleryFolder.value_or(Service<DataFolder>().Path() / "gallery"), line.PickedFile);
     Use<Inbox, Inbox>();
-    RefuseSignIns<FakeAppleSignIn, FakeFacebookSignIn, FakeGoogleSignIn, FakeVkBridge>();
+    RefuseSignIns<FakeAppleSignIn>();
+    Use<GoogleSignIn, DesktopGoogleSignIn>();
+    Use<FacebookSignIn, DesktopFacebookSignIn>();
+    Use<VkBridge, DesktopVkBridge>();
     Service<DeepLinks>().LaunchLink = line.LaunchLink;
 }
 

@@ -4,7 +4,14 @@
 #include "accounts/authorization/AuthorizationLogic.h"
 #include "accounts/authorization/HandleAuthErrors.h"
 #include "accounts/authorization/RecoverProfilePopup.h"
+#include "accounts/handlers/HandleApple.h"
+#include "accounts/handlers/HandleFacebook.h"
+#include "accounts/handlers/HandleGoogle.h"
+#include "accounts/handlers/HandleGuestIOS.h"
+#include "accounts/handlers/HandleVKontakte.h"
 #include "accounts/scenes/AuthPopups.h"
+#include "accounts/scenes/CountryPickers.h"
+#include "accounts/welcome/ChooseCountry.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -41,6 +48,9 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     AddInputField(fields, "Email", At({0, 10}, FieldSize), Term("Scenes/Authorization/Email"));
     AddInputField(fields, "Password", At({0, -70}, FieldSize), Term("Scenes/Authorization/Password"));
     AddButton(registration, "Sign Up", At({0, -160}, {300, 70}), Term("Scenes/Authorization/SignUp"));
+    // The chosen country's flag, which opens the list.
+    Button& flag = AddButton(registration, "Country", At({220, 170}, {84, 56}), "", Theme::Sunken);
+    Image& flagImage = AddImage(flag, "Flag", Fill(Insets::All(6)));
     animator.RegistrationContainer = registration.GetGameObject().GetRectTransform();
     animator.RegistrationFields = fields.GetRectTransform();
 
@@ -57,11 +67,8 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     recover.GetGameObject().SetActive(false);
     animator.RecoverContainer = recover.GetGameObject().GetRectTransform();
 
-    // The country list itself comes with the welcome popup.
-    Image& country = AddPanel(animator, "Choose Country", At({100, 0}, {300, 500}), Theme::Raised);
-    AddLabel(country, "Title", At({0, 200}, {260, 50}), Term("Scenes/Authorization/Country"), TitleStyle());
-    country.GetGameObject().SetActive(false);
-    animator.ChooseCountry = country.GetGameObject().GetRectTransform();
+    ChooseCountry& country = CountryPickers::AddChooseCountry(animator, &flagImage);
+    flag.Clicked.Wire(&country, &ChooseCountry::Show);
 
     auto& tabs = AddRow(canvas, "Tabs", At({PanelX, 250}, {560, 70}), 20);
     AddButton(tabs, "Registration", Sized(170, 64), Term("Scenes/Authorization/Registration"), Theme::Secondary)
@@ -72,21 +79,49 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
         .Clicked.Wire(&animator, &AuthScreenAnimator::ShowRecover);
 }
 
-// A column of provider buttons; their handlers come with the providers.
+// The provider buttons of each set call the scene's one handler of their provider.
+struct Handlers {
+    HandleApple& Apple;
+    HandleGoogle& Google;
+    HandleFacebook& Facebook;
+    HandleVKontakte& VK;
+    HandleGuestIOS& Guest;
+};
+
+Handlers AddHandlers(Canvas& canvas, GameObject& block) {
+    GameObject& object = AddBox(canvas, "Providers");
+    Handlers handlers{object.AddComponent<HandleApple>(), object.AddComponent<HandleGoogle>(),
+                      object.AddComponent<HandleFacebook>(), object.AddComponent<HandleVKontakte>(),
+                      object.AddComponent<HandleGuestIOS>()};
+    for (SignInHandler* handler : std::initializer_list<SignInHandler*>{
+             &handlers.Apple, &handlers.Google, &handlers.Facebook, &handlers.VK, &handlers.Guest})
+        handler->Block = block;
+    return handlers;
+}
+
 struct Provider {
     const char* Name;
     const char* Term;
+    void (*Wire)(Button& button, Handlers& handlers);
 };
 
-constexpr Provider Apple{"Apple", "Scenes/Authorization/WithApple"};
-constexpr Provider Google{"Google", "Scenes/Authorization/WithGoogle"};
-constexpr Provider Facebook{"Facebook", "Scenes/Authorization/WithFacebook"};
-constexpr Provider VK{"VK", "Scenes/Authorization/WithVK"};
+constexpr Provider Apple{"Apple", "Scenes/Authorization/WithApple",
+                         [](Button& b, Handlers& h) { b.Clicked.Wire(&h.Apple, &HandleApple::LogIn); }};
+constexpr Provider Google{"Google", "Scenes/Authorization/WithGoogle",
+                          [](Button& b, Handlers& h) { b.Clicked.Wire(&h.Google, &HandleGoogle::Auth); }};
+constexpr Provider Facebook{"Facebook", "Scenes/Authorization/WithFacebook",
+                            [](Button& b, Handlers& h) { b.Clicked.Wire(&h.Facebook, &HandleFacebook::LogIn); }};
+constexpr Provider VK{"VK", "Scenes/Authorization/WithVK",
+                      [](Button& b, Handlers& h) { b.Clicked.Wire(&h.VK, &HandleVKontakte::Auth); }};
+constexpr Provider Guest{"Guest", "Scenes/Authorization/AsGuest",
+                         [](Button& b, Handlers& h) { b.Clicked.Wire(&h.Guest, &HandleGuestIOS::Check); }};
 
-GameObject& AddButtonSet(Canvas& canvas, const char* name, std::initializer_list<Provider> providers) {
+GameObject& AddButtonSet(Canvas& canvas, const char* name, Handlers& handlers,
+                         std::initializer_list<Provider> providers) {
     auto& column = AddColumn(canvas, name, At({330, -20}, {420, 330}), 24);
     for (const Provider& provider : providers)
-        AddButton(column, provider.Name, Sized(400, 80), Term(provider.Term), Theme::Secondary);
+        provider.Wire(AddButton(column, provider.Name, Sized(400, 80), Term(provider.Term), Theme::Secondary),
+                      handlers);
     return column.GetGameObject();
 }
 
@@ -119,13 +154,19 @@ void BuildScene() {
     auto& animator = Add<AuthScreenAnimator>(canvas, "Panels", At({PanelX, -20}, PanelSize));
     AddPanels(canvas, animator);
 
-    logic.ButtonsIOS = AddButtonSet(canvas, "Buttons iOS", {Apple, Google, Facebook});
-    logic.ButtonsAndroidGoogle = AddButtonSet(canvas, "Buttons Google Play", {Google, Facebook, VK});
-    logic.ButtonsAndroidRustore = AddButtonSet(canvas, "Buttons RuStore", {VK});
-
     GameObject& block = AddBackdrop(canvas, "Block").GetGameObject();
     block.SetActive(false);
     logic.Block = block;
+    Handlers handlers = AddHandlers(canvas, block);
+
+    logic.ButtonsIOS = AddButtonSet(canvas, "Buttons iOS", handlers, {Apple, Google, Facebook, Guest});
+    GameObject& storeSet = AddButtonSet(canvas, "Buttons Google Play", handlers, {Google, Facebook, VK});
+    logic.ButtonsAndroidGoogle = storeSet;
+    logic.ButtonsAndroidRustore = AddButtonSet(canvas, "Buttons RuStore", handlers, {VK});
+    // The set of the store builds carries the button that fades during a Facebook sign-in.
+    handlers.Facebook.ButtonFbLogIn = storeSet.Find("Facebook")->AddComponent<CanvasGroup>();
+    // The overlay stays on top of the buttons.
+    block.SetAsLastSibling();
 
     PopupController& popups = AuthPopups::AddController(canvas);
     AddRecoverPopup(popups);

@@ -2,6 +2,7 @@
 
 #include "accounts/authorization/MenuAuthListener.h"
 #include "accounts/scenes/AuthPopups.h"
+#include "accounts/scenes/MenuSignIn.h"
 #include "accounts/session/SessionChecker.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -51,12 +52,17 @@ void BuildScene() {
 
     GameObject::Create("Session Checker").AddComponent<SessionChecker>();
 
+    // The mini profile's links to the providers.
+    Image& miniProfile = AddPanel(canvas, "Mini Profile", At(Align::TopLeft, {250, -70}, {460, 100}));
+    auto& links = AddRow(miniProfile, "Link Buttons", Fill(Insets::All(18)), 12);
+
     GameObject& block = AddBackdrop(canvas, "Block Screen").GetGameObject();
     block.SetActive(false);
     Add<MenuAuthListener>(canvas, "Auth Listener").BlockScreen = block;
 
     PopupController& popups = AuthPopups::AddController(canvas);
     AuthPopups::AddUpdateClient(popups);
+    accounts::InstallMenuSignIn(canvas, popups, block, links.GetGameObject().GetTransform());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "accounts/scenes/StartScene.h"
 
 #include "accounts/scenes/AuthPopups.h"
+#include "accounts/services/SocialApiListener.h"
 #include "accounts/start/AuthStarter.h"
 #include "accounts/start/CheckAuth.h"
 #include "accounts/start/LicenseTermsBlock.h"
@@ -69,6 +70,8 @@ void BuildScene() {
     starter.DownloadProgressValue2 = AddValue(canvas, "Kilobytes Shadow", ValueY - 2);
     starter.DownloadPackValue = AddValue(canvas, "Pack", ValueY + 40);
     starter.DownloadPackValue2 = AddValue(canvas, "Pack Shadow", ValueY + 38);
+
+    SocialApiListener::Create();
 
     PopupController& popups = AuthPopups::AddController(canvas);
     AddTermsPopup(popups, terms);

@@ -20,6 +20,8 @@ public:
     // None for an unknown name.
     platform::SpritePtr GetSprite(std::string_view name);
     const std::vector<platform::SpritePtr>& GetSprites() const { return _allSprites; }
+    // The order may change; the names stay.
+    std::vector<platform::SpritePtr>& Sprites() { return _allSprites; }
 
 protected:
     void Start() override { Init(); }

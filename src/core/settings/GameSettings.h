@@ -41,6 +41,8 @@ struct GameSettings {
     std::string RemoteConfigEnvironmentIdAndroid;
     std::string RemoteConfigEnvironmentIdIos;
     std::string GoogleOAuthWebClient;
+    int VkAppId = 0; // 8 digits.
+    std::string FacebookNonce; // 16 letters, digits or underscores; sent with the iOS login only.
     // Signs the device-id sign-in; the back end holds the same. The first for dev and an unknown environment.
     std::string DeviceSignInKeyDev;
     std::string DeviceSignInKeyRelease;

@@ -129,6 +129,8 @@ void ReadServices(const Members& members, GameSettings& settings) {
     members.Read("RemoteConfigEnvironmentIdAndroid", settings.RemoteConfigEnvironmentIdAndroid);
     members.Read("RemoteConfigEnvironmentIdIos", settings.RemoteConfigEnvironmentIdIos);
     members.Read("GoogleOAuthWebClient", settings.GoogleOAuthWebClient);
+    members.Read("VkAppId", settings.VkAppId);
+    members.Read("FacebookNonce", settings.FacebookNonce);
     members.Read("DeviceSignInKeyDev", settings.DeviceSignInKeyDev);
     members.Read("DeviceSignInKeyRelease", settings.DeviceSignInKeyRelease);
     members.Read("SupportEmail", settings.SupportEmail);

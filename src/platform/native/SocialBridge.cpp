@@ -6,8 +6,12 @@
 
 namespace qv::platform {
 
-void SendBridgeMessage(std::string objectPath, std::string method, std::string text) {
-    Engine::Current().Post([objectPath = std::move(objectPath), method = std::move(method), text = std::move(text)] {
+void SendBridgeMessage(std::string objectPath, std::string method, std::optional<std::string> text) {
+    if (!text) {
+        Log::Warning("The bridge message " + method + " has no text and is dropped");
+        return;
+    }
+    Engine::Current().Post([objectPath = std::move(objectPath), method = std::move(method), text = std::move(*text)] {
         if (GameObject* listener = GameObject::FindInScene(objectPath))
             listener->SendMessage(method, text);
         else
