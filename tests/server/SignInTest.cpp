@@ -1,6 +1,9 @@
 #include "platform/data/Encoding.h"
 #include "server/Crypto.h"
+#include "core/records/profile/UserRating.h"
+#include "platform/graphics/ImageCodec.h"
 #include "server/ServerHarness.h"
+#include "support/Pictures.h"
 
 namespace qv::test {
 namespace {
@@ -200,6 +203,38 @@ TEST_F(SignInTest, AProviderTokenNamesItsAccountForSignUpSignInAndLinking) {
     EXPECT_TRUE(Send([&](HttpWrapper& http, ServerApi::ResultCallback done) {
                     http.AppendGoogle(google, done);
                 }).IsInvalidLoginAccreditation());
+}
+
+TEST_F(SignInTest, AProviderAccountStartsInTheDefaultCountryAndTakesAJpegOrPngPictureWithItsName) {
+    AuthParams vk;
+    vk.AccessToken = "vk-subject";
+    vk.FriendInviteLinkId = "invite-7";
+    const SignedIn made = SignInWith([&](HttpWrapper& http, auto done) { http.SignUpVK(vk, done); });
+    ASSERT_EQ(made.Result.StatusCode, 201);
+    Preferences().SetSession(made.Session);
+    const auto profile = [&] {
+        std::optional<UserRating> own;
+        Http().GetRating([&](const HttpResponseResult&, const std::optional<UserRating>& got) {
+            own = got.value_or(UserRating("{}"));
+        });
+        return Await(own);
+    };
+    EXPECT_EQ(profile().Country, "RUS");
+    EXPECT_EQ(profile().PublicId, "Q" + made.Session.UserId);
+
+    const auto update = [&](const std::string& name, const Bytes& picture) {
+        std::optional<HttpResponseResult> outcome;
+        Http().UpdateProfile(name, picture, [&](const HttpResponseResult& result, bool) { outcome = result; });
+        return Await(outcome);
+    };
+    const Bytes png = SolidPng(8, 8);
+    const Bytes jpeg = EncodeJpeg(*DecodeImage(png).Image, 75);
+    EXPECT_TRUE(update("Lasha", jpeg).Success);
+    EXPECT_EQ(profile().Username(), "Lasha");
+    EXPECT_FALSE(profile().AvatarThumb().empty());
+    EXPECT_TRUE(update("Lasha", png).Success);
+    EXPECT_EQ(update("Lasha", ToBytes("GIF89a")).Error.Code, 101);
+    EXPECT_EQ(update("support team", png).Error.Code, 14);
 }
 
 TEST_F(SignInTest, AClientBelowTheLowestVersionGetsCodeNineOnEveryPost) {

@@ -2,6 +2,7 @@
 #include "platform/native/DeepLinks.h"
 #include "platform/native/PushMessaging.h"
 #include "platform/native/desktop/ClipboardShareSheet.h"
+#include "platform/native/desktop/DesktopSignIn.h"
 #include "platform/native/desktop/DesktopUrlOpener.h"
 #include "platform/native/desktop/FileKeychain.h"
 #include "platform/native/desktop/FileRemoteConfig.h"
@@ -38,6 +39,61 @@ TEST_F(DesktopServicesTest, TheDeviceIdIsRandomAndMadeOnce) {
 
     folder.Delete(StoredDeviceIdentity::FileName);
     EXPECT_NE(StoredDeviceIdentity().UniqueId(), id);
+}
+
+TEST_F(DesktopServicesTest, EachProviderPassesWithItsOwnIdentityOfThisInstallKeptInAPrivateFile) {
+    std::vector<std::string> tokens;
+    const auto hear = [&](const SignInResult& result) {
+        tokens.push_back(result.Account ? result.Account->Token : "failed: " + result.Error);
+    };
+    DesktopGoogleSignIn google;
+    google.SignIn(hear); // Without its configuration it fails, as the SDK does.
+    google.Configuration = GoogleSignIn::Options{.WebClientId = "client", .RequestIdToken = true};
+    google.SignIn(hear);
+    google.SignIn(hear);
+    DesktopFacebookSignIn facebook;
+    facebook.SignIn(hear);
+    bool initialized = false;
+    facebook.Initialize([&] { initialized = true; });
+    Step();
+    EXPECT_TRUE(initialized);
+    facebook.SignIn(hear);
+    Step();
+    ASSERT_EQ(tokens.size(), 5u);
+    EXPECT_EQ(tokens[0], "failed: the provider is not set up");
+    EXPECT_THAT(tokens[1], testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(tokens[2], tokens[1]);
+    EXPECT_EQ(tokens[3], "failed: the provider is not set up");
+    EXPECT_THAT(tokens[4], testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(tokens[4], tokens[1]);
+    EXPECT_EQ(facebook.CurrentAccount()->Token, tokens[4]);
+    EXPECT_FALSE(facebook.CurrentAccount()->UserId.empty());
+
+    std::vector<std::string> messages;
+    DesktopVkBridge vk;
+    vk.RegisterMessageHandler([&](const std::string& message, const std::string& data) {
+        messages.push_back(message + " " + data);
+    });
+    vk.Initialize(12345678);
+    vk.LogIn();
+    Step();
+    EXPECT_TRUE(vk.IsLoggedIn());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "initialized ");
+    EXPECT_EQ(messages[1], "auth_pass " + vk.AccessToken());
+    vk.LogOut();
+    EXPECT_FALSE(vk.IsLoggedIn());
+    EXPECT_EQ(vk.AccessToken(), "");
+
+    for (const char* file : {DesktopGoogleSignIn::FileName, DesktopFacebookSignIn::FileName, DesktopVkBridge::FileName})
+        EXPECT_TRUE(IsPrivate(file)) << file;
+    // A new install signs in as someone else.
+    folder.Delete(DesktopGoogleSignIn::FileName);
+    DesktopGoogleSignIn again;
+    again.Configuration = google.Configuration;
+    again.SignIn(hear);
+    Step();
+    EXPECT_NE(tokens.back(), tokens[1]);
 }
 
 TEST_F(DesktopServicesTest, TheKeychainKeepsItsEntriesInOrderInAPrivateFile) {

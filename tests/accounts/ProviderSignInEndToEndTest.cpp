@@ -1,0 +1,146 @@
+#include "accounts/AuthManager.h"
+#include "core/popups/PopupController.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "platform/native/fake/FakeSignIn.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/controls/InputField.h"
+#include "server/ServerHarness.h"
+#include "support/Fake.h"
+
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+using server::RecordedRequest;
+
+// From the sign-in choices through the providers' fakes to the local back end, over real HTTP and the socket, and on
+// into the main menu.
+class ProviderSignInEndToEndTest : public ServerHarness {
+protected:
+    ProviderSignInEndToEndTest() {
+        ChangeSettings({{"DebugLog", true}, {"DeviceSignInKeyDev", Key}});
+        server->Answer("/api/dlc", {.Body = R"({"data":[]})"});
+    }
+
+    void LoadAuthorization() {
+        ASSERT_TRUE(Service<SceneManager>().LoadImmediate("authorization"));
+        Step(2);
+    }
+
+    std::string Scene() const { return Service<SceneManager>().CurrentName(); }
+
+    bool AwaitMenu() {
+        return PumpUntil([&] {
+            Step();
+            return Scene() == "main menu";
+        }) && (Step(3), true);
+    }
+
+    std::vector<RecordedRequest> Requests(std::string_view path) {
+        std::vector<RecordedRequest> found;
+        for (const RecordedRequest& request : server->Requests())
+            if (request.Path == path)
+                found.push_back(request);
+        return found;
+    }
+
+    bool AwaitRequests(std::string_view path, std::size_t count) {
+        return PumpUntil([&] {
+            Step();
+            return Requests(path).size() >= count;
+        }) && (Step(5), true);
+    }
+
+    bool WelcomeOpen() {
+        const Popup* popup = PopupController::Instance ? PopupController::Instance->GetPopup(PopupType::GuestAuth) : nullptr;
+        return popup && popup->IsOpen();
+    }
+
+    bool SocketOpened() {
+        return PumpUntil([&] {
+            Step();
+            return Logs.Contains("OnOpenWS");
+        });
+    }
+
+    void SignInWithGoogle() {
+        LoadAuthorization();
+        Press("Canvas/Buttons Google Play/Google");
+        EXPECT_TRUE(Find("Canvas/Block").ActiveSelf());
+        ASSERT_TRUE(Fake<FakeGoogleSignIn>().Answer.Resolve(
+            SignInResult::Passed({.Token = "google-install-token", .DisplayName = "Tamar"})));
+        ASSERT_TRUE(AwaitMenu());
+    }
+};
+
+TEST_F(ProviderSignInEndToEndTest, GoogleSignsUpIntoTheWelcomePopupAndTheSameTokenLaterSignsInWithoutIt) {
+    SignInWithGoogle();
+    ASSERT_EQ(Requests("/api/users/sign_up_google").size(), 1u);
+    EXPECT_EQ(Preferences().CurrentAuthPlatform(), AuthType::google);
+    EXPECT_TRUE(SocketOpened());
+    ASSERT_TRUE(WelcomeOpen());
+    const std::string input = "Canvas/Popups/Guest Auth/Card/Username Input";
+    ASSERT_TRUE(PumpUntil([&] {
+        Step();
+        return Find(input).GetComponent<InputField>()->GetText() == "Tamar";
+    }));
+    const std::string userId = Preferences().Session().UserId;
+
+    Press(input);
+    Type("a");
+    EXPECT_EQ(Find(input).GetComponent<InputField>()->GetText(), "Tamara");
+    Press("Canvas/Popups/Guest Auth/Card/Confirm");
+    ASSERT_TRUE(AwaitRequests("/api/users/profile", 1));
+    EXPECT_THAT(Requests("/api/users/profile").at(0).Body, testing::HasSubstr("username=Tamara"));
+    ASSERT_TRUE(PumpUntil([&] {
+        Step();
+        return !WelcomeOpen();
+    }));
+
+    SignInWithGoogle();
+    ASSERT_EQ(Requests("/api/users/sign_up_google").size(), 2u);
+    EXPECT_EQ(Preferences().Session().UserId, userId);
+    Step(10);
+    EXPECT_FALSE(WelcomeOpen());
+    EXPECT_EQ(Requests("/api/users/rating").size(), 1u);
+}
+
+TEST_F(ProviderSignInEndToEndTest, VkSignsUpThroughTheBridgesMessages) {
+    LoadAuthorization();
+    auto& bridge = Fake<FakeVkBridge>();
+    EXPECT_THAT(bridge.Calls, testing::Contains("RegisterMessageHandler"));
+    Press("Canvas/Buttons Google Play/VK");
+    ASSERT_TRUE(bridge.Answer.Resolve(SignInResult::Passed({.Token = "vk-install-token", .Email = "me@x.ru"})));
+    ASSERT_TRUE(AwaitMenu());
+    const auto signUps = Requests("/api/users/sign_up_vk");
+    ASSERT_EQ(signUps.size(), 1u);
+    EXPECT_THAT(signUps[0].Body, testing::HasSubstr("access_token=vk-install-token"));
+    EXPECT_EQ(Preferences().CurrentAuthPlatform(), AuthType::vk);
+    EXPECT_FALSE(WelcomeOpen()); // Only the guest kinds of account are greeted.
+    EXPECT_EQ(Logs.Count("vk-install-token"), 0);
+}
+
+TEST_F(ProviderSignInEndToEndTest, FacebookLinksFromTheMenuBehindTheBlockScreen) {
+    SignInWithGoogle();
+    ASSERT_TRUE(WelcomeOpen());
+    Press("Canvas/Popups/Guest Auth/Card/Confirm"); // Nothing changed: it closes.
+    ASSERT_TRUE(PumpUntil([&] {
+        Step();
+        return !WelcomeOpen();
+    }));
+    Step(30);
+
+    Press("Canvas/Mini Profile/Link Buttons/Link Facebook");
+    EXPECT_TRUE(Find("Canvas/Block Screen").ActiveSelf());
+    ASSERT_TRUE(Fake<FakeFacebookSignIn>().Answer.Resolve(
+        SignInResult::Passed({.Token = "fb-install-token", .UserId = "fb-user-1"})));
+    ASSERT_TRUE(AwaitRequests("/api/users/append_fb", 1));
+    EXPECT_THAT(Requests("/api/users/append_fb").at(0).Body, testing::HasSubstr("fb_id=fb-user-1"));
+    EXPECT_TRUE(Logs.Contains("MenuAuthListener. OnAppendResult True"));
+    EXPECT_FALSE(Find("Canvas/Block Screen").ActiveSelf());
+}
+
+} // namespace
+} // namespace qv::test
