@@ -69,6 +69,9 @@ const std::vector<Shot> kExtraShots = {
     {"recover-profile", "recover profile demo", 40},
     {"auth-error10", "auth error10 demo", 40},
     {"update-client", "update client demo", 40},
+    {"welcome", "welcome demo", 40},
+    {"authorization-countries", "authorization countries demo", 60},
+    {"pick-flag", "pick flag demo", 20},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

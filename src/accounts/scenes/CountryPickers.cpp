@@ -17,7 +17,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Vector2 ListSize{300, 500};
+constexpr Vector2 ListSize{300, 430};
 constexpr Vector2 ItemSize{250, 56};
 constexpr Vector2 FlagCell{72, 52};
 constexpr int GridColumns = 6;
@@ -41,8 +41,8 @@ std::vector<SpritePtr> FlagSprites() {
 
 ChooseCountry& AddChooseCountry(AuthScreenAnimator& animator, Image* countryImage) {
     Image& panel = AddPanel(animator, "Choose Country", At({100, 0}, ListSize), Theme::Raised);
-    AddLabel(panel, "Title", At({0, 215}, {260, 50}), Term("Scenes/Authorization/Country"), TitleStyle());
-    ScrollView& scroll = AddScrollView(panel, "List", At({0, -25}, {280, 420}), 6);
+    AddLabel(panel, "Title", At({0, 180}, {260, 50}), Term("Scenes/Authorization/Country"), TitleStyle());
+    ScrollView& scroll = AddScrollView(panel, "List", At({0, -25}, {280, 360}), 6);
     // On an object that is on from the start, so that the chosen flag shows before the list first opens.
     auto& choose = animator.GetGameObject().AddComponent<ChooseCountry>();
     choose.ListRoot = scroll.Content;
@@ -52,6 +52,8 @@ ChooseCountry& AddChooseCountry(AuthScreenAnimator& animator, Image* countryImag
 
     Button& item = AddButton(panel, "Item Template", Sized(ItemSize.x, ItemSize.y), "", Theme::Secondary);
     AddImage(item, "Image", At(Align::Left, {44, 0}, {60, 40}));
+    // The code to the right of the flag.
+    item.GetGameObject().Find("Label")->GetRectTransform()->AnchoredPosition.x += 40;
     auto& country = item.GetGameObject().AddComponent<ChooseCountyItem>();
     item.Clicked.Wire(&country, &ChooseCountyItem::SetCountry);
     item.GetGameObject().SetActive(false);
@@ -69,9 +71,9 @@ PickFlag& AddPickFlag(Parent parent, std::string name, int items) {
     pick.FlagsDictionary = AddFlags(root);
     GameObject& content = AddBackdrop(root, "Content").GetGameObject();
     const int rows = (items + GridColumns - 1) / GridColumns;
-    Image& panel = AddPanel(content, "Panel", At({}, {GridColumns * (FlagCell.x + 12) + 40, rows * (FlagCell.y + 12) + 110}));
+    Image& panel = AddPanel(content, "Panel", At({}, {GridColumns * (FlagCell.x + 12) + 40, rows * (FlagCell.y + 12) + 140}));
     AddLabel(panel, "Title", At(Align::Top, {0, -36}, {500, 50}), Term("Scenes/Authorization/Country"), TitleStyle());
-    auto& grid = AddGrid(panel, "Grid", At({0, -24}, {GridColumns * (FlagCell.x + 12), rows * (FlagCell.y + 12)}),
+    auto& grid = AddGrid(panel, "Grid", At({0, -36}, {GridColumns * (FlagCell.x + 12), rows * (FlagCell.y + 12)}),
                          FlagCell, {12, 12});
     for (int i = 0; i < items; ++i) {
         Button& cell = AddIconButton(grid, "Flag " + std::to_string(i), Sized(FlagCell.x, FlagCell.y), WidgetSprites::Button,

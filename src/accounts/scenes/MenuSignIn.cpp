@@ -50,9 +50,9 @@ WelcomeSettings& AddWelcomePopup(PopupController& controller) {
     hint.SetColor(WelcomeSettings::NeutralHint);
     welcome.ProfaneUsernameHint = hint;
 
-    AddLabel(face, "Language Title", At({-10, -80}, {200, 50}), Term("Popup/Welcome/Language"),
+    AddLabel(face, "Language Title", At({20, -80}, {180, 50}), Term("Popup/Welcome/Language"),
              {.Alignment = Align::Left});
-    auto& language = AddGameDropdown(face, "Language", At({200, -80}, {240, 60}), GameDropdown::PickType::languge,
+    auto& language = AddGameDropdown(face, "Language", At({230, -80}, {200, 60}), GameDropdown::PickType::languge,
                                      {{0, "RU"}, {1, "EN"}, {2, "KA"}});
     language.OnValueChanged.Wire(&welcome, &WelcomeSettings::ChangeLanguage);
     welcome.LanguageDropdown = language;
@@ -66,7 +66,7 @@ WelcomeSettings& AddWelcomePopup(PopupController& controller) {
 template <class Handler>
 Handler& AddLinkButton(GameObject& handlers, Transform& parent, const char* name, const char* term,
                        GameObject& blockScreen, void (Handler::*append)()) {
-    Button& button = AddButton(parent.GetGameObject(), name, Sized(200, 64), Term(term), Theme::Secondary);
+    Button& button = AddButton(parent.GetGameObject(), name, Sized(130, 64), Term(term), Theme::Secondary);
     auto& handler = handlers.AddComponent<Handler>();
     handler.Block = blockScreen;
     button.Clicked.Wire(&handler, append);

@@ -1,8 +1,15 @@
 #include "app/demo/SignInDemo.h"
 
 #include "accounts/authorization/AuthScreenAnimator.h"
+#include "accounts/scenes/AuthPopups.h"
 #include "accounts/scenes/AuthorizationScene.h"
+#include "accounts/scenes/CountryPickers.h"
+#include "accounts/scenes/MenuSignIn.h"
 #include "accounts/scenes/StartScene.h"
+#include "accounts/welcome/PickFlag.h"
+#include "accounts/welcome/WelcomeSettings.h"
+#include "core/records/profile/UserRating.h"
+#include "platform/ui/Builders.h"
 #include "core/popups/PopupController.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -54,9 +61,47 @@ void RegisterShot(const char* name, void (*build)(), std::function<void()> actio
     });
 }
 
+// The menu's sign-in parts on a bare canvas, with the welcome popup of a new account filled in.
+void BuildWelcome() {
+    using namespace platform::ui;
+    AddCamera();
+    Canvas& canvas = AddCanvas("Canvas");
+    AddBackdrop(canvas, "Background", Theme::Background);
+    Image& miniProfile = AddPanel(canvas, "Mini Profile", At(Align::TopLeft, {250, -70}, {460, 100}));
+    auto& links = AddRow(miniProfile, "Link Buttons", Fill(Insets::All(18)), 12);
+    GameObject& block = AddBackdrop(canvas, "Block Screen").GetGameObject();
+    block.SetActive(false);
+    PopupController& popups = AuthPopups::AddController(canvas);
+    WelcomeSettings& welcome =
+        accounts::InstallMenuSignIn(canvas, popups, block, links.GetGameObject().GetTransform()).Welcome;
+    GameObject::Create("Shot").AddComponent<SignInShot>().Action = [welcome = Ref<WelcomeSettings>(welcome)] {
+        ShowPopup(PopupType::GuestAuth);
+        if (welcome)
+            welcome->Fill(UserRating(R"({"id":"5017","public_id":"","username":"Nino"})"));
+    };
+}
+
+void BuildPickFlag() {
+    using namespace platform::ui;
+    AddCamera();
+    Canvas& canvas = AddCanvas("Canvas");
+    AddBackdrop(canvas, "Background", Theme::Background);
+    PickFlag& pick = CountryPickers::AddPickFlag(canvas, "Pick Flag", 24);
+    GameObject::Create("Shot").AddComponent<SignInShot>().Action = [pick = Ref<PickFlag>(pick)] {
+        if (pick)
+            pick->Show();
+    };
+}
+
 } // namespace
 
 void SignInDemo::Register() {
+    Service<SceneManager>().Register("welcome demo", BuildWelcome);
+    Service<SceneManager>().Register("pick flag demo", BuildPickFlag);
+    RegisterShot("authorization countries demo", AuthorizationScene::Build, [] {
+        if (auto* animator = Animator())
+            animator->ShowChooseCountry();
+    });
     RegisterShot("start terms demo", StartScene::Build, [] { ShowPopup(PopupType::LicenseTermsVersion); });
     RegisterShot("authorization login demo", AuthorizationScene::Build, [] {
         if (auto* animator = Animator())
