@@ -1,4 +1,8 @@
 #include "accounts/AuthManager.h"
+#include "app/DeviceServices.h"
+#include "app/CommandLine.h"
+#include "accounts/scenes/CountryPickers.h"
+#include "core/records/profile/UserRating.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/native/fake/FakeSignIn.h"
@@ -140,6 +144,48 @@ TEST_F(ProviderSignInEndToEndTest, FacebookLinksFromTheMenuBehindTheBlockScreen)
     EXPECT_THAT(Requests("/api/users/append_fb").at(0).Body, testing::HasSubstr("fb_id=fb-user-1"));
     EXPECT_TRUE(Logs.Contains("MenuAuthListener. OnAppendResult True"));
     EXPECT_FALSE(Find("Canvas/Block Screen").ActiveSelf());
+}
+
+// As the desktop client runs: the stand-ins pass at once with this install's identities.
+TEST_F(ProviderSignInEndToEndTest, OnTheDesktopOneClickSignsInAgainAfterASignOut) {
+    InstallDeviceServices(CommandLine::Parse({}));
+    LoadAuthorization();
+    Press("Canvas/Buttons Google Play/Google");
+    ASSERT_TRUE(AwaitMenu());
+    ASSERT_TRUE(WelcomeOpen()); // A new profile, with the stand-in's name and the default country.
+    const std::string input = "Canvas/Popups/Guest Auth/Card/Username Input";
+    ASSERT_TRUE(PumpUntil([&] {
+        Step();
+        return !Find(input).GetComponent<InputField>()->GetText().empty();
+    }));
+    EXPECT_EQ(Find(input).GetComponent<InputField>()->GetText(), "Player");
+    std::optional<std::string> country;
+    Http().GetRating([&](const HttpResponseResult&, const std::optional<UserRating>& own) {
+        country = own ? own->Country : "";
+    });
+    EXPECT_EQ(Await(country), "RUS");
+    const auto flags = CountryPickers::FlagSprites();
+    EXPECT_TRUE(std::ranges::any_of(flags, [](const SpritePtr& flag) { return flag->Name == "RUS"; }));
+    const std::string googleUser = Preferences().Session().UserId;
+
+    LoadAuthorization(); // Signs out.
+    EXPECT_FALSE(Registry().Auth()->IsAuthorized());
+    Press("Canvas/Buttons Google Play/Google");
+    ASSERT_TRUE(AwaitMenu());
+    EXPECT_EQ(Preferences().Session().UserId, googleUser);
+    EXPECT_FALSE(WelcomeOpen());
+
+    LoadAuthorization();
+    Press("Canvas/Buttons Google Play/VK");
+    ASSERT_TRUE(AwaitMenu());
+    EXPECT_EQ(Preferences().CurrentAuthPlatform(), AuthType::vk);
+    EXPECT_NE(Preferences().Session().UserId, googleUser);
+    const std::string vkUser = Preferences().Session().UserId;
+    LoadAuthorization();
+    Press("Canvas/Buttons Google Play/VK");
+    ASSERT_TRUE(AwaitMenu());
+    EXPECT_EQ(Preferences().Session().UserId, vkUser);
+    EXPECT_EQ(Requests("/api/users/sign_up_vk").size(), 2u);
 }
 
 } // namespace
