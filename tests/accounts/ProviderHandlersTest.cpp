@@ -18,7 +18,6 @@ namespace qv::test {
 namespace {
 
 using namespace platform;
-using server::RecordedRequest;
 using server::ScriptedAnswer;
 
 class ProviderHandlersTest : public ServerHarness {
@@ -41,19 +40,11 @@ protected:
 
     AuthManager& Auth() { return *Registry().Auth(); }
 
-    std::vector<RecordedRequest> Requests(std::string_view path) {
-        std::vector<RecordedRequest> found;
-        for (const RecordedRequest& request : server->Requests())
-            if (request.Path == path)
-                found.push_back(request);
-        return found;
-    }
-
     // Waits for the request to reach the back end and its answer to be handled.
     bool AwaitRequest(std::string_view path, std::size_t count = 1) {
         return PumpUntil([&] {
             Step();
-            return Requests(path).size() >= count && !Auth().IsBusy();
+            return RequestsTo(path).size() >= count && !Auth().IsBusy();
         });
     }
 
@@ -101,7 +92,7 @@ TEST_F(ProviderHandlersTest, AppleSignsUpWithTheNameAfterTheRuleAndGuestForNoNam
     EXPECT_TRUE(block->ActiveSelf());
     ASSERT_TRUE(sdk.Answer.Resolve(SignInResult::Passed({.Token = "apple-id-token-1", .DisplayName = ""})));
     ASSERT_TRUE(AwaitRequest("/api/users/sign_up_apple"));
-    const std::string body = Requests("/api/users/sign_up_apple").at(0).Body;
+    const std::string body = RequestsTo("/api/users/sign_up_apple").at(0).Body;
     EXPECT_THAT(body, testing::HasSubstr("username=Guest"));
     EXPECT_THAT(body, testing::HasSubstr("id_token=apple-id-token-1"));
     EXPECT_TRUE(Logs.Contains("Sign in with Apple login has completed."));
@@ -113,7 +104,7 @@ TEST_F(ProviderHandlersTest, AppleSignsUpWithTheNameAfterTheRuleAndGuestForNoNam
     Step(2);
     EXPECT_FALSE(block->ActiveSelf());
     EXPECT_TRUE(Logs.Contains("A Sign in with Apple error has occured! no account"));
-    EXPECT_EQ(Requests("/api/users/sign_up_apple").size(), 1u);
+    EXPECT_EQ(RequestsTo("/api/users/sign_up_apple").size(), 1u);
 }
 
 TEST_F(ProviderHandlersTest, GoogleSignsUpThenInAndHidesTheOverlayAFrameAfterACancel) {
@@ -132,7 +123,7 @@ TEST_F(ProviderHandlersTest, GoogleSignsUpThenInAndHidesTheOverlayAFrameAfterACa
     Auth().PassedAuthorization.Subscribe([&](const HttpResponseResult& result) { status = result.StatusCode; });
     ASSERT_TRUE(AwaitRequest("/api/users/sign_up_google"));
     EXPECT_EQ(status, 201);
-    EXPECT_THAT(Requests("/api/users/sign_up_google").at(0).Body, testing::HasSubstr("username=Nino%20K"));
+    EXPECT_THAT(RequestsTo("/api/users/sign_up_google").at(0).Body, testing::HasSubstr("username=Nino%20K"));
 
     google.Auth();
     ASSERT_TRUE(sdk.Answer.Resolve(SignInResult::Passed({.Token = "google-subject-7", .DisplayName = "Nino K"})));
@@ -148,7 +139,7 @@ TEST_F(ProviderHandlersTest, GoogleSignsUpThenInAndHidesTheOverlayAFrameAfterACa
         EXPECT_FALSE(block->ActiveSelf());
     }
     Step(10);
-    EXPECT_EQ(Requests("/api/users/sign_up_google").size(), 2u);
+    EXPECT_EQ(RequestsTo("/api/users/sign_up_google").size(), 2u);
     EXPECT_EQ(AllLogs().find("google-subject-7"), std::string::npos);
 }
 
@@ -173,7 +164,7 @@ TEST_F(ProviderHandlersTest, GoogleLinksToTheSignedInProfileAndARequestTheBusyMa
     ASSERT_TRUE(sdk.Answer.Resolve(SignInResult::Passed({.Token = "google-subject-10"})));
     Step(3);
     EXPECT_FALSE(block->ActiveSelf());
-    EXPECT_TRUE(Requests("/api/users/sign_up_google").empty());
+    EXPECT_TRUE(RequestsTo("/api/users/sign_up_google").empty());
 }
 
 class FacebookHandlerTest : public ProviderHandlersTest {
@@ -216,7 +207,7 @@ TEST_F(FacebookHandlerTest, ACancelledLogInBringsTheButtonBackAfterASecondAndSen
     EXPECT_NEAR(Button().Alpha(), 0.5f, 0.15f);
     Advance(0.2);
     EXPECT_FLOAT_EQ(Button().Alpha(), 1);
-    EXPECT_TRUE(Requests("/api/users/sign_up_fb").empty());
+    EXPECT_TRUE(RequestsTo("/api/users/sign_up_fb").empty());
 }
 
 TEST_F(FacebookHandlerTest, AnErrorOfTheLogInIsLoggedAndASignInSendsTheUserIdAndToken) {
@@ -231,7 +222,7 @@ TEST_F(FacebookHandlerTest, AnErrorOfTheLogInIsLoggedAndASignInSendsTheUserIdAnd
     Step();
     EXPECT_FALSE(block->ActiveSelf()); // The authorization scene has its own overlay while the request runs.
     ASSERT_TRUE(AwaitRequest("/api/users/sign_up_fb"));
-    const std::string body = Requests("/api/users/sign_up_fb").at(0).Body;
+    const std::string body = RequestsTo("/api/users/sign_up_fb").at(0).Body;
     EXPECT_THAT(body, testing::HasSubstr("fb_id=10042"));
     EXPECT_THAT(body, testing::HasSubstr("access_token=fb-access-token-3"));
     EXPECT_TRUE(Auth().IsAuthorized());
@@ -324,7 +315,7 @@ TEST_F(ProviderHandlersTest, VkSignsUpThroughTheBridgesMessagesAndAnErrorFreesTh
     EXPECT_THAT(bridge.Calls, testing::IsSupersetOf({"LogOut", "LogIn"}));
     bridge.Send("auth_pass", "vk-token-5,me@x.ru");
     ASSERT_TRUE(AwaitRequest("/api/users/sign_up_vk"));
-    const std::string body = Requests("/api/users/sign_up_vk").at(0).Body;
+    const std::string body = RequestsTo("/api/users/sign_up_vk").at(0).Body;
     EXPECT_THAT(body, testing::HasSubstr("access_token=vk-token-5"));
     EXPECT_THAT(body, testing::HasSubstr("email=me%40x.ru"));
     EXPECT_TRUE(Auth().IsAuthorized());
@@ -337,7 +328,7 @@ TEST_F(ProviderHandlersTest, VkSignsUpThroughTheBridgesMessagesAndAnErrorFreesTh
     Step(2);
     EXPECT_FALSE(block->ActiveSelf());
     EXPECT_TRUE(Logs.Contains("HandleVKontakte. VKListener_OnErrorAuthorisationEventHandler response: denied"));
-    EXPECT_EQ(Requests("/api/users/sign_up_vk").size(), 1u);
+    EXPECT_EQ(RequestsTo("/api/users/sign_up_vk").size(), 1u);
     EXPECT_EQ(AllLogs().find("vk-token-5"), std::string::npos);
     EXPECT_EQ(AllLogs().find("me@x.ru"), std::string::npos);
 }
@@ -352,7 +343,7 @@ TEST_F(ProviderHandlersTest, VkLinksWithTheTokenOfAUserStillLoggedIn) {
     vk.Append();
     EXPECT_TRUE(Logs.Contains("HandleVKontakte. StartAuth. Is Logged In: True"));
     ASSERT_TRUE(AwaitRequest("/api/users/append_vk"));
-    EXPECT_THAT(Requests("/api/users/append_vk").at(0).Body, testing::HasSubstr("access_token=vk-kept-token"));
+    EXPECT_THAT(RequestsTo("/api/users/append_vk").at(0).Body, testing::HasSubstr("access_token=vk-kept-token"));
     EXPECT_THAT(bridge.Calls, testing::Not(testing::Contains("LogIn")));
 }
 

@@ -17,7 +17,6 @@ namespace qv::test {
 namespace {
 
 using namespace platform;
-using server::RecordedRequest;
 
 // From the sign-in choices through the providers' fakes to the local back end, over real HTTP and the socket, and on
 // into the main menu.
@@ -42,18 +41,10 @@ protected:
         }) && (Step(3), true);
     }
 
-    std::vector<RecordedRequest> Requests(std::string_view path) {
-        std::vector<RecordedRequest> found;
-        for (const RecordedRequest& request : server->Requests())
-            if (request.Path == path)
-                found.push_back(request);
-        return found;
-    }
-
     bool AwaitRequests(std::string_view path, std::size_t count) {
         return PumpUntil([&] {
             Step();
-            return Requests(path).size() >= count;
+            return RequestsTo(path).size() >= count;
         }) && (Step(5), true);
     }
 
@@ -81,7 +72,7 @@ protected:
 
 TEST_F(ProviderSignInEndToEndTest, GoogleSignsUpIntoTheWelcomePopupAndTheSameTokenLaterSignsInWithoutIt) {
     SignInWithGoogle();
-    ASSERT_EQ(Requests("/api/users/sign_up_google").size(), 1u);
+    ASSERT_EQ(RequestsTo("/api/users/sign_up_google").size(), 1u);
     EXPECT_EQ(Preferences().CurrentAuthPlatform(), AuthType::google);
     EXPECT_TRUE(SocketOpened());
     ASSERT_TRUE(WelcomeOpen());
@@ -97,18 +88,18 @@ TEST_F(ProviderSignInEndToEndTest, GoogleSignsUpIntoTheWelcomePopupAndTheSameTok
     EXPECT_EQ(Find(input).GetComponent<InputField>()->GetText(), "Tamara");
     Press("Canvas/Popups/Guest Auth/Card/Confirm");
     ASSERT_TRUE(AwaitRequests("/api/users/profile", 1));
-    EXPECT_THAT(Requests("/api/users/profile").at(0).Body, testing::HasSubstr("username=Tamara"));
+    EXPECT_THAT(RequestsTo("/api/users/profile").at(0).Body, testing::HasSubstr("username=Tamara"));
     ASSERT_TRUE(PumpUntil([&] {
         Step();
         return !WelcomeOpen();
     }));
 
     SignInWithGoogle();
-    ASSERT_EQ(Requests("/api/users/sign_up_google").size(), 2u);
+    ASSERT_EQ(RequestsTo("/api/users/sign_up_google").size(), 2u);
     EXPECT_EQ(Preferences().Session().UserId, userId);
     Step(10);
     EXPECT_FALSE(WelcomeOpen());
-    EXPECT_EQ(Requests("/api/users/rating").size(), 1u);
+    EXPECT_EQ(RequestsTo("/api/users/rating").size(), 1u);
 }
 
 TEST_F(ProviderSignInEndToEndTest, VkSignsUpThroughTheBridgesMessages) {
@@ -118,7 +109,7 @@ TEST_F(ProviderSignInEndToEndTest, VkSignsUpThroughTheBridgesMessages) {
     Press("Canvas/Buttons Google Play/VK");
     ASSERT_TRUE(bridge.Answer.Resolve(SignInResult::Passed({.Token = "vk-install-token", .Email = "me@x.ru"})));
     ASSERT_TRUE(AwaitMenu());
-    const auto signUps = Requests("/api/users/sign_up_vk");
+    const auto signUps = RequestsTo("/api/users/sign_up_vk");
     ASSERT_EQ(signUps.size(), 1u);
     EXPECT_THAT(signUps[0].Body, testing::HasSubstr("access_token=vk-install-token"));
     EXPECT_EQ(Preferences().CurrentAuthPlatform(), AuthType::vk);
@@ -141,7 +132,7 @@ TEST_F(ProviderSignInEndToEndTest, FacebookLinksFromTheMenuBehindTheBlockScreen)
     ASSERT_TRUE(Fake<FakeFacebookSignIn>().Answer.Resolve(
         SignInResult::Passed({.Token = "fb-install-token", .UserId = "fb-user-1"})));
     ASSERT_TRUE(AwaitRequests("/api/users/append_fb", 1));
-    EXPECT_THAT(Requests("/api/users/append_fb").at(0).Body, testing::HasSubstr("fb_id=fb-user-1"));
+    EXPECT_THAT(RequestsTo("/api/users/append_fb").at(0).Body, testing::HasSubstr("fb_id=fb-user-1"));
     EXPECT_TRUE(Logs.Contains("MenuAuthListener. OnAppendResult True"));
     EXPECT_FALSE(Find("Canvas/Block Screen").ActiveSelf());
 }
@@ -185,7 +176,7 @@ TEST_F(ProviderSignInEndToEndTest, OnTheDesktopOneClickSignsInAgainAfterASignOut
     Press("Canvas/Buttons Google Play/VK");
     ASSERT_TRUE(AwaitMenu());
     EXPECT_EQ(Preferences().Session().UserId, vkUser);
-    EXPECT_EQ(Requests("/api/users/sign_up_vk").size(), 2u);
+    EXPECT_EQ(RequestsTo("/api/users/sign_up_vk").size(), 2u);
 }
 
 } // namespace

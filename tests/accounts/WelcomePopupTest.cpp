@@ -27,7 +27,6 @@ namespace {
 
 using namespace platform;
 using namespace platform::ui;
-using server::RecordedRequest;
 
 class WelcomePopupTest : public ServerHarness {
 protected:
@@ -61,14 +60,6 @@ protected:
     bool PopupOpen() { return PopupController::Instance->GetPopup(PopupType::GuestAuth)->IsOpen(); }
     InputField& Input() { return *welcome->UsernameInput; }
 
-    std::vector<RecordedRequest> Requests(std::string_view path) {
-        std::vector<RecordedRequest> found;
-        for (const RecordedRequest& request : server->Requests())
-            if (request.Path == path)
-                found.push_back(request);
-        return found;
-    }
-
     bool AwaitFilled() {
         return PumpUntil([&] {
             Step();
@@ -79,7 +70,7 @@ protected:
     bool AwaitProfileUpdate(std::size_t count = 1) {
         return PumpUntil([&] {
             Step();
-            return Requests("/api/users/profile").size() >= count;
+            return RequestsTo("/api/users/profile").size() >= count;
         }) && (Step(5), true);
     }
 
@@ -121,11 +112,11 @@ TEST_F(WelcomePopupTest, ANewAccountIsGreetedOnceWithItsNameAndIdAndAConfirmWith
     Step(20);
     EXPECT_FALSE(PopupOpen());
     EXPECT_TRUE(Logs.Contains("AnalyticsManager welcome_popup_closed"));
-    EXPECT_TRUE(Requests("/api/users/profile").empty());
+    EXPECT_TRUE(RequestsTo("/api/users/profile").empty());
 
     BuildMenu(false);
     EXPECT_FALSE(PopupOpen());
-    EXPECT_EQ(Requests("/api/users/rating").size(), 1u); // Only the new account's popup asked.
+    EXPECT_EQ(RequestsTo("/api/users/rating").size(), 1u); // Only the new account's popup asked.
 }
 
 TEST_F(WelcomePopupTest, ANewNameIsSentAndTheRuleKeepsItToLetters) {
@@ -137,7 +128,7 @@ TEST_F(WelcomePopupTest, ANewNameIsSentAndTheRuleKeepsItToLetters) {
     EXPECT_EQ(Input().GetText(), "ნინო");
     welcome->Confirm();
     ASSERT_TRUE(AwaitProfileUpdate());
-    EXPECT_THAT(Requests("/api/users/profile").at(0).Body, testing::HasSubstr("username=%E1%83%9C%E1%83%98%E1%83%9C%E1%83%9D"));
+    EXPECT_THAT(RequestsTo("/api/users/profile").at(0).Body, testing::HasSubstr("username=%E1%83%9C%E1%83%98%E1%83%9C%E1%83%9D"));
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(PopupOpen());
     EXPECT_TRUE(Logs.Contains("AnalyticsManager welcome_popup_data_changed"));
@@ -150,7 +141,7 @@ TEST_F(WelcomePopupTest, APictureAloneGoesWithTheUnchangedNameAsJpegAndABlankNam
     PickPicture();
     welcome->Confirm();
     ASSERT_TRUE(AwaitProfileUpdate());
-    const std::string body = Requests("/api/users/profile").at(0).Body;
+    const std::string body = RequestsTo("/api/users/profile").at(0).Body;
     EXPECT_THAT(body, testing::HasSubstr("name=\"username\"\r\n\r\nGuest\r\n"));
     EXPECT_THAT(body, testing::HasSubstr("filename=\"avatar.png\""));
     EXPECT_THAT(body, testing::HasSubstr("\xFF\xD8\xFF")); // A JPEG file, as the call sends it.
@@ -164,7 +155,7 @@ TEST_F(WelcomePopupTest, APictureAloneGoesWithTheUnchangedNameAsJpegAndABlankNam
     Step(5);
     // The guest term is the name the profile has: nothing changed.
     EXPECT_FALSE(PopupOpen());
-    EXPECT_EQ(Requests("/api/users/profile").size(), 1u);
+    EXPECT_EQ(RequestsTo("/api/users/profile").size(), 1u);
 }
 
 TEST_F(WelcomePopupTest, ARefusedPictureIsDroppedAndARefusedNameBecomesTheGuestNameWithTheRedHint) {

@@ -107,6 +107,15 @@ public:
         return Await(outcome);
     }
 
+    // The recorded requests to one path, oldest first.
+    std::vector<server::RecordedRequest> RequestsTo(std::string_view path) const {
+        std::vector<server::RecordedRequest> found;
+        for (server::RecordedRequest& request : server->Requests())
+            if (request.Path == path)
+                found.push_back(std::move(request));
+        return found;
+    }
+
     LocalBackEnds* backEnds = nullptr;
     server::Server* server = nullptr;
     std::vector<std::string> serverLog;

@@ -1,17 +1,14 @@
 #include "accounts/handlers/HandleGuestIOS.h"
 
 #include "accounts/AuthManager.h"
-#include "accounts/handlers/NicknameRule.h"
+#include "accounts/handlers/GuestProfileInput.h"
 #include "accounts/keychain/KeychainHelper.h"
 #include "accounts/services/AnalyticsManager.h"
 #include "core/debug/QDebug.h"
-#include "core/gallery/ImagePicker.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/Engine.h"
-#include "platform/graphics/ImageCodec.h"
 #include "platform/native/Keychain.h"
-#include "platform/text/Localization.h"
 #include "platform/text/Strings.h"
 
 namespace qv {
@@ -20,12 +17,10 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* GuestTerm = "Popup/AuthGuest/Guest";
-constexpr int BanCode = 10;
+using GuestProfileInput::GuestName;
+using GuestProfileInput::IsBlank;
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+constexpr int BanCode = 10;
 
 } // namespace
 
@@ -94,7 +89,7 @@ void HandleGuestIOS::SignUpNewGuest() {
     ShowBlock();
     AuthParams params;
     params.AuthType = AuthType::ios_sub;
-    params.UserName = Translate(GuestTerm);
+    params.UserName = GuestName();
     params.Country = "RUS";
     Unsubscribe();
     SignUp(params);
@@ -105,7 +100,7 @@ void HandleGuestIOS::AuthNew() {
     ShowBlock();
     std::string name = UsernameInput ? UsernameInput->GetText() : "";
     if (IsBlank(name))
-        name = Translate(GuestTerm);
+        name = GuestName();
     if (IsBlank(name)) {
         HideBlock();
         return;
@@ -120,29 +115,15 @@ void HandleGuestIOS::AuthNew() {
 }
 
 void HandleGuestIOS::LoadAvatar() {
-    Managers::Instance()->GetImagePicker()->Pick([self = Ref<HandleGuestIOS>(this)](const TexturePtr& texture) {
-        if (!self || !texture)
-            return;
-        if (self->AvatarRegistration)
-            self->AvatarRegistration->Normalize(texture);
-        self->_avatar = EncodeJpeg(*texture, 75);
-    });
+    GuestProfileInput::PickAvatar(*this, AvatarRegistration, [this](Bytes jpeg) { _avatar = std::move(jpeg); });
 }
 
 void HandleGuestIOS::OnChangedUserName() {
-    ApplyNameRule();
+    GuestProfileInput::ApplyNameRule(UsernameInput);
 }
 
 void HandleGuestIOS::OnEndEditingUserName() {
-    ApplyNameRule();
-}
-
-void HandleGuestIOS::ApplyNameRule() {
-    if (!UsernameInput)
-        return;
-    const std::string filtered = NicknameRule::Apply(UsernameInput->GetText());
-    if (filtered != UsernameInput->GetText())
-        UsernameInput->SetTextWithoutNotify(filtered);
+    GuestProfileInput::ApplyNameRule(UsernameInput);
 }
 
 void HandleGuestIOS::Debug(const std::string& text) {

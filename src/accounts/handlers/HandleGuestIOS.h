@@ -37,7 +37,6 @@ private:
     void SignUpNewGuest();
     void Unsubscribe();
     void Debug(const std::string& text);
-    void ApplyNameRule();
 
     std::deque<KeychainProfile> _profiles;
     KeychainProfile _currentProfile;

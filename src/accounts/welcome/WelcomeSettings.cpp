@@ -1,17 +1,14 @@
 #include "accounts/welcome/WelcomeSettings.h"
 
-#include "accounts/handlers/NicknameRule.h"
+#include "accounts/handlers/GuestProfileInput.h"
 #include "accounts/services/AnalyticsManager.h"
 #include "backend/http/HttpWrapper.h"
 #include "core/debug/QDebug.h"
-#include "core/gallery/ImagePicker.h"
 #include "core/images/ImagesLoaderManager.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/records/profile/UserRating.h"
-#include "platform/graphics/ImageCodec.h"
-#include "platform/text/Localization.h"
 
 namespace qv {
 
@@ -19,13 +16,11 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* GuestTerm = "Popup/AuthGuest/Guest";
+using GuestProfileInput::GuestName;
+using GuestProfileInput::IsBlank;
+
 constexpr int RefusedAvatar = 101;
 constexpr int RefusedName = 14;
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 } // namespace
 
@@ -48,7 +43,7 @@ void WelcomeSettings::Fill(const UserRating& profile) {
         UsernameText->SetText(profile.Username());
     if (UsernameInput) {
         UsernameInput->SetTextWithoutNotify(profile.Username());
-        ApplyNameRule();
+        GuestProfileInput::ApplyNameRule(UsernameInput);
         _usernameInitial = UsernameInput->GetText();
     }
     if (!IsBlank(profile.AvatarThumb()) && AvatarRegistration)
@@ -68,34 +63,20 @@ void WelcomeSettings::ChangeLanguage(int value) {
 }
 
 void WelcomeSettings::LoadAvatar() {
-    Managers::Instance()->GetImagePicker()->Pick([self = Ref<WelcomeSettings>(this)](const TexturePtr& texture) {
-        if (!self || !texture)
-            return;
-        if (self->AvatarRegistration)
-            self->AvatarRegistration->Normalize(texture);
-        self->_avatar = EncodeJpeg(*texture, 75);
-    });
+    GuestProfileInput::PickAvatar(*this, AvatarRegistration, [this](Bytes jpeg) { _avatar = std::move(jpeg); });
 }
 
 void WelcomeSettings::OnChangedUserName() {
-    ApplyNameRule();
+    GuestProfileInput::ApplyNameRule(UsernameInput);
 }
 
 void WelcomeSettings::OnEndEditingUserName() {
-    ApplyNameRule();
-}
-
-void WelcomeSettings::ApplyNameRule() {
-    if (!UsernameInput)
-        return;
-    const std::string filtered = NicknameRule::Apply(UsernameInput->GetText());
-    if (filtered != UsernameInput->GetText())
-        UsernameInput->SetTextWithoutNotify(filtered);
+    GuestProfileInput::ApplyNameRule(UsernameInput);
 }
 
 void WelcomeSettings::Confirm() {
     const std::string typed = UsernameInput ? UsernameInput->GetText() : "";
-    const std::string name = IsBlank(typed) ? Translate(GuestTerm) : typed;
+    const std::string name = IsBlank(typed) ? GuestName() : typed;
     if (name == _usernameInitial && !_avatar) {
         Hide(false);
         return;
@@ -122,7 +103,7 @@ void WelcomeSettings::OnUpdated(const HttpResponseResult& result, bool success) 
         SetHint(NeutralHint);
     } else if (result.Error.Code == RefusedName) {
         if (UsernameInput)
-            UsernameInput->SetTextWithoutNotify(Translate(GuestTerm));
+            UsernameInput->SetTextWithoutNotify(GuestName());
         SetHint(RefusedHint);
     } else {
         SetHint(NeutralHint);

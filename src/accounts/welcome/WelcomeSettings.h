@@ -49,7 +49,6 @@ protected:
 
 private:
     void OnUpdated(const HttpResponseResult& result, bool success);
-    void ApplyNameRule();
     void SetHint(platform::Color color);
 
     std::string _usernameInitial;
