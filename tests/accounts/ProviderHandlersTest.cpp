@@ -105,6 +105,13 @@ TEST_F(ProviderHandlersTest, AppleSignsUpWithTheNameAfterTheRuleAndGuestForNoNam
     EXPECT_FALSE(block->ActiveSelf());
     EXPECT_TRUE(Logs.Contains("A Sign in with Apple error has occured! no account"));
     EXPECT_EQ(RequestsTo("/api/users/sign_up_apple").size(), 1u);
+
+    // The credential state is only logged.
+    apple.OnCredentialState({.State = AppleSignIn::CredentialState::Revoked, .Error = "expired"});
+    EXPECT_TRUE(Logs.Contains("User credential state is: Revoked"));
+    EXPECT_TRUE(Logs.Contains("Errors occurred: expired"));
+    EXPECT_FALSE(block->ActiveSelf());
+    EXPECT_EQ(AllLogs().find("apple-id-token-1"), std::string::npos);
 }
 
 TEST_F(ProviderHandlersTest, GoogleSignsUpThenInAndHidesTheOverlayAFrameAfterACancel) {

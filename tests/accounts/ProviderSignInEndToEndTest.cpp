@@ -109,6 +109,8 @@ TEST_F(ProviderSignInEndToEndTest, VkSignsUpThroughTheBridgesMessages) {
     Press("Canvas/Buttons Google Play/VK");
     ASSERT_TRUE(bridge.Answer.Resolve(SignInResult::Passed({.Token = "vk-install-token", .Email = "me@x.ru"})));
     ASSERT_TRUE(AwaitMenu());
+    // The bridge took the client's handler once, when the first scene had loaded.
+    EXPECT_EQ(std::ranges::count(bridge.Calls, "RegisterMessageHandler"), 1);
     const auto signUps = RequestsTo("/api/users/sign_up_vk");
     ASSERT_EQ(signUps.size(), 1u);
     EXPECT_THAT(signUps[0].Body, testing::HasSubstr("access_token=vk-install-token"));
