@@ -21,6 +21,12 @@ using Values = Api::Values;
 
 constexpr std::int64_t MaxDeviceLifetime = 2 * 24 * 3600;
 
+// The stakes in chips and the rating values, in per cent, of the two kinds of rating game.
+constexpr int RatingFullChipsBet = 100;
+constexpr int RatingShortChipsBet = 150;
+constexpr int RatingFullRating = 150;
+constexpr int RatingShortRating = 100;
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -253,13 +259,18 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         if (call.Path == "/api/license_terms_version")
             return Ok({{"license_terms_version", _settings.LicenseTermsVersion}});
         if (call.Path == "/api/users/current_online")
-            return Plain({{"rating_games_count", _games ? _games->RunningCount() : 0}, {"custom_games_count", 0}});
+            return Plain({{"rating_games_count", _games ? _games->RunningCount() : 0},
+                          {"custom_games_count", 0},
+                          {"rating_game_full_chips_bet", RatingFullChipsBet},
+                          {"rating_game_short_chips_bet", RatingShortChipsBet},
+                          {"rating_game_full_rating", RatingFullRating},
+                          {"rating_game_short_rating", RatingShortRating}});
         if (call.Path == "/api/users/current_games") {
             const auto user = UserOf(Bearer(call));
             if (!user)
                 return Unauthorized("the token is not valid");
             const std::string game = _games ? _games->RunningGameOf(user->Id) : "";
-            return Plain(game.empty() ? Json::object() : Json{{"rating_game_id", game}});
+            return Plain({{"rating_game_id", game}});
         }
         if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), QueryValues(call.Query)))
             return *answer;

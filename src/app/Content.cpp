@@ -1,7 +1,6 @@
 #include "app/Content.h"
 
 #include "accounts/scenes/AuthorizationScene.h"
-#include "accounts/scenes/MainMenuScene.h"
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
@@ -20,6 +19,9 @@
 #include "gameend/demo/ScoreListDemo.h"
 #include "gameend/podium/PodiumScreens.h"
 #include "gameend/scorelist/ScoreListPanel.h"
+#include "menu/loading/LoadingScreenLogic.h"
+#include "menu/loading/LoadingScreenTemplate.h"
+#include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "table/Quorvane.h"
@@ -32,8 +34,8 @@ namespace qv {
 
 namespace {
 
-// The scene "game play" with the real chat and the downloaded packs in the place of the table's stand-ins; gifts fly
-// over the seats' canvas.
+// The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
+// table's stand-ins; gifts fly over the seats' canvas.
 void RegisterGamePlayChat() {
     platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
         Quorvane& table = GamePlayScene::Build(
@@ -42,6 +44,11 @@ void RegisterGamePlayChat() {
         platform::GameObject& packsObject = table.Packs->GetGameObject();
         table.Packs->DestroyImmediate();
         table.Packs = packsObject.AddComponent<DlcTablePacks>();
+        if (LoadingScreenLogic* loading = LoadingScreenTemplate::Instantiate()) {
+            if (table.LoadingScreen)
+                table.LoadingScreen->DestroyImmediate();
+            table.LoadingScreen = loading;
+        }
         platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
         platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
         chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),

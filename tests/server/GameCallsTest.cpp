@@ -103,6 +103,7 @@ TEST_F(GameCallsTest, RecordsAndFailuresReachTheCallback) {
     Call([&](HttpWrapper& h, auto done) {
         h.GetCurrentGames([&, done](const HttpResponseResult& result, const auto& record) {
             EXPECT_TRUE(result.Success);
+            EXPECT_EQ(result.DataAsText.value_or(""), R"({"rating_game_id":""})");
             games = record;
             done();
         });
@@ -119,7 +120,11 @@ TEST_F(GameCallsTest, RecordsAndFailuresReachTheCallback) {
     });
     ASSERT_TRUE(online);
     EXPECT_EQ(online->RatingGamesCount, 0);
-    EXPECT_EQ(online->RatingGameShortChipsBet, 150); // Absent: the default.
+    EXPECT_EQ(online->CustomGamesCount, 0);
+    // The served stakes and ratings, each read from its own key.
+    EXPECT_EQ(online->ToString(), R"({"rating_games_count":0,"custom_games_count":0,"rating_game_full_chips_bet":100,)"
+                                  R"("rating_game_short_chips_bet":150,"rating_game_full_rating":150,)"
+                                  R"("rating_game_short_rating":100})");
 
     server->Answer("/api/rating_game/join", {.Status = 422, .Body = R"({"error":"no_chips","code":3})"});
     bool called = false;
