@@ -166,11 +166,12 @@ TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesTo
     Press("Table Canvas/Menu");
     Advance(0.5);
     ASSERT_TRUE(menu.IsOpen());
+    const Ref<GameObject> loading = Table().LoadingScreen->GetGameObject();
     Press(*menu.GetGameObject().Find("Container/Buttons/Slot Leave/Leave"));
     ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 2; }, 10));
     EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
-    // Once the loading screen has gone: select game, single player, a new game.
-    ASSERT_TRUE(StepUntil([] { return !GameObject::FindInScene("Loading screen"); }, 5));
+    // Once the loading screen that covered the way has gone: select game, single player, a new game.
+    ASSERT_TRUE(StepUntil([&] { return !loading; }, 5));
     for (const char* button : {"Canvas/Home/Container/Start", "Canvas/Select Game/Tabs/Tab3/Header",
                                "Canvas/Select Game/Tabs/Tab3/Clip/HideButtons/Buttons/New",
                                "Canvas/Singleplayer/Buttons/Start"}) {
