@@ -5,6 +5,7 @@
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
 #include "app/demo/ChatDemo.h"
+#include "app/demo/MenuDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -77,6 +78,7 @@ void RegisterContent() {
     PacksDemo::Register();
     PodiumDemo::Register();
     SignInDemo::Register();
+    MenuDemo::Register();
 }
 
 const char* FirstScene() {

@@ -17,7 +17,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr float FlightSeconds = 4;
+constexpr float FlightSeconds = 3.5f;
 
 AnimationCurve Keys(std::initializer_list<Keyframe> keys) {
     return AnimationCurve(keys);
@@ -45,7 +45,7 @@ void AddFlight(Animation& animation) {
     // Across the screen from right to left, a new phrase at each pass.
     animation.AddClip(AnimationClip(LoadingScreenFlyingText::FlightClip, true)
                           .AddCurve("Flying Phrase", animated::AnchoredPosition(&Vector2::x),
-                                    AnimationCurve::Linear(0, 900, FlightSeconds, -900))
+                                    AnimationCurve::Linear(0, 600, FlightSeconds, -600))
                           .AddEvent(0, "ChangeText"));
 }
 
@@ -63,7 +63,7 @@ GameObject& Build(GameObject& parent) {
     Text& hint = AddLabel(root, "Hint", At(Align::Bottom, {0, 90}, {1000, 90}), {}, {.Ink = Theme::MutedText});
     hint.GetGameObject().AddComponent<TipsAndAdviceLabel>().AdviceLabel = hint;
 
-    Text& phrase = AddLabel(root, "Flying Phrase", At({900, 200}, {900, 60}), {},
+    Text& phrase = AddLabel(root, "Flying Phrase", At({600, 200}, {900, 60}), {},
                             {.Size = Theme::TitleSize, .Ink = Theme::Gold, .Shrink = true});
     phrase.GetGameObject().SetActive(false);
     auto& flying = root.AddComponent<LoadingScreenFlyingText>();

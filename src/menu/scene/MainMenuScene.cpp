@@ -68,11 +68,22 @@ RectTransform& Screen(Parent parent, std::string name, bool active) {
     return *screen.GetRectTransform();
 }
 
-// A screen's title and its back arrow at the top, right of the mini-profile strip.
-Button& AddHeader(RectTransform& screen, const std::string& title, float left = 0) {
-    AddLabel(screen, "Title", At(Align::Top, {left / 2, -60}, {800, 70}), Term(title), TitleStyle());
-    return AddIconButton(screen, "Back", At(Align::TopLeft, {left + 30, -24}, BackButton), WidgetSprites::Arrow,
-                         Theme::Text);
+// An arrow that points back, to the left.
+Button& AddBackArrow(Parent parent, std::string name, const Place& place) {
+    Button& back = AddIconButton(parent, std::move(name), place, WidgetSprites::Arrow, Theme::Text);
+    // Turned about its centre.
+    RectTransform& rect = *back.GetRectTransform();
+    const Vector2 shift = Vector2{0.5f - rect.Pivot.x, 0.5f - rect.Pivot.y};
+    rect.AnchoredPosition = rect.AnchoredPosition + Vector2{shift.x * rect.SizeDelta.x, shift.y * rect.SizeDelta.y};
+    rect.Pivot = {0.5f, 0.5f};
+    back.GetTransform().SetLocalEulerAngles({0, 0, -90});
+    return back;
+}
+
+// A screen's title and its back arrow at the top.
+Button& AddHeader(RectTransform& screen, const std::string& title) {
+    AddLabel(screen, "Title", At(Align::Top, {0, -60}, {800, 70}), Term(title), TitleStyle());
+    return AddBackArrow(screen, "Back", At(Align::TopLeft, {30, -24}, BackButton));
 }
 
 Text& AddCaption(Parent parent, std::string name, const Place& place, const Caption& caption, float size = 26,
@@ -154,7 +165,7 @@ Text& AddCount(GameObject& header, std::string name) {
     AddCaption(header, name + " Caption", At(Align::Left, {40, -36}, {300, 40}), Term("Menu/SelectGame/Online"),
                24, Theme::MutedText)
         .Alignment = Align::Left;
-    return AddCaption(header, std::move(name), At(Align::Left, {340, -36}, {160, 40}), "0", 24, Theme::Gold);
+    return AddCaption(header, std::move(name), At(Align::Left, {250, -36}, {120, 40}), "0", 24, Theme::Gold);
 }
 
 // A rating game's row: its stake, its rating value and its start button.
@@ -164,10 +175,10 @@ Button& AddRatingRow(Parent panel, const std::string& name, float y, const std::
     AddCaption(row, "Name", At(Align::Left, {20, 0}, {260, 60}), Term(term), 30).Alignment = Align::Left;
     AddCaption(row, "Chips Caption", At(Align::Left, {290, 18}, {160, 36}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
-    chips = AddCaption(row, "Chips", At(Align::Left, {290, -18}, {160, 40}), "", 28, Theme::Gold);
+    chips = AddCaption(row, "Chips", At(Align::Left, {290, -18}, {160, 40}), "-", 28, Theme::Gold);
     AddCaption(row, "Rating Caption", At(Align::Left, {460, 18}, {160, 36}), Term("Menu/SelectGame/Rating"), 22,
                Theme::MutedText);
-    rating = AddCaption(row, "Rating", At(Align::Left, {460, -18}, {160, 40}), "", 28, Theme::Gold);
+    rating = AddCaption(row, "Rating", At(Align::Left, {460, -18}, {160, 40}), "-", 28, Theme::Gold);
     return AddButton(row, "Play", At(Align::Right, {-10, 0}, {200, 76}), Term("Menu/SelectGame/Play"));
 }
 
@@ -178,8 +189,7 @@ void BuildSelectGame(Scene& scene, MenuAnimator& animator) {
     auto& rating = select.GetGameObject().AddComponent<RatingGameStart>();
     rating.MenuAnimator = animator;
 
-    Button& back = AddIconButton(select, "ArrowBack", At(Align::TopLeft, {MiniProfileWidth + 24, -24}, BackButton),
-                                 WidgetSprites::Arrow, Theme::Text);
+    Button& back = AddBackArrow(select, "ArrowBack", At(Align::TopLeft, {MiniProfileWidth + 12, -28}, {64, 64}));
     back.Clicked.Wire(&animator, &MenuAnimator::SelectGameToMainMenu);
     tabs.ArrowBack = back.GetGameObject();
 
@@ -276,14 +286,14 @@ void BuildSingleplayer(Scene& scene, MenuAnimator& animator) {
     prepare.GoldenColor = Theme::Gold;
     prepare.WhiteColor = Theme::Text;
 
-    auto& rules = AddColumn(setup, "Rules", At(Align::Top, {0, -240}, {760, 5 * 72}), 8);
+    auto& rules = AddColumn(setup, "Rules", At(Align::Top, {0, -230}, {760, 5 * 72}), 8);
     prepare.GoldenRoundsValue = AddRule(rules, prepare, "GoldenRound", &SingleplayerPrepare::SwitchGoldenRounds);
     prepare.AceMarriageValue = AddRule(rules, prepare, "AceMarriage", &SingleplayerPrepare::SwitchAceMarriage);
     prepare.AutoFallValue = AddRule(rules, prepare, "AutoFall555", &SingleplayerPrepare::SwitchAutoFall555);
     prepare.BidsTypeValue = AddRule(rules, prepare, "BidsStep5", &SingleplayerPrepare::SwitchBidsStep5);
     prepare.Win1001Value = AddRule(rules, prepare, "Win1001", &SingleplayerPrepare::SwitchWin1001);
 
-    auto& start = AddRow(setup, "Buttons", At(Align::Bottom, {0, 70}, {700, 96}), 40);
+    auto& start = AddRow(setup, "Buttons", At(Align::Bottom, {0, 50}, {700, 96}), 40);
     AddButton(start, "Start", Sized(320, 90), Term("Menu/Singleplayer/Start"))
         .Clicked.Wire(&prepare, &SingleplayerPrepare::StartGame);
     AddButton(start, "Continue", Sized(320, 90), Term("Menu/SelectGame/Single/Continue"), Theme::Secondary)
