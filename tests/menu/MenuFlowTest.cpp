@@ -1,10 +1,10 @@
+#include "MenuFixture.h"
 #include "accounts/services/AnalyticsManager.h"
 #include "menu/loading/LoadingScreenFlyingText.h"
 #include "menu/loading/LoadingScreenLogic.h"
 #include "menu/singleplayer/PickBotDropDown.h"
 #include "menu/singleplayer/SingleplayerPrepare.h"
 #include "menu/singleplayer/SingleplayerTab.h"
-#include "MenuFixture.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/Button.h"
@@ -187,8 +187,8 @@ TEST_F(MenuFlowTest, AGoldenRoundGameGoesThroughTheLoadingScreenToTheTableAndBac
     EXPECT_TRUE(kept);
     ASSERT_TRUE(StepUntil([&] { return !kept; }, 1)) << "faded out and destroyed";
 
-    ASSERT_TRUE(StepUntil([] { return Quorvane::Instance && !Quorvane::Instance->GoldenRound->Label->GetText().empty(); },
-                          20))
+    ASSERT_TRUE(
+        StepUntil([] { return Quorvane::Instance && !Quorvane::Instance->GoldenRound->Label->GetText().empty(); }, 20))
         << "the deal of a golden round";
     Quorvane::Instance->ExitToMainMenu();
     const Ref<GameObject> leaving = LoadingScreen();

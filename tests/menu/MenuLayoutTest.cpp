@@ -1,6 +1,6 @@
+#include "MenuFixture.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/selectgame/SelectGameAnimations.h"
-#include "MenuFixture.h"
 #include "platform/graphics/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/ClientHarness.h"

@@ -1,6 +1,6 @@
+#include "MenuFixture.h"
 #include "menu/navigation/ProfileMover.h"
 #include "menu/selectgame/SelectGameAnimations.h"
-#include "MenuFixture.h"
 #include "platform/audio/AudioRecorder.h"
 #include "support/ClientHarness.h"
 #include "support/Fake.h"

@@ -1,6 +1,6 @@
+#include "MenuFixture.h"
 #include "accounts/AuthManager.h"
 #include "backend/http/HttpWrapper.h"
-#include "MenuFixture.h"
 #include "menu/selectgame/RecoverGameButton.h"
 #include "menu/selectgame/SelectGameView.h"
 #include "server/Games.h"

@@ -1,9 +1,9 @@
+#include "MenuFixture.h"
 #include "accounts/AuthManager.h"
 #include "core/popups/Popup.h"
 #include "core/popups/PopupController.h"
 #include "menu/selectgame/RecoverGameButton.h"
 #include "menu/selectgame/SelectGameView.h"
-#include "MenuFixture.h"
 #include "platform/ui/Text.h"
 #include "server/ServerHarness.h"
 
@@ -88,8 +88,8 @@ TEST_F(SelectGameTest, TheCountersShowTheServedValuesAndTheDefaultsOfAbsentKeys)
     EXPECT_EQ(Label(view.RatingValue), "150%");
 
     server->Answer("/api/users/current_online", {.Body = R"({"rating_games_count":7,"custom_games_count":3,)"
-                                                          R"("rating_game_full_chips_bet":400,)"
-                                                          R"("rating_game_short_rating":80})"});
+                                                         R"("rating_game_full_chips_bet":400,)"
+                                                         R"("rating_game_short_rating":80})"});
     AnswerCalls();
     view.OnOpened();
     AwaitAnswers();
@@ -104,9 +104,9 @@ TEST_F(SelectGameTest, TheCountersShowTheServedValuesAndTheDefaultsOfAbsentKeys)
     AnswerCalls();
     view.OnOpened();
     AwaitAnswers();
-    const std::vector<std::string> shown = {Label(view.RatingGamesOnline),  Label(view.RoomsOnline),
-                                            Label(view.RatingChipsBet),     Label(view.RatingShortChipsBet),
-                                            Label(view.RatingValue),        Label(view.RatingShortValue)};
+    const std::vector<std::string> shown = {Label(view.RatingGamesOnline), Label(view.RoomsOnline),
+                                            Label(view.RatingChipsBet),    Label(view.RatingShortChipsBet),
+                                            Label(view.RatingValue),       Label(view.RatingShortValue)};
     EXPECT_THAT(shown, testing::ElementsAre("0", "0", "100", "150", "150%", "100%"));
 
     server->Answer("/api/users/current_online", {.Status = 503, .Body = "{}"});

@@ -104,9 +104,8 @@ void MenuDemo::Register() {
         ShowSelectGame(0);
         Menu().SelectGameToSingleplayer();
     });
-    RegisterShot("menu profile open demo", [] {
-        GameObject::FindInScene("Canvas/User Profile")->GetComponent<ProfileMover>()->Show();
-    });
+    RegisterShot("menu profile open demo",
+                 [] { GameObject::FindInScene("Canvas/User Profile")->GetComponent<ProfileMover>()->Show(); });
     RegisterShot("menu loading demo", [] {
         GameObject* screen = GameObject::FindInScene("Loading screen");
         if (!screen)

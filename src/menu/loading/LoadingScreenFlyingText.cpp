@@ -32,8 +32,8 @@ void LoadingScreenFlyingText::Stop() {
 
 void LoadingScreenFlyingText::ChangeText() {
     if (Label)
-        Label->SetText(Translate("HintsAndPhrases/LoadingScreen/FlyPhrase_" +
-                                 std::to_string(Random::Range(1, PhrasesCount + 1))));
+        Label->SetText(
+            Translate("HintsAndPhrases/LoadingScreen/FlyPhrase_" + std::to_string(Random::Range(1, PhrasesCount + 1))));
 }
 
 } // namespace qv

@@ -81,8 +81,8 @@ void MenuAnimator::DeclareMethods(MethodTable& methods) const {
     methods.Add("RoomsListToRoomsWaiting", &MenuAnimator::RoomsListToRoomsWaiting);
     methods.Add("RoomsWaitingToLeft", &MenuAnimator::RoomsWaitingToLeft);
     methods.Add("ShowRoomsWaitingImmediately", &MenuAnimator::ShowRoomsWaitingImmediately);
-    methods.Add("ShowGameSelectImmediately", static_cast<void (MenuAnimator::*)()>(
-                                                 &MenuAnimator::ShowGameSelectImmediately));
+    methods.Add("ShowGameSelectImmediately",
+                static_cast<void (MenuAnimator::*)()>(&MenuAnimator::ShowGameSelectImmediately));
 }
 
 void MenuAnimator::Start() {
@@ -392,7 +392,7 @@ void MenuAnimator::ShowRoomsWaitingImmediately() {
             return;
         MenuAnimator& a = *self;
         for (const ScreenRef* screen : {&a.UserProfile, &a.HallOfFame, &a.Home, &a.SelectGame, &a.PrepareGame,
-                                   &a.Singleplayer, &a.RoomsList, &a.RoomsCreate})
+                                        &a.Singleplayer, &a.RoomsList, &a.RoomsCreate})
             SetActive(*screen, false);
         SetActive(a.SelectGame, true);
         PutAtX(a.SelectGame, -2 - W());

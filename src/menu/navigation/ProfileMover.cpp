@@ -50,8 +50,7 @@ void ProfileMover::OnUIMouseDown(std::optional<Vector2> pointer) {
 void ProfileMover::DragTo(Vector2 pointer) {
     if (Container) {
         const float x = Container->AnchoredPosition.x + (pointer.x - _lastMousePosition.x) * _dragScale;
-        Container->AnchoredPosition = {std::clamp(x, _hiddenPosition, _showedPosition),
-                                       Container->AnchoredPosition.y};
+        Container->AnchoredPosition = {std::clamp(x, _hiddenPosition, _showedPosition), Container->AnchoredPosition.y};
     }
     _lastMousePosition = pointer;
 }

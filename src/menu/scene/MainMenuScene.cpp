@@ -153,8 +153,8 @@ Tab AddTab(Parent tabs, int index, const std::string& term, Color color) {
     MakeButton(header);
     AddLabel(header, "Title", At(Align::Left, {40, 30}, {520, 60}), Term(term),
              {.Size = 36, .Alignment = Align::Left, .Font = Theme::BoldFont});
-    GameObject& arrow = AddImage(header, "Arrow", At(Align::Right, {-36, 0}, {48, 48}), WidgetSprites::Arrow)
-                            .GetGameObject();
+    GameObject& arrow =
+        AddImage(header, "Arrow", At(Align::Right, {-36, 0}, {48, 48}), WidgetSprites::Arrow).GetGameObject();
     GameObject& cross =
         AddImage(header, "Cross", At(Align::Right, {-36, 0}, {44, 44}), WidgetSprites::Close).GetGameObject();
     cross.SetActive(false);
@@ -162,8 +162,8 @@ Tab AddTab(Parent tabs, int index, const std::string& term, Color color) {
 }
 
 Text& AddCount(GameObject& header, std::string name) {
-    AddCaption(header, name + " Caption", At(Align::Left, {40, -36}, {300, 40}), Term("Menu/SelectGame/Online"),
-               24, Theme::MutedText)
+    AddCaption(header, name + " Caption", At(Align::Left, {40, -36}, {300, 40}), Term("Menu/SelectGame/Online"), 24,
+               Theme::MutedText)
         .Alignment = Align::Left;
     return AddCaption(header, std::move(name), At(Align::Left, {250, -36}, {120, 40}), "0", 24, Theme::Gold);
 }
@@ -209,8 +209,8 @@ void BuildSelectGame(Scene& scene, MenuAnimator& animator) {
 
     // Rating games: full and short, or the resume button over both.
     view.RatingGamesOnline = AddCount(*tab1.Header, "RatingGamesOnline");
-    view.RegularGame = AddRatingRow(*tab1.Panel, "Full", 142, "Menu/SelectGame/Rating/Full", view.RatingChipsBet,
-                                    view.RatingValue);
+    view.RegularGame =
+        AddRatingRow(*tab1.Panel, "Full", 142, "Menu/SelectGame/Rating/Full", view.RatingChipsBet, view.RatingValue);
     view.ShortGame = AddRatingRow(*tab1.Panel, "Short", 30, "Menu/SelectGame/Rating/Short", view.RatingShortChipsBet,
                                   view.RatingShortValue);
     view.RegularGame->Clicked.Wire(&rating, &RatingGameStart::PrepareRegularGame);
@@ -270,7 +270,8 @@ PickBotDropDown& AddPicker(Parent parent, const char* name, float x, std::initia
     Image& blackout = AddBackdrop(parent, std::string(name) + " Blackout", Color::Black().WithAlpha(0.3f));
     MakeButton(blackout).Clicked.Wire(&picker, &PickBotDropDown::HideItems);
     picker.Blackout = blackout.GetGameObject();
-    auto& list = AddColumn(parent, std::string(name) + " Items", At(Align::Top, {x, -220}, {340, 72.0f * items.size()}), 4);
+    auto& list =
+        AddColumn(parent, std::string(name) + " Items", At(Align::Top, {x, -220}, {340, 72.0f * items.size()}), 4);
     picker.Items = list.GetGameObject();
     for (const std::string item : items)
         AddButton(list, item.substr(item.rfind('/') + 1), Sized(340, 68), Term(item), Theme::Panel);
@@ -299,22 +300,21 @@ void BuildSingleplayer(Scene& scene, MenuAnimator& animator) {
     AddButton(start, "Continue", Sized(320, 90), Term("Menu/SelectGame/Single/Continue"), Theme::Secondary)
         .Clicked.Wire(&prepare, &SingleplayerPrepare::ContinueGame);
 
-    PickBotDropDown& bots = AddPicker(setup, "Bot Picker", -190,
-                                      {"Common/Bot/Type/easy", "Common/Bot/Type/master", "Common/Bot/Type/professional"});
+    PickBotDropDown& bots = AddPicker(
+        setup, "Bot Picker", -190, {"Common/Bot/Type/easy", "Common/Bot/Type/master", "Common/Bot/Type/professional"});
     bots.BotPicker = true;
     const BotType types[] = {BotType::easy, BotType::master, BotType::professional};
     for (int i = 0; i < 3; ++i)
         bots.Items->GetChild(i)->GetComponent<Button>()->Clicked.Wire(
             &bots, [type = types[i]](PickBotDropDown& self) { self.PickBot(type); });
-    PickBotDropDown& kind = AddPicker(setup, "Game Type Picker", 190, {"Common/GameType/Full", "Common/GameType/Short"});
+    PickBotDropDown& kind =
+        AddPicker(setup, "Game Type Picker", 190, {"Common/GameType/Full", "Common/GameType/Short"});
     kind.GameTypePicker = true;
     // The items pass the opposite of what they show, as the picker negates it.
-    kind.Items->GetChild(0)->GetComponent<Button>()->Clicked.Wire(&kind, [](PickBotDropDown& self) {
-        self.PickShort(true);
-    });
-    kind.Items->GetChild(1)->GetComponent<Button>()->Clicked.Wire(&kind, [](PickBotDropDown& self) {
-        self.PickShort(false);
-    });
+    kind.Items->GetChild(0)->GetComponent<Button>()->Clicked.Wire(&kind,
+                                                                  [](PickBotDropDown& self) { self.PickShort(true); });
+    kind.Items->GetChild(1)->GetComponent<Button>()->Clicked.Wire(&kind,
+                                                                  [](PickBotDropDown& self) { self.PickShort(false); });
     animator.Singleplayer = setup;
 }
 

@@ -20,8 +20,8 @@ void AddMessage(PopupController& controller, PopupType type, const std::string& 
 }
 
 void AddNoChips(PopupController& controller) {
-    const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::NoChips, "No Chips",
-                                                      "Popup/NoChips/Title", "Popup/NoChips/Message");
+    const AuthPopups::Card card =
+        AuthPopups::AddCard(controller, PopupType::NoChips, "No Chips", "Popup/NoChips/Title", "Popup/NoChips/Message");
     auto& analytics = card.Dialog.GetGameObject().AddComponent<NoChipsPopup>();
     card.Dialog.OnShow.Wire(&analytics, &NoChipsPopup::Show);
     Button& more = AuthPopups::AddCardButton(card, "Buy More", "Popup/NoChips/BuyMore", -140);

@@ -41,19 +41,19 @@ void RecoverGameButton::RecoverGame() {
         return;
     }
     const std::string gameid = _recoverGameid;
-    managers.Http()->RecoverGame(gameid, [self = Ref<RecoverGameButton>(this), gameid](const HttpResponseResult&,
-                                                                                       bool success) {
-        if (!self)
-            return;
-        if (!success) {
-            self->GetGameObject().SetActive(false);
-            return;
-        }
-        QDebug::Log("GameRecovered");
-        Managers::Instance()->Preferences()->SetGameId(gameid);
-        if (self->LoadingScreenWithoutLoading)
-            self->LoadingScreenWithoutLoading->LounchLoading();
-    });
+    managers.Http()->RecoverGame(
+        gameid, [self = Ref<RecoverGameButton>(this), gameid](const HttpResponseResult&, bool success) {
+            if (!self)
+                return;
+            if (!success) {
+                self->GetGameObject().SetActive(false);
+                return;
+            }
+            QDebug::Log("GameRecovered");
+            Managers::Instance()->Preferences()->SetGameId(gameid);
+            if (self->LoadingScreenWithoutLoading)
+                self->LoadingScreenWithoutLoading->LounchLoading();
+        });
 }
 
 } // namespace qv

@@ -57,7 +57,8 @@ void SelectGameView::UpdateCurrentGames() {
     if (!SignedIn())
         return;
     Managers::Instance()->Http()->GetCurrentGames(
-        [self = Ref<SelectGameView>(this)](const HttpResponseResult& result, const std::optional<CurrentGamesDTO>& games) {
+        [self = Ref<SelectGameView>(this)](const HttpResponseResult& result,
+                                           const std::optional<CurrentGamesDTO>& games) {
             if (!self || !result.Success || !games)
                 return;
             const std::optional<std::string> game =
@@ -71,7 +72,8 @@ void SelectGameView::UpdateCurrentGames() {
 void SelectGameView::UpdateCurrentOnline() {
     QDebug::Log("SelectGameView UpdateCurrentOnline");
     Managers::Instance()->Http()->GetCurrentOnline(
-        [self = Ref<SelectGameView>(this)](const HttpResponseResult& result, const std::optional<CurrentOnlineDTO>& online) {
+        [self = Ref<SelectGameView>(this)](const HttpResponseResult& result,
+                                           const std::optional<CurrentOnlineDTO>& online) {
             if (!self || !result.Success || !online)
                 return;
             Write(self->RatingGamesOnline, std::to_string(online->RatingGamesCount));
