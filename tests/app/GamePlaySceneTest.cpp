@@ -1,16 +1,16 @@
 #include "core/records/QSession.h"
 #include "core/scenes/SceneNames.h"
-#include "gameend/podium/GameDonePrepare.h"
-#include "gameend/podium/PodiumTotal.h"
-#include "gameend/scorelist/ScoreListControl.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/scene/SceneManager.h"
 #include "support/ClientHarness.h"
 #include "support/Fake.h"
 #include "table/Quorvane.h"
 #include "table/cards/Card.h"
-#include "table/views/HidePopups.h"
+#include "gameend/podium/PodiumTotal.h"
+#include "gameend/podium/GameDonePrepare.h"
+#include "gameend/scorelist/ScoreListControl.h"
 #include "table/views/PlayerView.h"
+#include "table/views/HidePopups.h"
 
 #include <gmock/gmock.h>
 
@@ -100,8 +100,7 @@ TEST_F(GamePlaySceneTest, AnOfflineGameEndsOnThePodiumTwoSecondsAfterTheFinalRec
     ASSERT_TRUE(StepUntilDealt());
     auto* podium = dynamic_cast<PodiumTotal*>(Table().Podium.Get());
     ASSERT_TRUE(podium);
-    EXPECT_EQ(Table().GameDonePrepare.Get(),
-              Find("End Screens Canvas/Game Done Prepare").GetComponent<GameDonePrepare>());
+    EXPECT_EQ(Table().GameDonePrepare.Get(), Find("End Screens Canvas/Game Done Prepare").GetComponent<GameDonePrepare>());
     EXPECT_FALSE(podium->IsOpen());
 
     // The podium closes what lies over the table.
@@ -151,6 +150,7 @@ TEST_F(GamePlaySceneTest, TheScoresButtonOpensTheScoreListThatTheFullStateFilled
     Press("Table Canvas/Scores");
     Advance(0.5);
     EXPECT_NEAR(list.Animations->Container->AnchoredPosition.y, 0, 1e-3);
+
 }
 
 TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesToTheMainMenu) {
@@ -172,9 +172,9 @@ TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesTo
     EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
     // Once the loading screen that covered the way has gone: select game, single player, a new game.
     ASSERT_TRUE(StepUntil([&] { return !loading; }, 5));
-    for (const char* button :
-         {"Canvas/Home/Container/Start", "Canvas/Select Game/Tabs/Tab3/Header",
-          "Canvas/Select Game/Tabs/Tab3/Clip/HideButtons/Buttons/New", "Canvas/Singleplayer/Buttons/Start"}) {
+    for (const char* button : {"Canvas/Home/Container/Start", "Canvas/Select Game/Tabs/Tab3/Header",
+                               "Canvas/Select Game/Tabs/Tab3/Clip/HideButtons/Buttons/New",
+                               "Canvas/Singleplayer/Buttons/Start"}) {
         Press(button);
         Advance(0.6);
     }

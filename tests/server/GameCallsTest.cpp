@@ -16,10 +16,11 @@ class GameCallsTest : public ServerHarness {
 protected:
     GameCallsTest() {
         const HttpResponseResult made = Send([](HttpWrapper& http, ServerApi::ResultCallback done) {
-            http.SendPostRequest(
-                http.Host() + http.path_users_sign_up, done, false, std::nullopt,
-                HttpFields{
-                    {"username", "Ann"}, {"email", "a@x.org"}, {"password", "pw"}, {"password_confirmation", "pw"}});
+            http.SendPostRequest(http.Host() + http.path_users_sign_up, done, false, std::nullopt,
+                                 HttpFields{{"username", "Ann"},
+                                            {"email", "a@x.org"},
+                                            {"password", "pw"},
+                                            {"password_confirmation", "pw"}});
         });
         session = QSession(made.DataAsText.value_or(""));
         Preferences().SetSession(session);
@@ -89,7 +90,7 @@ TEST_F(GameCallsTest, AFreeRoomSendsItsRulesIndentedWithEveryValueQuoted) {
     EXPECT_THAT(rules, StartsWith("{ \n   \""));
     EXPECT_THAT(rules, testing::EndsWith("\n}"));
     EXPECT_EQ(std::ranges::count(rules, '\n'), 8) << rules; // Seven members, then the closing line.
-    EXPECT_EQ(std::ranges::count(rules, '"'), 28) << rules; // Keys and values quoted.
+    EXPECT_EQ(std::ranges::count(rules, '"'), 28) << rules;   // Keys and values quoted.
     EXPECT_THAT(rules, testing::Not(HasSubstr(": true"))) << rules;
     const Json parsed = Json::parse(rules);
     EXPECT_EQ(parsed.size(), 7u);
@@ -123,10 +124,9 @@ TEST_F(GameCallsTest, RecordsAndFailuresReachTheCallback) {
     EXPECT_EQ(online->RatingGamesCount, 0);
     EXPECT_EQ(online->CustomGamesCount, 0);
     // The stakes and ratings are served, not left to the record's defaults.
-    EXPECT_EQ(Json::parse(onlineBody),
-              Json::parse(R"({"rating_games_count":0,"custom_games_count":0,)"
-                          R"("rating_game_full_chips_bet":100,"rating_game_short_chips_bet":150,)"
-                          R"("rating_game_full_rating":150,"rating_game_short_rating":100})"));
+    EXPECT_EQ(Json::parse(onlineBody), Json::parse(R"({"rating_games_count":0,"custom_games_count":0,)"
+                                                   R"("rating_game_full_chips_bet":100,"rating_game_short_chips_bet":150,)"
+                                                   R"("rating_game_full_rating":150,"rating_game_short_rating":100})"));
 
     server->Answer("/api/rating_game/join", {.Status = 422, .Body = R"({"error":"no_chips","code":3})"});
     bool called = false;
