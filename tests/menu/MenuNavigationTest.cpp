@@ -4,6 +4,7 @@
 #include "platform/audio/AudioRecorder.h"
 #include "support/ClientHarness.h"
 #include "support/Fake.h"
+#include "platform/scene/MethodTable.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +16,24 @@ namespace {
 using namespace platform;
 using testing::Contains;
 using testing::Not;
+
+// Counts the screen messages its object gets.
+class MessageCounter : public Component {
+public:
+    int Opened = 0;
+    int Closed = 0;
+
+protected:
+    void DeclareMethods(MethodTable& methods) const override {
+        Component::DeclareMethods(methods);
+        methods.Add("OnOpened", &MessageCounter::OnOpened);
+        methods.Add("OnClosed", &MessageCounter::OnClosed);
+    }
+
+private:
+    void OnOpened() { ++Opened; }
+    void OnClosed() { ++Closed; }
+};
 
 class MenuNavigationTest : public MenuFixture<ClientHarness> {
 protected:
@@ -209,6 +228,46 @@ TEST_F(MenuNavigationTest, ThePointerDragsTheStripOpen) {
     EXPECT_TRUE(mover.IsOpen());
     EXPECT_NEAR(X("Canvas/User Profile"), 0, 1e-3);
     EXPECT_TRUE(Find("Canvas/User Profile/Page/Link Buttons").ActiveInHierarchy());
+}
+
+TEST_F(MenuNavigationTest, TheHallOfFameAndABottomScreenAreToldWhenTheyOpenAndClose) {
+    MenuAnimator& menu = Animator();
+    auto& hall = Find("Canvas/Hall Of Fame").AddComponent<MessageCounter>();
+    menu.ProfileToHallOfFame();
+    EXPECT_NEAR(X("Canvas/Hall Of Fame"), -1138, 0.5f);
+    Frames(7);
+    EXPECT_TRUE(On("Canvas/Hall Of Fame"));
+    EXPECT_EQ(hall.Opened, 0) << "once the slide is over";
+    Frames(2);
+    EXPECT_EQ(hall.Opened, 1);
+    EXPECT_NEAR(X("Canvas/Hall Of Fame"), 0, 1e-3);
+    menu.HallOfFameToProfile();
+    Frames(1);
+    EXPECT_EQ(hall.Closed, 1);
+    Frames(12);
+    EXPECT_FALSE(On("Canvas/Hall Of Fame"));
+
+    // The room creation screen stands in for a bottom screen.
+    const Ref<RectTransform> bottom = Rect("Canvas/Rooms Create");
+    auto& screen = bottom->GetGameObject().AddComponent<MessageCounter>();
+    menu.MainMenuToBottomScreen(bottom);
+    Frames(3);
+    EXPECT_FALSE(On("Canvas/Rooms Create"));
+    EXPECT_NEAR(Y("Canvas/Rooms Create"), -640, 0.5f);
+    Frames(1);
+    EXPECT_FALSE(On("Canvas/User Profile"));
+    Frames(7);
+    EXPECT_TRUE(On("Canvas/Rooms Create"));
+    EXPECT_NEAR(Y("Canvas/Rooms Create"), 0, 1e-3);
+    EXPECT_EQ(screen.Opened, 1);
+    menu.BottomScreenToMainMenu(bottom);
+    Frames(1);
+    EXPECT_EQ(screen.Closed, 1);
+    Frames(10);
+    EXPECT_FALSE(On("Canvas/Rooms Create"));
+    EXPECT_NEAR(Y("Canvas/Rooms Create"), -640, 0.5f);
+    EXPECT_TRUE(On("Canvas/User Profile"));
+    EXPECT_NEAR(X("Canvas/User Profile"), 327 - 1334 - 2, 1e-3);
 }
 
 } // namespace

@@ -151,6 +151,14 @@ TEST_F(SelectGameTest, ResumeWithoutAConnectionOrWithoutASessionSaysSoAndAsksNot
     recover.SetCurrentGame(std::string("g7"));
     server->ForgetRecorded();
 
+    // Not signed in: the counters are asked for, the user's game is not.
+    auto& view = View();
+    view.OnOpened();
+    ASSERT_TRUE(PumpUntil([&] { return Logs.Count("current_online finished") > 0; }));
+    for (const auto& request : server->Requests())
+        EXPECT_NE(request.Path, "/api/users/current_games");
+    EXPECT_FALSE(view.RegularGame->Interactable());
+
     recover.RecoverGame();
     EXPECT_TRUE(PopupOpen(PopupType::NoConnection));
     EXPECT_FALSE(PopupOpen(PopupType::NoSession));
