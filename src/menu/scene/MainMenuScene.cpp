@@ -128,7 +128,7 @@ void BuildHome(Scene& scene, MenuAnimator& animator) {
     for (const char* name : {"Tops", "Hall Of Fame", "Settings"})
         AddButton(row, name, Sized(210, 72), Term(std::string("Menu/Home/") + name), Theme::Secondary);
 
-    Button& help = AddButton(*scene.Root, "Help", At(Align::TopRight, {-30, -24}, {72, 72}), "?", Theme::Secondary);
+    Button& help = AddButton(*scene.Root, "Help", At(Align::BottomRight, {-30, 10}, {64, 64}), "?", Theme::Secondary);
     animator.MenuHelpButton = help.GetGameObject();
     animator.Home = home;
 }
