@@ -1,0 +1,252 @@
+#include "backend/records/NotificationData.h"
+#include "server/Games.h"
+#include "server/GameClients.h"
+
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+using testing::HasSubstr;
+using testing::Not;
+
+class FreeRoomTest : public GameClients {
+protected:
+    // A room made through the client's call; its id.
+    std::string Create(const Player& owner, const std::string& name, int bet, const std::string& passcode,
+                       HttpResponseResult* outcome = nullptr) {
+        Act(owner);
+        std::optional<std::pair<HttpResponseResult, std::optional<JoinGameResult>>> answer;
+        Http().CreateCustomRoom(name, bet, GameRules(), passcode, "deck", "table", "back",
+                                [&](const HttpResponseResult& result, const std::optional<JoinGameResult>& record) {
+                                    answer.emplace(result, record);
+                                });
+        const auto& [result, record] = Await(answer);
+        if (outcome)
+            *outcome = result;
+        if (!record)
+            return {};
+        EXPECT_EQ(record->Server, "custom_room");
+        return record->RoomId;
+    }
+
+    RoomListDTO ListAll(const Player& player) {
+        Act(player);
+        std::optional<std::optional<RoomListDTO>> answer;
+        Http().GetRoomListAll([&](const HttpResponseResult&, const std::optional<RoomListDTO>& list) { answer = list; });
+        const auto& list = Await(answer);
+        if (!list)
+            throw std::runtime_error("the room list failed");
+        return *list;
+    }
+
+    Json JoinRoom(Player& player, const std::string& room, const std::string& passcode) {
+        return Request(player, "custom_room:" + room, "phx_join", {{"passcode", passcode}})["response"]["join_result"];
+    }
+
+    // Three users in one room of the owner "ann", with the passcode "4321".
+    std::string Seated(int bet = 100) {
+        Player& ann = SignUp("ann");
+        Player& bea = SignUp("bea");
+        Player& cat = SignUp("cat");
+        const std::string room = Create(ann, "Evening", bet, "4321");
+        for (Player* each : {&ann, &bea, &cat}) {
+            Connect(*each);
+            EXPECT_EQ(JoinRoom(*each, room, "4321").value("success", false), true);
+        }
+        return room;
+    }
+};
+
+TEST_F(FreeRoomTest, ACreatedRoomIsListedWithItsNameCutAndWithoutItsPasscode) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    const std::string locked = Create(ann, "Ünder the old bridge", 250, "9137");
+    ASSERT_FALSE(locked.empty());
+    const std::string open = Create(ann, "Open", 0, "");
+
+    const RoomListDTO seen = ListAll(bea);
+    ASSERT_EQ(seen.Rooms.size(), 2u);
+    const auto room = [&](const std::string& id) {
+        return *std::ranges::find(seen.Rooms, id, &RoomInfo::RoomId);
+    };
+    EXPECT_EQ(room(locked).RoomName, "Ünder the ol"); // Twelve characters, not bytes.
+    EXPECT_EQ(room(locked).ChipsBet, 250);
+    EXPECT_EQ(room(locked).RoomOwner, ann.Session.UserId);
+    EXPECT_TRUE(room(locked).Passcode);
+    EXPECT_FALSE(room(open).Passcode);
+    EXPECT_THAT(room(locked).ToString(), Not(HasSubstr("9137")));
+    for (const std::string& line : serverLog)
+        EXPECT_THAT(line, Not(HasSubstr("9137")));
+
+    // The owner sees its room among its own, not among the others.
+    const RoomListDTO own = ListAll(ann);
+    EXPECT_TRUE(own.Rooms.empty());
+    EXPECT_EQ(own.MemberRooms.size(), 2u);
+
+    // A bet above the user's chips: code 3, and no room.
+    HttpResponseResult refused{{}, std::nullopt};
+    EXPECT_TRUE(Create(bea, "Rich", server::DemoApi::StartChips + 1, "1", &refused).empty());
+    EXPECT_EQ(refused.Error.Code, 3);
+    EXPECT_EQ(ListAll(ann).Rooms.size(), 0u);
+}
+
+TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    const std::string room = Create(ann, "Evening", 100, "4321");
+    const std::string topic = "custom_room:" + room;
+    for (Player* each : {&ann, &bea, &cat})
+        Connect(*each);
+    EXPECT_EQ(JoinRoom(ann, room, "").value("success", false), true); // The owner sits in it already.
+
+    const Json wrong = JoinRoom(bea, room, "1234");
+    EXPECT_EQ(wrong.value("success", true), false);
+    EXPECT_EQ(wrong.value("code", 0), 1);
+    EXPECT_EQ(Request(bea, topic, "custom_room:update_room", {{"message", "aloha"}})["response"]["reason"],
+              "unmatched topic");
+    EXPECT_EQ(ListAll(bea).MemberRooms.size(), 0u);
+
+    EXPECT_EQ(JoinRoom(bea, room, "4321").value("success", false), true);
+    EXPECT_EQ(JoinRoom(cat, room, "4321").value("success", false), true);
+    ASSERT_TRUE(PumpUntil([&] { return PushedTypes(ann, topic).size() == 2; }));
+    EXPECT_EQ(PushedTypes(ann, topic), (std::vector<std::string>{"player_joined", "player_joined"}));
+    const Json state = Request(ann, topic, "custom_room:update_room", {{"message", "aloha"}})["response"]["command"];
+    EXPECT_EQ(state["players"].size(), 3u);
+    EXPECT_EQ(state.value("room_owner", ""), ann.Session.UserId);
+    EXPECT_THAT(state.dump(), Not(HasSubstr("4321")));
+
+    // A guest may neither kick nor close.
+    EXPECT_EQ(Request(bea, topic, "custom_room:kick", {{"subject_id", cat.Session.UserId}})["status"], "error");
+    EXPECT_EQ(Request(bea, topic, "custom_room:close_room", {{"message", "bye"}})["status"], "error");
+    EXPECT_EQ(Request(ann, topic, "custom_room:update_room", {})["response"]["command"]["players"].size(), 3u);
+
+    // The owner kicks: everyone, the kicked one too, learns the seat; the kicked one is out.
+    EXPECT_EQ(Request(ann, topic, "custom_room:kick", {{"subject_id", cat.Session.UserId}})["status"], "ok");
+    ASSERT_TRUE(PumpUntil([&] { return !PushedTypes(cat, topic).empty() && PushedTypes(cat, topic).back() == "player_kick"; }));
+    EXPECT_EQ(Pushed(cat, topic).back().value("action_player", ""), "3");
+    EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["response"]["reason"],
+              "unmatched topic");
+
+    EXPECT_EQ(Request(ann, topic, "custom_room:close_room", {{"message", "bye"}})["status"], "ok");
+    ASSERT_TRUE(PumpUntil([&] { return PushedTypes(bea, topic).back() == "stop_game"; }));
+    EXPECT_TRUE(ListAll(bea).Rooms.empty());
+}
+
+TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
+    const std::string room = Seated(150);
+    const std::string topic = "custom_room:" + room;
+    Player& ann = players["ann"];
+    Player& bea = players["bea"];
+    Player& cat = players["cat"];
+
+    for (Player* each : {&ann, &bea}) {
+        EXPECT_EQ(Request(*each, topic, "custom_room:confirm", {{"message", "aloha"}})["status"], "ok");
+        EXPECT_EQ(Chips(*each), server::DemoApi::StartChips);
+    }
+    EXPECT_EQ(server->Rating().RunningCount(), 0); // Two of three.
+    EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["status"], "ok");
+    ASSERT_TRUE(PumpUntil([&] { return PushedTypes(ann, topic).back() == "game_start"; }));
+    const Json start = Pushed(ann, topic).back();
+    EXPECT_EQ(start.value("gamestate", ""), "1");
+    const std::string gameId = start.value("created_game_id", "");
+    const server::GameTable* table = server->Rating().FindTable(gameId);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->State().RoomType, 2);
+    EXPECT_EQ(table->State().ChipsBet, 150);
+    for (Player* each : {&ann, &bea, &cat}) {
+        EXPECT_EQ(Chips(*each), server::DemoApi::StartChips - 150);
+        EXPECT_TRUE(table->SeatOf(each->Session.UserId).has_value());
+    }
+    EXPECT_EQ(Request(bea, "gameplay:" + gameId, "phx_join", {{"message", "hello"}})["response"]["join_result"]["success"],
+              true);
+    EXPECT_EQ(ListAll(bea).MemberGames.size(), 1u);
+    EXPECT_EQ(ListAll(bea).MemberGames.front().Server, "gameplay");
+
+    // Nobody else joins a started room.
+    Player& dan = SignUp("dan");
+    Connect(dan);
+    EXPECT_EQ(JoinRoom(dan, room, "4321").value("success", true), false);
+}
+
+TEST_F(FreeRoomTest, AJoinShortOfTheBetIsRefusedWithCode6) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    const std::string room = Create(ann, "Dear", 500, "1111");
+    server->Data().SetUserValue(bea.Session.UserId, "chips", "499");
+    Connect(bea);
+    const Json refused = JoinRoom(bea, room, "1111");
+    EXPECT_EQ(refused.value("success", true), false);
+    EXPECT_EQ(refused.value("code", 0), 6);
+}
+
+TEST_F(FreeRoomTest, DebugStartFillsTheSeatsWithBotsOnlyInScriptedMode) {
+    Player& ann = SignUp("ann");
+    const std::string room = Create(ann, "Test", 0, "");
+    const std::string topic = "custom_room:" + room;
+    Connect(ann);
+    JoinRoom(ann, room, "");
+    EXPECT_EQ(Request(ann, topic, "custom_room:debug_start", {{"message", "start"}})["status"], "ok");
+    ASSERT_TRUE(PumpUntil([&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "game_start"; }));
+    const Json start = Pushed(ann, topic).back();
+    ASSERT_EQ(start["players"].size(), 3u);
+    EXPECT_EQ(start["players"][1].value("controlled_by_bot", false), true);
+    EXPECT_NE(server->Rating().FindTable(start.value("created_game_id", "")), nullptr);
+
+    // A back end in demo mode refuses it and starts nothing.
+    server::ServerOptions options = Options(Folder.Path() / "demo");
+    options.Mode = server::ServerOptions::Mode::Demo;
+    server::Server& demo = backEnds->Start(std::move(options));
+    const server::User user = demo.Data().CreateUser("eve");
+    const std::string demoRoom = demo.Rating().Free().Create(user.Id, user.Username, "Demo", 0, "", "").RoomId;
+    Player eve;
+    eve.Session.UserId = user.Id;
+    eve.Session.AccessToken = demo.TokenFor(user.Id);
+    Connect(eve, demo);
+    EXPECT_EQ(JoinRoom(eve, demoRoom, "").value("success", false), true);
+    const Json refused = Request(eve, "custom_room:" + demoRoom, "custom_room:debug_start", {{"message", "start"}});
+    EXPECT_EQ(refused["status"], "error");
+    EXPECT_EQ(demo.Rating().RunningCount(), 0);
+}
+
+TEST_F(FreeRoomTest, AnInvitationReachesTheInviteesLobbyOnlyFromAMemberWithThePasscode) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    const std::string room = Create(ann, "Evening", 100, "4321");
+    Connect(bea);
+    EXPECT_EQ(Request(bea, "lobby", "phx_join", {})["status"], "ok");
+    const auto invitations = [&] {
+        std::vector<Json> seen;
+        for (const Json& frame : bea.Frames)
+            if (frame.value("event", "") == "notification:invite_to_free_game")
+                seen.push_back(frame["payload"]["notification_data"]);
+        return seen;
+    };
+    const auto invite = [&](const Player& from, const std::string& passcode) {
+        Act(from);
+        return Send([&](HttpWrapper& http, ServerApi::ResultCallback done) {
+            http.CustomRoomInvite(bea.Session.UserId, room, passcode, done);
+        });
+    };
+
+    EXPECT_FALSE(invite(cat, "4321").Success); // Not in the room.
+    EXPECT_FALSE(invite(ann, "0000").Success); // Not the room's passcode.
+    ASSERT_TRUE(invite(ann, "4321").Success);
+    ASSERT_TRUE(PumpUntil([&] { return !invitations().empty(); }));
+    ASSERT_EQ(invitations().size(), 1u);
+    const NotificationData received(invitations().front().dump());
+    EXPECT_EQ(received.Type, "invite_to_free_game");
+    EXPECT_EQ(received.RoomId, room);
+    EXPECT_EQ(received.PassCode, "4321");
+    EXPECT_EQ(received.SenderId, ann.Session.UserId);
+    EXPECT_EQ(received.SenderUsername, "ann");
+
+    // With it, the invitee joins.
+    EXPECT_EQ(JoinRoom(bea, *received.RoomId, *received.PassCode).value("success", false), true);
+}
+
+} // namespace
+} // namespace qv::test
