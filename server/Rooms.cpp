@@ -135,6 +135,8 @@ void FreeRooms::StartGame(Room& room) {
 void FreeRooms::Tick() {
     for (const auto& [userId, topic, frame] : std::exchange(_later, {}))
         _push(userId, topic, frame);
+    // A room is done with once its game has ended.
+    std::erase_if(_rooms, [&](const auto& entry) { return !entry.second.GameId.empty() && !_running(entry.second.GameId); });
 }
 
 int FreeRooms::Waiting() const {

@@ -15,10 +15,10 @@ class FreeRoomTest : public GameClients {
 protected:
     // A room made through the client's call; its id.
     std::string Create(const Player& owner, const std::string& name, int bet, const std::string& passcode,
-                       HttpResponseResult* outcome = nullptr) {
+                       HttpResponseResult* outcome = nullptr, const GameRules& rules = {}) {
         Act(owner);
         std::optional<std::pair<HttpResponseResult, std::optional<JoinGameResult>>> answer;
-        Http().CreateCustomRoom(name, bet, GameRules(), passcode, "deck", "table", "back",
+        Http().CreateCustomRoom(name, bet, rules, passcode, "deck", "table", "back",
                                 [&](const HttpResponseResult& result, const std::optional<JoinGameResult>& record) {
                                     answer.emplace(result, record);
                                 });
@@ -46,11 +46,11 @@ protected:
     }
 
     // Three users in one room of the owner "ann", with the passcode "4321".
-    std::string Seated(int bet = 100) {
+    std::string Seated(int bet, const GameRules& rules) {
         Player& ann = SignUp("ann");
         Player& bea = SignUp("bea");
         Player& cat = SignUp("cat");
-        const std::string room = Create(ann, "Evening", bet, "4321");
+        const std::string room = Create(ann, "Evening", bet, "4321", nullptr, rules);
         for (Player* each : {&ann, &bea, &cat}) {
             Connect(*each);
             EXPECT_EQ(JoinRoom(*each, room, "4321").value("success", false), true);
@@ -85,11 +85,25 @@ TEST_F(FreeRoomTest, ACreatedRoomIsListedWithItsNameCutAndWithoutItsPasscode) {
     EXPECT_TRUE(own.Rooms.empty());
     EXPECT_EQ(own.MemberRooms.size(), 2u);
 
+    // Rules that are no JSON object give the default rules; a bet that is no whole number of chips is refused.
+    Act(ann);
+    const auto post = [&](const std::string& bet, const std::string& rules) {
+        return Send([&](HttpWrapper& http, ServerApi::ResultCallback done) {
+            http.SendPostRequest(http.Host() + http.path_custom_room_create, done, true, std::nullopt,
+                                 HttpFields{{"roomname", "R"}, {"chips_bet", bet}, {"rules", rules}, {"passcode", ""}});
+        });
+    };
+    for (const char* rules : {"{ not json", "[1, 2]", R"({"golden_round": "maybe", "bids_step_5": {}})"})
+        EXPECT_TRUE(post("10", rules).Success) << rules;
+    for (const char* bet : {"-1", "ten", "99999999999", ""})
+        EXPECT_EQ(post(bet, "{}").StatusCode, 422) << bet;
+
     // A bet above the user's chips: code 3, and no room.
     HttpResponseResult refused{{}, std::nullopt};
     EXPECT_TRUE(Create(bea, "Rich", server::DemoApi::StartChips + 1, "1", &refused).empty());
     EXPECT_EQ(refused.Error.Code, 3);
     EXPECT_EQ(ListAll(ann).Rooms.size(), 0u);
+    EXPECT_EQ(ListAll(ann).MemberRooms.size(), 5u);
 }
 
 TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
@@ -136,7 +150,10 @@ TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
 }
 
 TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
-    const std::string room = Seated(150);
+    GameRules rules;
+    rules.Win1001 = true;
+    rules.GoldenRound = 1;
+    const std::string room = Seated(150, rules);
     const std::string topic = "custom_room:" + room;
     Player& ann = players["ann"];
     Player& bea = players["bea"];
@@ -156,6 +173,8 @@ TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->State().RoomType, 2);
     EXPECT_EQ(table->State().ChipsBet, 150);
+    EXPECT_TRUE(table->State().GameRules.Win1001); // The room's rules.
+    EXPECT_EQ(table->State().GameRules.GoldenRound, 1);
     for (Player* each : {&ann, &bea, &cat}) {
         EXPECT_EQ(Chips(*each), server::DemoApi::StartChips - 150);
         EXPECT_TRUE(table->SeatOf(each->Session.UserId).has_value());
