@@ -1,4 +1,7 @@
 #include "backend/records/NotificationData.h"
+#include "backend/socket/CustomRoomChannel.h"
+#include "backend/socket/RealtimeChannels.h"
+#include "backend/socket/WsWrapper.h"
 #include "server/Games.h"
 #include "server/GameClients.h"
 
@@ -265,6 +268,89 @@ TEST_F(FreeRoomTest, AnInvitationReachesTheInviteesLobbyOnlyFromAMemberWithThePa
 
     // With it, the invitee joins.
     EXPECT_EQ(JoinRoom(bea, *received.RoomId, *received.PassCode).value("success", false), true);
+}
+
+// The client's own free-room channel, as the waiting screen uses it, against the back end and two other users.
+TEST_F(FreeRoomTest, TheClientsRoomChannelHearsEveryCommandOfTheRoomAndItsGame) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    const std::string room = Create(ann, "Evening", 50, "2468");
+    Connect(ann);
+    Connect(cat);
+    JoinRoom(ann, room, "2468");
+
+    Act(bea);
+    Registry();
+    ASSERT_TRUE(PumpUntil([&] { return Logs.Contains("HostService PickTheBestServer HOST: "); }));
+    RealtimeChannels::Create();
+    Step();
+    std::vector<JoinResultDTO> joins;
+    std::vector<std::pair<std::string, GameCommand>> heard;
+    CustomRoomChannel::Events& lists = CustomRoomChannel::Lists();
+    const auto hear = [&](const char* list) {
+        return [&heard, list](const GameCommand& command) { heard.emplace_back(list, command); };
+    };
+    using Id = platform::SubscriptionId;
+    const struct Subscribed {
+        CustomRoomChannel::Events& Lists;
+        Id Ids[6];
+        ~Subscribed() {
+            Lists.JoinResult.Unsubscribe(Ids[0]);
+            Lists.PlayerJoined.Unsubscribe(Ids[1]);
+            Lists.UpdateRoomReceived.Unsubscribe(Ids[2]);
+            Lists.UpdateState.Unsubscribe(Ids[3]);
+            Lists.GameStart.Unsubscribe(Ids[4]);
+            Lists.PlayerKick.Unsubscribe(Ids[5]);
+        }
+    } subscribed{lists,
+                 {lists.JoinResult.Subscribe([&](const JoinResultDTO& result) { joins.push_back(result); }),
+                  lists.PlayerJoined.Subscribe(hear("PlayerJoined")),
+                  lists.UpdateRoomReceived.Subscribe(hear("UpdateRoomReceived")),
+                  lists.UpdateState.Subscribe(hear("UpdateState")), lists.GameStart.Subscribe(hear("GameStart")),
+                  lists.PlayerKick.Subscribe(hear("PlayerKick"))}};
+    const auto last = [&](const std::string& list) -> const GameCommand* {
+        for (auto each = heard.rbegin(); each != heard.rend(); ++each)
+            if (each->first == list)
+                return &each->second;
+        return nullptr;
+    };
+    Registry().WS()->SetSession(bea.Session);
+    Registry().WS()->Connect();
+
+    CustomRoomChannel::Instance->Join(room, "1357");
+    ASSERT_TRUE(StepUntil([&] { return !joins.empty(); }));
+    EXPECT_FALSE(joins.back().Success);
+    EXPECT_EQ(joins.back().Code, 1);
+
+    CustomRoomChannel::Instance->Join(room, "2468");
+    ASSERT_TRUE(StepUntil([&] { return joins.size() == 2; }));
+    EXPECT_TRUE(joins.back().Success);
+    CustomRoomChannel::Instance->UpdateRoom();
+    ASSERT_TRUE(StepUntil([&] { return last("UpdateRoomReceived") != nullptr; }));
+    const GameCommand& state = *last("UpdateRoomReceived");
+    EXPECT_EQ(state.RoomId, room);
+    EXPECT_EQ(state.RoomName, "Evening");
+    EXPECT_EQ(state.RoomOwner, ann.Session.UserId);
+    EXPECT_EQ(state.ChipsBet, 50);
+    EXPECT_EQ(state.RoomType, 2);
+    ASSERT_EQ(state.Players.size(), 2u);
+    EXPECT_EQ(state.Players[1]->Id, bea.Session.UserId);
+    EXPECT_EQ(state.Players[1]->Position, 2);
+
+    JoinRoom(cat, room, "2468");
+    ASSERT_TRUE(StepUntil([&] { return last("PlayerJoined") != nullptr; }));
+    EXPECT_EQ(last("PlayerJoined")->Players.size(), 3u);
+
+    CustomRoomChannel::Instance->Confirm();
+    ASSERT_TRUE(StepUntil([&] { return last("UpdateState") != nullptr; }));
+    EXPECT_TRUE(last("UpdateState")->Players[1]->Confirm);
+    for (Player* each : {&ann, &cat})
+        Request(*each, "custom_room:" + room, "custom_room:confirm", {{"message", "aloha"}});
+    ASSERT_TRUE(StepUntil([&] { return last("GameStart") != nullptr; }));
+    EXPECT_EQ(last("GameStart")->GameState, GameState::Deal);
+    EXPECT_NE(server->Rating().FindTable(last("GameStart")->CreatedGameId), nullptr);
+    EXPECT_EQ(last("PlayerKick"), nullptr);
 }
 
 } // namespace
