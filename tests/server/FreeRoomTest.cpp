@@ -184,6 +184,11 @@ TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
     }
     EXPECT_EQ(Request(bea, "gameplay:" + gameId, "phx_join", {{"message", "hello"}})["response"]["join_result"]["success"],
               true);
+    std::optional<std::optional<CurrentOnlineDTO>> online;
+    Http().GetCurrentOnline([&](const HttpResponseResult&, const std::optional<CurrentOnlineDTO>& counts) { online = counts; });
+    ASSERT_TRUE(Await(online).has_value());
+    EXPECT_EQ(Await(online)->CustomGamesCount, 1);
+    EXPECT_EQ(Await(online)->RatingGamesCount, 0);
     EXPECT_EQ(ListAll(bea).MemberGames.size(), 1u);
     EXPECT_EQ(ListAll(bea).MemberGames.front().Server, "gameplay");
 
