@@ -373,8 +373,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         if (call.Path == "/api/custom_game/list" || call.Path == "/api/custom_game/list_all")
             return Plain(rooms.List(user->Id, call.Path == "/api/custom_game/list"));
         if (call.Path == "/api/custom_game/invite") {
-            if (const auto refused = _games->Invite(user->Id, value("other_user_id"), value("room_id"),
-                                                    value("pass_code")))
+            if (const auto refused =
+                    _games->Invite(user->Id, value("other_user_id"), value("room_id"), value("pass_code")))
                 return Error(422, "invalid_params", 0, *refused);
             return Ok();
         }

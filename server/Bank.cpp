@@ -45,8 +45,8 @@ std::optional<Json> Bank::Profile(const std::string& userId) {
 }
 
 Json Bank::BotProfile(const std::string& id, const std::string& username) {
-    return {{"id", id},       {"username", username}, {"rating", 0},   {"rating_diff", 0},
-            {"league", 0},    {"division", 0},        {"chips", 0},    {"coins", 0}};
+    return {{"id", id},    {"username", username}, {"rating", 0}, {"rating_diff", 0},
+            {"league", 0}, {"division", 0},        {"chips", 0},  {"coins", 0}};
 }
 
 int Bank::HoldBet(const std::string& gameId, const std::string& userId, int bet) {
@@ -68,12 +68,10 @@ Json Bank::Settle(const std::string& gameId, const std::vector<Seat>& seats, int
         const Seat& seat = seats[i];
         const std::string key = std::to_string(i + 1);
         const bool won = seat.Place == 1;
-        const int above = static_cast<int>(std::ranges::count_if(seats, [&](const Seat& other) {
-            return other.Place > 0 && other.Place < seat.Place;
-        }));
-        const int below = static_cast<int>(std::ranges::count_if(seats, [&](const Seat& other) {
-            return other.Place > seat.Place;
-        }));
+        const int above = static_cast<int>(std::ranges::count_if(
+            seats, [&](const Seat& other) { return other.Place > 0 && other.Place < seat.Place; }));
+        const int below =
+            static_cast<int>(std::ranges::count_if(seats, [&](const Seat& other) { return other.Place > seat.Place; }));
         const int held = seat.IsBot ? bet : seat.Held;
         const int chips = (won ? pot : 0) - held;
         int change = rated ? RatingStep * (below - above) : 0;
@@ -91,13 +89,19 @@ Json Bank::Settle(const std::string& gameId, const std::vector<Seat>& seats, int
         if (!seat.IsBot)
             after["rating_diff"] = change;
         updated[key] = std::move(after);
-        const Json item = {{"rating", change}, {"coins", 0},           {"chips", chips},
+        const Json item = {{"rating", change}, {"coins", 0},          {"chips", chips},
                            {"source", "game"}, {"sourcex", "result"}, {"protected", false}};
-        details[key] = {{"user_id", seat.UserId}, {"elo", change},       {"coins", 0},
-                        {"chips", chips},         {"coins_bet", 0},      {"chips_bet", held},
-                        {"win", won},             {"protected", false}, {"details", Json::array({item})}};
-        total[key] = {{"rating", change}, {"coins", 0},          {"chips", chips},
-                      {"source", "total"}, {"sourcex", ""},      {"protected", false}};
+        details[key] = {{"user_id", seat.UserId},
+                        {"elo", change},
+                        {"coins", 0},
+                        {"chips", chips},
+                        {"coins_bet", 0},
+                        {"chips_bet", held},
+                        {"win", won},
+                        {"protected", false},
+                        {"details", Json::array({item})}};
+        total[key] = {{"rating", change},  {"coins", 0},    {"chips", chips},
+                      {"source", "total"}, {"sourcex", ""}, {"protected", false}};
         elo[key] = change;
     }
     return {{"users", users}, {"updated_users", updated}, {"details", details}, {"total", total}, {"elo", elo}};

@@ -16,8 +16,8 @@ class Store;
 // from the start of its game to the settling, so that a restart returns the bets of the games it lost.
 class Bank {
 public:
-    static constexpr int RatingBet = 100;  // Chips each seat of a rating game bets.
-    static constexpr int RatingStep = 25;  // Rating points for each seat placed below, less each placed above.
+    static constexpr int RatingBet = 100; // Chips each seat of a rating game bets.
+    static constexpr int RatingStep = 25; // Rating points for each seat placed below, less each placed above.
     static constexpr int MaxGiftCount = 99;
 
     Bank(Store& store, DemoApi& accounts) : _store(store), _accounts(accounts) {}

@@ -66,18 +66,16 @@ bool IsFlag(const Json& value) {
 
 Games::Games(Push push, bool scripted, double now)
     : _push(std::move(push)), _scripted(scripted), _now(now),
-      _free(
-          [this](const std::string& userId, const std::string& topic, const std::string& frame) {
-              _push(userId, topic, frame);
-          },
-          [this](const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet) {
-              return StartTable(seats, rules, 2, bet);
-          },
-          [this](const std::string& gameId) {
-              const GameTable* table = FindTable(gameId);
-              return table && !table->IsFinished();
-          },
-          scripted) {}
+      _free([this](const std::string& userId, const std::string& topic,
+                   const std::string& frame) { _push(userId, topic, frame); },
+            [this](const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet) {
+                return StartTable(seats, rules, 2, bet);
+            },
+            [this](const std::string& gameId) {
+                const GameTable* table = FindTable(gameId);
+                return table && !table->IsFinished();
+            },
+            scripted) {}
 
 void Games::SetBank(Bank* bank) {
     _bank = bank;

@@ -31,7 +31,8 @@ public:
     using Push = std::function<void(const std::string& userId, const std::string& topic, const std::string& frame)>;
 
     // A frame on "lobby" to the user's sockets.
-    using Notify = std::function<void(const std::string& userId, const std::string& event, const platform::Json& payload)>;
+    using Notify =
+        std::function<void(const std::string& userId, const std::string& event, const platform::Json& payload)>;
 
     Games(Push push, bool scripted, double now);
 

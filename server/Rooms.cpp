@@ -112,9 +112,9 @@ Json FreeRooms::Info(const Room& room) const {
 
 void FreeRooms::PushRoom(const Room& room, std::string_view type, int actionPlayer, bool later) {
     const std::string topic = std::string(Prefix) + room.Id;
-    const std::string frame = Channels::Frame(topic, "custom_room:command",
-                                              Json{{"type", "command"}, {"command", Command(room, type, actionPlayer)}},
-                                              Json());
+    const std::string frame =
+        Channels::Frame(topic, "custom_room:command",
+                        Json{{"type", "command"}, {"command", Command(room, type, actionPlayer)}}, Json());
     for (const Member& member : room.Members)
         if (!member.IsBot) {
             if (later)
@@ -136,11 +136,13 @@ void FreeRooms::Tick() {
     for (const auto& [userId, topic, frame] : std::exchange(_later, {}))
         _push(userId, topic, frame);
     // A room is done with once its game has ended.
-    std::erase_if(_rooms, [&](const auto& entry) { return !entry.second.GameId.empty() && !_running(entry.second.GameId); });
+    std::erase_if(_rooms,
+                  [&](const auto& entry) { return !entry.second.GameId.empty() && !_running(entry.second.GameId); });
 }
 
 int FreeRooms::Waiting() const {
-    return static_cast<int>(std::ranges::count_if(_rooms, [](const auto& entry) { return entry.second.GameId.empty(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_rooms, [](const auto& entry) { return entry.second.GameId.empty(); }));
 }
 
 Json FreeRooms::Receive(const std::string& userId, const std::string& topic, const std::string& event,
@@ -167,8 +169,8 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
             return JoinResult(false, 1, "the room is full");
         if (_bank && _bank->Chips(userId) < room.Bet)
             return JoinResult(false, 6, "not enough chips for the bet");
-        const std::string username = _bank ? _bank->Profile(userId).value_or(Json::object()).value("username", "")
-                                           : std::string();
+        const std::string username =
+            _bank ? _bank->Profile(userId).value_or(Json::object()).value("username", "") : std::string();
         room.Members.push_back({userId, username, false, false});
         PushRoom(room, "player_joined", static_cast<int>(room.Members.size()), true);
         return JoinResult(true);
@@ -191,9 +193,9 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
         const Json subject = payload.is_object() ? payload.value("subject_id", Json()) : Json();
         if (!owner)
             return Refused("only the owner may kick");
-        const auto kicked = subject.is_string() ? std::ranges::find(room.Members, subject.get<std::string>(),
-                                                                    &Member::UserId)
-                                                : room.Members.end();
+        const auto kicked = subject.is_string()
+                                ? std::ranges::find(room.Members, subject.get<std::string>(), &Member::UserId)
+                                : room.Members.end();
         if (kicked == room.Members.end() || kicked->UserId == userId)
             return Refused("no such player");
         PushRoom(room, "player_kick", static_cast<int>(kicked - room.Members.begin()) + 1);

@@ -25,7 +25,8 @@ public:
 
     using Push = std::function<void(const std::string& userId, const std::string& topic, const std::string& frame)>;
     // Starts the room's game; its id.
-    using Start = std::function<std::string(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet)>;
+    using Start =
+        std::function<std::string(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet)>;
     // Whether the game still runs.
     using Running = std::function<bool(const std::string& gameId)>;
 

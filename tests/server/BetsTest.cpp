@@ -1,8 +1,8 @@
 #include "engine/model/GameCommand.h"
 #include "server/Bank.h"
-#include "server/Store.h"
-#include "server/Games.h"
 #include "server/GameClients.h"
+#include "server/Games.h"
+#include "server/Store.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +34,8 @@ protected:
         Connect(player);
         Request(player, room, "phx_join", {{"message", "hello"}});
         Wait(server::Games::FirstBotAfter + 2 * server::Games::NextBotAfter);
-        if (!PumpUntil([&] { return !PushedTypes(player, room).empty() && PushedTypes(player, room).back() == "game_start"; }))
+        if (!PumpUntil(
+                [&] { return !PushedTypes(player, room).empty() && PushedTypes(player, room).back() == "game_start"; }))
             return {};
         const std::string gameId = Pushed(player, room).back().value("created_game_id", "");
         Request(player, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
@@ -48,8 +49,10 @@ protected:
     // Ends the game with the winner and reads the final record as the client does.
     GameCommand Finish(Player& player, const std::string& gameId, int winner) {
         const std::string topic = "gameplay:" + gameId;
-        EXPECT_EQ(Request(player, topic, "gameplay:finish_game", {{"win_pos", std::to_string(winner)}})["status"], "ok");
-        EXPECT_TRUE(PumpUntil([&] { return !PushedTypes(player, topic).empty() && PushedTypes(player, topic).back() == "game_done"; }));
+        EXPECT_EQ(Request(player, topic, "gameplay:finish_game", {{"win_pos", std::to_string(winner)}})["status"],
+                  "ok");
+        EXPECT_TRUE(PumpUntil(
+            [&] { return !PushedTypes(player, topic).empty() && PushedTypes(player, topic).back() == "game_done"; }));
         const Json done = Request(player, topic, "gameplay:update_game_done", {{"message", "hello"}});
         return GameCommand(JsonNode::Parse(done["response"]["command"].dump()));
     }
@@ -186,15 +189,17 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
     const int seat = SeatOf(ann, gameId);
     const std::string receiver = table.SeatAt(seat % 3 + 1).UserId;
     const auto gift = [&](const std::string& product, const std::string& count) {
-        return Request(ann, topic, "gameplay:send_gift",
-                       {{"receiver_id", receiver}, {"product_id", product}, {"count", count}, {"private", "0"}, {"anon", "1"}});
+        return Request(
+            ann, topic, "gameplay:send_gift",
+            {{"receiver_id", receiver}, {"product_id", product}, {"count", count}, {"private", "0"}, {"anon", "1"}});
     };
     const int price = Bank::GiftPrice("gift_star").value();
     const int before = Chips(ann);
 
     EXPECT_EQ(gift("gift_star", "2")["status"], "ok");
     EXPECT_EQ(Chips(ann), before - 2 * price);
-    ASSERT_TRUE(PumpUntil([&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "chat_message"; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "chat_message"; }));
     const Json shown = Pushed(ann, topic).back();
     EXPECT_EQ(shown.value("chat_type", ""), "2");
     EXPECT_EQ(shown.value("chat_codename", ""), "gift_star");
@@ -208,10 +213,15 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
 
     // Not a gift, a count out of range, a receiver who does not sit here: refused, nothing paid.
     for (const auto& [product, count] : {std::pair{"no_such_gift", "1"}, {"gift_box", "0"}, {"gift_box", "100"}})
-        EXPECT_EQ(gift(product, count)["response"]["command"].value("type", ""), "validation_error") << product << count;
+        EXPECT_EQ(gift(product, count)["response"]["command"].value("type", ""), "validation_error")
+            << product << count;
     EXPECT_EQ(Request(ann, topic, "gameplay:send_gift",
-                      {{"receiver_id", ann.Session.UserId}, {"product_id", "gift_box"}, {"count", "1"}, {"private", "0"}, {"anon", "0"}})
-                  ["response"]["command"].value("type", ""),
+                      {{"receiver_id", ann.Session.UserId},
+                       {"product_id", "gift_box"},
+                       {"count", "1"},
+                       {"private", "0"},
+                       {"anon", "0"}})["response"]["command"]
+                  .value("type", ""),
               "validation_error");
     EXPECT_EQ(Chips(ann), price - 1);
 }
@@ -231,9 +241,9 @@ TEST(BankRule, TheFirstPlaceTakesEveryBetAndRatingsMoveByThePlacesBeatenNeverBel
     EXPECT_EQ(bank.HoldBet("g1", ann.Id, 100), 100);
     EXPECT_EQ(bank.HoldBet("g1", bea.Id, 100), 60); // All it has.
     EXPECT_EQ(bank.Chips(bea.Id), 0);
-    const Json paid = bank.Settle("g1",
-                                  {{ann.Id, "ann", false, 100, 1}, {"bot-1", "Bot", true, 0, 2}, {bea.Id, "bea", false, 60, 3}},
-                                  100, true, Json::object());
+    const Json paid =
+        bank.Settle("g1", {{ann.Id, "ann", false, 100, 1}, {"bot-1", "Bot", true, 0, 2}, {bea.Id, "bea", false, 60, 3}},
+                    100, true, Json::object());
     EXPECT_EQ(bank.Chips(ann.Id), 900 + 260); // Its bet, the bot's and what bea had.
     EXPECT_EQ(bank.Chips(bea.Id), 0);
     EXPECT_EQ(bank.Rating(ann.Id), 1000 + 2 * Bank::RatingStep);

@@ -2,8 +2,8 @@
 #include "backend/socket/CustomRoomChannel.h"
 #include "backend/socket/RealtimeChannels.h"
 #include "backend/socket/WsWrapper.h"
-#include "server/Games.h"
 #include "server/GameClients.h"
+#include "server/Games.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +37,8 @@ protected:
     RoomListDTO ListAll(const Player& player) {
         Act(player);
         std::optional<std::optional<RoomListDTO>> answer;
-        Http().GetRoomListAll([&](const HttpResponseResult&, const std::optional<RoomListDTO>& list) { answer = list; });
+        Http().GetRoomListAll(
+            [&](const HttpResponseResult&, const std::optional<RoomListDTO>& list) { answer = list; });
         const auto& list = Await(answer);
         if (!list)
             throw std::runtime_error("the room list failed");
@@ -71,9 +72,7 @@ TEST_F(FreeRoomTest, ACreatedRoomIsListedWithItsNameCutAndWithoutItsPasscode) {
 
     const RoomListDTO seen = ListAll(bea);
     ASSERT_EQ(seen.Rooms.size(), 2u);
-    const auto room = [&](const std::string& id) {
-        return *std::ranges::find(seen.Rooms, id, &RoomInfo::RoomId);
-    };
+    const auto room = [&](const std::string& id) { return *std::ranges::find(seen.Rooms, id, &RoomInfo::RoomId); };
     EXPECT_EQ(room(locked).RoomName, "Ünder the ol"); // Twelve characters, not bytes.
     EXPECT_EQ(room(locked).ChipsBet, 250);
     EXPECT_EQ(room(locked).RoomOwner, ann.Session.UserId);
@@ -142,7 +141,8 @@ TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
 
     // The owner kicks: everyone, the kicked one too, learns the seat; the kicked one is out.
     EXPECT_EQ(Request(ann, topic, "custom_room:kick", {{"subject_id", cat.Session.UserId}})["status"], "ok");
-    ASSERT_TRUE(PumpUntil([&] { return !PushedTypes(cat, topic).empty() && PushedTypes(cat, topic).back() == "player_kick"; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !PushedTypes(cat, topic).empty() && PushedTypes(cat, topic).back() == "player_kick"; }));
     EXPECT_EQ(Pushed(cat, topic).back().value("action_player", ""), "3");
     EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["response"]["reason"],
               "unmatched topic");
@@ -182,10 +182,12 @@ TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
         EXPECT_EQ(Chips(*each), server::DemoApi::StartChips - 150);
         EXPECT_TRUE(table->SeatOf(each->Session.UserId).has_value());
     }
-    EXPECT_EQ(Request(bea, "gameplay:" + gameId, "phx_join", {{"message", "hello"}})["response"]["join_result"]["success"],
-              true);
+    EXPECT_EQ(
+        Request(bea, "gameplay:" + gameId, "phx_join", {{"message", "hello"}})["response"]["join_result"]["success"],
+        true);
     std::optional<std::optional<CurrentOnlineDTO>> online;
-    Http().GetCurrentOnline([&](const HttpResponseResult&, const std::optional<CurrentOnlineDTO>& counts) { online = counts; });
+    Http().GetCurrentOnline(
+        [&](const HttpResponseResult&, const std::optional<CurrentOnlineDTO>& counts) { online = counts; });
     ASSERT_TRUE(Await(online).has_value());
     EXPECT_EQ(Await(online)->CustomGamesCount, 1);
     EXPECT_EQ(Await(online)->RatingGamesCount, 0);
@@ -216,7 +218,8 @@ TEST_F(FreeRoomTest, DebugStartFillsTheSeatsWithBotsOnlyInScriptedMode) {
     Connect(ann);
     JoinRoom(ann, room, "");
     EXPECT_EQ(Request(ann, topic, "custom_room:debug_start", {{"message", "start"}})["status"], "ok");
-    ASSERT_TRUE(PumpUntil([&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "game_start"; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "game_start"; }));
     const Json start = Pushed(ann, topic).back();
     ASSERT_EQ(start["players"].size(), 3u);
     EXPECT_EQ(start["players"][1].value("controlled_by_bot", false), true);

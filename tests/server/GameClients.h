@@ -41,9 +41,9 @@ protected:
 
     void Connect(Player& player, server::Server& to) {
         player.Frames.clear();
-        player.Socket = std::make_unique<platform::WebSocket>(to.Url() + "/socket/websocket?user_id=" +
-                                                              player.Session.UserId +
-                                                              "&access_token=" + player.Session.AccessToken);
+        player.Socket =
+            std::make_unique<platform::WebSocket>(to.Url() + "/socket/websocket?user_id=" + player.Session.UserId +
+                                                  "&access_token=" + player.Session.AccessToken);
         bool open = false;
         player.Socket->Opened.Subscribe([&open] { open = true; });
         player.Socket->MessageReceived.Subscribe(
@@ -53,8 +53,7 @@ protected:
     void Connect(Player& player) { Connect(player, *server); }
 
     // The reply payload to a frame, found by its ref; null when none came.
-    platform::Json Request(Player& player, const std::string& topic, const std::string& event,
-                           platform::Json payload) {
+    platform::Json Request(Player& player, const std::string& topic, const std::string& event, platform::Json payload) {
         const std::string ref = std::to_string(++player.Ref);
         player.Socket->Send(
             platform::Json{{"topic", topic}, {"event", event}, {"ref", ref}, {"payload", std::move(payload)}}.dump());
@@ -92,7 +91,9 @@ protected:
     }
 
     int Chips(const Player& player) {
-        return std::stoi(server->Data().UserValue(player.Session.UserId, "chips").value_or(std::to_string(server::DemoApi::StartChips)));
+        return std::stoi(server->Data()
+                             .UserValue(player.Session.UserId, "chips")
+                             .value_or(std::to_string(server::DemoApi::StartChips)));
     }
 
     std::map<std::string, Player> players;
