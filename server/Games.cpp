@@ -13,20 +13,8 @@ using namespace platform;
 
 namespace {
 
-Json Ok(Json response = Json::object()) {
-    return Json{{"status", "ok"}, {"response", std::move(response)}};
-}
-
-Json Refused(std::string_view reason) {
-    return Json{{"status", "error"}, {"response", {{"reason", reason}}}};
-}
-
-Json JoinResult(bool success) {
-    return Ok({{"type", "join_result"}, {"join_result", {{"success", success}}}});
-}
-
 Json CommandReply(const GameCommand& command) {
-    return Ok({{"type", "command"}, {"command", command.ToJSON()}});
+    return Channels::Ok({{"type", "command"}, {"command", command.ToJSON()}});
 }
 
 std::optional<int> Number(const Json& payload, const char* key) {
@@ -243,7 +231,7 @@ Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {
     if (stakes != _stakes.end() && stakes->second.Settled)
         for (const auto& [key, value] : stakes->second.Settled->items())
             command[key] = value;
-    return Ok({{"type", "command"}, {"command", command}});
+    return Channels::Ok({{"type", "command"}, {"command", command}});
 }
 
 Json Games::SendGift(const std::string& userId, const std::string& gameId, GameTable& table, const Json& payload) {
@@ -278,7 +266,7 @@ Json Games::SendGift(const std::string& userId, const std::string& gameId, GameT
         command.Anon = payload.value("anon", "0") == "1";
         Deliver(gameId, to, command);
     }
-    return Ok();
+    return Channels::Ok();
 }
 
 void Games::Deliver(const std::string& gameId, int seat, const GameCommand& command) {
@@ -319,12 +307,12 @@ Json Games::Receive(const std::string& userId, const std::string& topic, const s
     if (topic.starts_with(RoomPrefix)) {
         const auto room = _rooms.find(topic.substr(RoomPrefix.size()));
         if (room == _rooms.end())
-            return event == "phx_join" ? JoinResult(false) : Refused("unmatched topic");
+            return event == "phx_join" ? Channels::JoinResult(false) : Channels::Refused("unmatched topic");
         return ReceiveRoom(userId, room->second, event);
     }
     GameTable* table = FindTable(topic.substr(GamePrefix.size()));
     if (!table || !table->SeatOf(userId))
-        return event == "phx_join" ? JoinResult(false) : Refused("unmatched topic");
+        return event == "phx_join" ? Channels::JoinResult(false) : Channels::Refused("unmatched topic");
     return ReceiveGame(userId, *table, event, payload);
 }
 
@@ -332,23 +320,23 @@ Json Games::ReceiveRoom(const std::string& userId, Room& room, const std::string
     const bool seated = std::ranges::any_of(room.Seats, [&](const auto& seat) { return seat.UserId == userId; });
     if (event == "phx_join") {
         if (!seated)
-            return JoinResult(false);
+            return Channels::JoinResult(false);
         if (!room.GameId.empty())
             PushRoom(room, "game_start", true); // A late rejoin still learns of the game.
-        return JoinResult(true);
+        return Channels::JoinResult(true);
     }
     if (!seated)
-        return Refused("unmatched topic");
+        return Channels::Refused("unmatched topic");
     if (event == "auto_room:update_room")
-        return Ok({{"type", "command"}, {"command", RoomCommand(room, "update_room")}});
+        return Channels::Ok({{"type", "command"}, {"command", RoomCommand(room, "update_room")}});
     if (event == "auto_room:leave") {
         if (room.GameId.empty()) {
             std::erase_if(room.Seats, [&](const auto& seat) { return seat.UserId == userId; });
             PushRoom(room, "player_left");
         }
-        return Ok();
+        return Channels::Ok();
     }
-    return Refused("unknown event");
+    return Channels::Refused("unknown event");
 }
 
 Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::string& event, const Json& payload) {
@@ -356,13 +344,13 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     const auto view = [&](std::string_view type) { return CommandReply(table.ViewFor(seat, type)); };
     const auto checked = [&](bool accepted) {
         if (accepted)
-            return Ok();
+            return Channels::Ok();
         GameCommand refusal = table.ViewFor(seat, "validation_error");
         return CommandReply(refusal);
     };
     if (event == "phx_join") {
         table.Announce(seat, "player_joined");
-        return JoinResult(true);
+        return Channels::JoinResult(true);
     }
     if (event == "gameplay:update_game")
         return view("update_game");
@@ -414,7 +402,7 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     }
     if (event == "gameplay:recover_control") {
         table.RecoverControl(seat);
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "gameplay:chat_message") {
         const Json product = payload.is_object() ? payload.value("product", Json()) : Json();
@@ -423,17 +411,17 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
             *receiver > SeatCount)
             return checked(false);
         table.Announce(seat, "chat_message", product.get<std::string>(), *receiver);
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "gameplay:finish_game") {
         if (!_scripted)
-            return Refused("not allowed");
+            return Channels::Refused("not allowed");
         const auto winner = Number(payload, "win_pos");
         return checked(winner && table.FinishGame(*winner));
     }
     if (event == "gameplay:leave")
-        return Ok();
-    return Refused("unknown event");
+        return Channels::Ok();
+    return Channels::Refused("unknown event");
 }
 
 } // namespace qv::server

@@ -13,21 +13,6 @@ using namespace platform;
 
 namespace {
 
-Json Ok(Json response = Json::object()) {
-    return Json{{"status", "ok"}, {"response", std::move(response)}};
-}
-
-Json Refused(std::string_view reason) {
-    return Json{{"status", "error"}, {"response", {{"reason", reason}}}};
-}
-
-Json JoinResult(bool success, int code = 0, std::string_view reason = {}) {
-    Json result = {{"success", success}};
-    if (!success)
-        result.update({{"code", code}, {"reason", reason}});
-    return Ok({{"type", "join_result"}, {"join_result", result}});
-}
-
 // At most `count` characters of UTF-8 text; a broken sequence counts its bytes.
 std::string Cut(const std::string& text, std::size_t count) {
     std::size_t characters = 0;
@@ -149,7 +134,8 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
                         const Json& payload) {
     const auto found = _rooms.find(topic.substr(Prefix.size()));
     if (found == _rooms.end())
-        return event == "phx_join" ? JoinResult(false, 1, "no such room") : Refused("unmatched topic");
+        return event == "phx_join" ? Channels::JoinResult(false, 1, "no such room")
+                                   : Channels::Refused("unmatched topic");
     Room& room = found->second;
     const Member* member = MemberOf(room, userId);
     const bool started = !room.GameId.empty();
@@ -158,72 +144,72 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
         if (member) {
             if (started)
                 PushRoom(room, "game_start", 0, true); // A late rejoin still learns of the game.
-            return JoinResult(true);
+            return Channels::JoinResult(true);
         }
         const Json given = payload.is_object() ? payload.value("passcode", Json()) : Json();
         if (started)
-            return JoinResult(false, 1, "the game has started");
+            return Channels::JoinResult(false, 1, "the game has started");
         if (!given.is_string() || !SameBytes(given.get<std::string>(), room.Passcode))
-            return JoinResult(false, 1, "wrong passcode");
+            return Channels::JoinResult(false, 1, "wrong passcode");
         if (room.Members.size() >= SeatCount)
-            return JoinResult(false, 1, "the room is full");
+            return Channels::JoinResult(false, 1, "the room is full");
         if (_bank && _bank->Chips(userId) < room.Bet)
-            return JoinResult(false, 6, "not enough chips for the bet");
+            return Channels::JoinResult(false, 6, "not enough chips for the bet");
         const std::string username =
             _bank ? _bank->Profile(userId).value_or(Json::object()).value("username", "") : std::string();
         room.Members.push_back({userId, username, false, false});
         PushRoom(room, "player_joined", static_cast<int>(room.Members.size()), true);
-        return JoinResult(true);
+        return Channels::JoinResult(true);
     }
     if (!member)
-        return Refused("unmatched topic");
+        return Channels::Refused("unmatched topic");
     const bool owner = room.Owner == userId;
     if (event == "custom_room:update_room")
-        return Ok({{"type", "command"}, {"command", Command(room, "update_room")}});
+        return Channels::Ok({{"type", "command"}, {"command", Command(room, "update_room")}});
     if (started)
-        return Refused("the game has started");
+        return Channels::Refused("the game has started");
     if (event == "custom_room:confirm") {
         std::ranges::find(room.Members, userId, &Member::UserId)->Confirmed = true;
         PushRoom(room, "confirm");
         if (room.Members.size() == SeatCount && std::ranges::all_of(room.Members, &Member::Confirmed))
             StartGame(room);
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "custom_room:kick") {
         const Json subject = payload.is_object() ? payload.value("subject_id", Json()) : Json();
         if (!owner)
-            return Refused("only the owner may kick");
+            return Channels::Refused("only the owner may kick");
         const auto kicked = subject.is_string()
                                 ? std::ranges::find(room.Members, subject.get<std::string>(), &Member::UserId)
                                 : room.Members.end();
         if (kicked == room.Members.end() || kicked->UserId == userId)
-            return Refused("no such player");
+            return Channels::Refused("no such player");
         PushRoom(room, "player_kick", static_cast<int>(kicked - room.Members.begin()) + 1);
         room.Members.erase(kicked);
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "custom_room:close_room" || (event == "custom_room:leave" && owner)) {
         if (!owner)
-            return Refused("only the owner may close the room");
+            return Channels::Refused("only the owner may close the room");
         PushRoom(room, "stop_game");
         _rooms.erase(found);
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "custom_room:leave") {
         std::erase_if(room.Members, [&](const Member& each) { return each.UserId == userId; });
         PushRoom(room, "player_left");
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "custom_room:debug_start") {
         if (!_scripted)
-            return Refused("not allowed");
+            return Channels::Refused("not allowed");
         for (int bot = static_cast<int>(room.Members.size()) + 1; bot <= SeatCount; ++bot)
             room.Members.push_back(
                 {"bot-" + room.Id + "-" + std::to_string(bot), "Bot " + std::to_string(bot), true, true});
         StartGame(room);
-        return Ok();
+        return Channels::Ok();
     }
-    return Refused("unknown event");
+    return Channels::Refused("unknown event");
 }
 
 Json FreeRooms::List(const std::string& userId, bool open) const {
