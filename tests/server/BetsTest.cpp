@@ -34,8 +34,7 @@ protected:
         Connect(player);
         Request(player, room, "phx_join", {{"message", "hello"}});
         Wait(server::Games::FirstBotAfter + 2 * server::Games::NextBotAfter);
-        if (!PumpUntil(
-                [&] { return !PushedTypes(player, room).empty() && PushedTypes(player, room).back() == "game_start"; }))
+        if (!PumpUntil([&] { return LastPushed(player, room) == "game_start"; }))
             return {};
         const std::string gameId = Pushed(player, room).back().value("created_game_id", "");
         Request(player, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
@@ -51,8 +50,7 @@ protected:
         const std::string topic = "gameplay:" + gameId;
         EXPECT_EQ(Request(player, topic, "gameplay:finish_game", {{"win_pos", std::to_string(winner)}})["status"],
                   "ok");
-        EXPECT_TRUE(PumpUntil(
-            [&] { return !PushedTypes(player, topic).empty() && PushedTypes(player, topic).back() == "game_done"; }));
+        EXPECT_TRUE(PumpUntil([&] { return LastPushed(player, topic) == "game_done"; }));
         const Json done = Request(player, topic, "gameplay:update_game_done", {{"message", "hello"}});
         return GameCommand(JsonNode::Parse(done["response"]["command"].dump()));
     }
@@ -141,7 +139,7 @@ TEST_F(BetsTest, AFreeRoomGamePaysTheWinnerTheBetsOfTheOthersAndLeavesRatingsAlo
     }
     for (Player* each : {&ann, &bea, &cat})
         Request(*each, topic, "custom_room:confirm", {{"message", "aloha"}});
-    ASSERT_TRUE(PumpUntil([&] { return PushedTypes(bea, topic).back() == "game_start"; }));
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(bea, topic) == "game_start"; }));
     const std::string gameId = Pushed(bea, topic).back().value("created_game_id", "");
     Request(bea, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
     const std::map<std::string, int> ratingsBefore = {{"ann", Rating(ann)}, {"bea", Rating(bea)}};
@@ -198,8 +196,7 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
 
     EXPECT_EQ(gift("gift_star", "2")["status"], "ok");
     EXPECT_EQ(Chips(ann), before - 2 * price);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "chat_message"; }));
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "chat_message"; }));
     const Json shown = Pushed(ann, topic).back();
     EXPECT_EQ(shown.value("chat_type", ""), "2");
     EXPECT_EQ(shown.value("chat_codename", ""), "gift_star");

@@ -141,15 +141,32 @@ TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
 
     // The owner kicks: everyone, the kicked one too, learns the seat; the kicked one is out.
     EXPECT_EQ(Request(ann, topic, "custom_room:kick", {{"subject_id", cat.Session.UserId}})["status"], "ok");
-    ASSERT_TRUE(
-        PumpUntil([&] { return !PushedTypes(cat, topic).empty() && PushedTypes(cat, topic).back() == "player_kick"; }));
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(cat, topic) == "player_kick"; }));
     EXPECT_EQ(Pushed(cat, topic).back().value("action_player", ""), "3");
     EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["response"]["reason"],
               "unmatched topic");
 
     EXPECT_EQ(Request(ann, topic, "custom_room:close_room", {{"message", "bye"}})["status"], "ok");
-    ASSERT_TRUE(PumpUntil([&] { return PushedTypes(bea, topic).back() == "stop_game"; }));
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(bea, topic) == "stop_game"; }));
     EXPECT_TRUE(ListAll(bea).Rooms.empty());
+}
+
+TEST_F(FreeRoomTest, AGuestsLeaveFreesItsSeatAndTheOwnersLeaveClosesTheRoom) {
+    const std::string room = Seated(0, {});
+    const std::string topic = "custom_room:" + room;
+    Player& ann = players["ann"];
+    Player& bea = players["bea"];
+    Player& cat = players["cat"];
+
+    EXPECT_EQ(Request(cat, topic, "custom_room:leave", {{"message", "bye"}})["status"], "ok");
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "player_left"; }));
+    EXPECT_EQ(Pushed(ann, topic).back()["players"].size(), 2u);
+    EXPECT_EQ(ListAll(cat).Rooms.size(), 1u); // A seat is free again.
+
+    EXPECT_EQ(Request(ann, topic, "custom_room:leave", {{"message", "bye"}})["status"], "ok");
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(bea, topic) == "stop_game"; }));
+    EXPECT_TRUE(ListAll(cat).Rooms.empty());
+    EXPECT_EQ(JoinRoom(cat, room, "4321").value("success", true), false);
 }
 
 TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
@@ -168,7 +185,7 @@ TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
     }
     EXPECT_EQ(server->Rating().RunningCount(), 0); // Two of three.
     EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["status"], "ok");
-    ASSERT_TRUE(PumpUntil([&] { return PushedTypes(ann, topic).back() == "game_start"; }));
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "game_start"; }));
     const Json start = Pushed(ann, topic).back();
     EXPECT_EQ(start.value("gamestate", ""), "1");
     const std::string gameId = start.value("created_game_id", "");
@@ -218,8 +235,7 @@ TEST_F(FreeRoomTest, DebugStartFillsTheSeatsWithBotsOnlyInScriptedMode) {
     Connect(ann);
     JoinRoom(ann, room, "");
     EXPECT_EQ(Request(ann, topic, "custom_room:debug_start", {{"message", "start"}})["status"], "ok");
-    ASSERT_TRUE(
-        PumpUntil([&] { return !PushedTypes(ann, topic).empty() && PushedTypes(ann, topic).back() == "game_start"; }));
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "game_start"; }));
     const Json start = Pushed(ann, topic).back();
     ASSERT_EQ(start["players"].size(), 3u);
     EXPECT_EQ(start["players"][1].value("controlled_by_bot", false), true);

@@ -84,6 +84,12 @@ protected:
         return types;
     }
 
+    // The type of the last command pushed on the topic; empty when none was.
+    static std::string LastPushed(const Player& player, const std::string& topic) {
+        const std::vector<std::string> types = PushedTypes(player, topic);
+        return types.empty() ? std::string() : types.back();
+    }
+
     void Wait(double seconds) {
         for (double waited = 0; waited < seconds; waited += 0.05)
             Advance(0.05);
