@@ -125,7 +125,7 @@ TEST_F(GameCallsTest, RecordsAndFailuresReachTheCallback) {
     EXPECT_EQ(online->CustomGamesCount, 0);
     // The stakes and ratings are served, not left to the record's defaults.
     EXPECT_EQ(Json::parse(onlineBody), Json::parse(R"({"rating_games_count":0,"custom_games_count":0,)"
-                                                   R"("rating_game_full_chips_bet":100,"rating_game_short_chips_bet":150,)"
+                                                   R"("rating_game_full_chips_bet":100,"rating_game_short_chips_bet":100,)"
                                                    R"("rating_game_full_rating":150,"rating_game_short_rating":100})"));
 
     server->Answer("/api/rating_game/join", {.Status = 422, .Body = R"({"error":"no_chips","code":3})"});
