@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "server/Bank.h"
 #include "server/DemoApi.h"
 #include "server/Games.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace qv::server {
 
@@ -20,6 +22,10 @@ namespace {
 using Values = Api::Values;
 
 constexpr std::int64_t MaxDeviceLifetime = 2 * 24 * 3600;
+
+// The rating values, in per cent, of the two kinds of rating game; both bet `Bank::RatingBet`.
+constexpr int RatingFullRating = 150;
+constexpr int RatingShortRating = 100;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -253,13 +259,18 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         if (call.Path == "/api/license_terms_version")
             return Ok({{"license_terms_version", _settings.LicenseTermsVersion}});
         if (call.Path == "/api/users/current_online")
-            return Plain({{"rating_games_count", _games ? _games->RunningCount() : 0}, {"custom_games_count", 0}});
+            return Plain({{"rating_games_count", _games ? _games->RunningCount() - _games->RunningFreeCount() : 0},
+                          {"custom_games_count", _games ? _games->RunningFreeCount() : 0},
+                          {"rating_game_full_chips_bet", Bank::RatingBet},
+                          {"rating_game_short_chips_bet", Bank::RatingBet},
+                          {"rating_game_full_rating", RatingFullRating},
+                          {"rating_game_short_rating", RatingShortRating}});
         if (call.Path == "/api/users/current_games") {
             const auto user = UserOf(Bearer(call));
             if (!user)
                 return Unauthorized("the token is not valid");
             const std::string game = _games ? _games->RunningGameOf(user->Id) : "";
-            return Plain(game.empty() ? Json::object() : Json{{"rating_game_id", game}});
+            return Plain({{"rating_game_id", game}});
         }
         if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), QueryValues(call.Query)))
             return *answer;
@@ -345,7 +356,37 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return _games->RunningGameOf(user->Id) == value("recover_game_id")
                        ? Ok()
                        : Error(404, "not_found", 0, "no such running game of the user");
+        if (_games->IsShortForRating(user->Id))
+            return Error(403, "not_enough_chips", 3, "not enough chips for the bet");
         return Plain(_games->JoinRating(user->Id, user->Username));
+    }
+
+    if (call.Path.starts_with("/api/custom_game/")) {
+        const auto user = UserOf(Bearer(call));
+        if (!user)
+            return Unauthorized("the token is not valid");
+        if (!_games)
+            return Error(503, "unavailable", 0, "no games here");
+        FreeRooms& rooms = _games->Free();
+        if (call.Path == "/api/custom_game/create") {
+            const auto bet = Whole(value("chips_bet"));
+            if (!bet || *bet < 0 || *bet > std::numeric_limits<int>::max())
+                return Error(422, "invalid_params", 0, "the bet is no number of chips");
+            const FreeRooms::Made made = rooms.Create(user->Id, user->Username, value("roomname"),
+                                                      static_cast<int>(*bet), value("rules"), value("passcode"));
+            if (made.RoomId.empty())
+                return Error(made.Code == 3 ? 403 : 422, made.Code == 3 ? "not_enough_chips" : "invalid_params",
+                             made.Code, made.Reason);
+            return Plain({{"server", "custom_room"}, {"id", made.RoomId}, {"players", Json::array({user->Id})}});
+        }
+        if (call.Path == "/api/custom_game/list" || call.Path == "/api/custom_game/list_all")
+            return Plain(rooms.List(user->Id, call.Path == "/api/custom_game/list"));
+        if (call.Path == "/api/custom_game/invite") {
+            if (const auto refused =
+                    _games->Invite(user->Id, value("other_user_id"), value("room_id"), value("pass_code")))
+                return Error(422, "invalid_params", 0, *refused);
+            return Ok();
+        }
     }
 
     if (const ProviderCall* provider = FindProviderCall(call.Path)) {

@@ -55,6 +55,8 @@ public:
 
     // The games that the rating calls join.
     void SetGames(Games& games) { _games = &games; }
+    // Profiles, ratings and balances.
+    DemoApi& Demo() { return *_demo; }
 
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);

@@ -16,16 +16,27 @@ Json Unmatched() {
     return Reply("error", Json{{"reason", "unmatched topic"}});
 }
 
-Json Refused(const char* reason) {
-    return Reply("error", Json{{"reason", reason}});
-}
-
 // Characters, not bytes; text that is no UTF-8 counts its bytes.
 std::size_t Characters(const std::string& text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 } // namespace
+
+Json Channels::Ok(Json response) {
+    return Reply("ok", std::move(response));
+}
+
+Json Channels::Refused(std::string_view reason) {
+    return Reply("error", Json{{"reason", reason}});
+}
+
+Json Channels::JoinResult(bool success, int code, std::string_view reason) {
+    Json result = {{"success", success}};
+    if (code != 0 || !reason.empty())
+        result.update({{"code", code}, {"reason", reason}});
+    return Ok({{"type", "join_result"}, {"join_result", std::move(result)}});
+}
 
 std::string Channels::Frame(const std::string& topic, const std::string& event, const Json& payload, const Json& ref) {
     return Json{{"topic", topic}, {"event", event}, {"payload", payload}, {"ref", ref}}.dump(

@@ -40,6 +40,12 @@ public:
     // The frame that tells the peer a joined topic has failed, which then needs a new join; none when not joined.
     std::optional<std::string> Fail(const std::string& topic);
 
+    // Reply payloads ({"status", "response"}) of the room and game topics.
+    static platform::Json Ok(platform::Json response = platform::Json::object());
+    static platform::Json Refused(std::string_view reason);
+    // A join's answer; a refusal says its code and reason when it has them.
+    static platform::Json JoinResult(bool success, int code = 0, std::string_view reason = {});
+
     // Frames of the server's own, as the channels write them.
     static std::string Frame(const std::string& topic, const std::string& event, const platform::Json& payload,
                              const platform::Json& ref);

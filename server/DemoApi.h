@@ -30,14 +30,16 @@ public:
     // None when the call is not one of these. `user` is the bearer's.
     std::optional<HttpAnswer> Handle(const HttpCall& call, const std::optional<User>& user, const Api::Values& values);
 
+    // The profile record of a user, as the rating calls give it; games read and change ratings and chips through these.
+    platform::Json Profile(const User& user);
+    int Rating(const User& user);
+    int Balance(const std::string& userId, const std::string& currency, int start);
+
 private:
     std::optional<HttpAnswer> Get(const HttpCall& call, const std::optional<User>& user, const Api::Values& query);
     std::optional<HttpAnswer> Post(const HttpCall& call, const User& user, const Api::Values& values);
 
-    platform::Json Profile(const User& user);
     platform::Json Statistics(const User& user);
-    int Rating(const User& user);
-    int Balance(const std::string& userId, const std::string& currency, int start);
     HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill, bool recharge);
     HttpAnswer Tops(const User& user);
     HttpAnswer Hall(const User& user, int league, int division);

@@ -55,6 +55,11 @@ GameTable::GameTable(std::string id, std::vector<Seat> seats, const GameRules& r
     After(NewGameDealDelay, &GameTable::ReadyCards);
 }
 
+void GameTable::SetRoom(int roomType, int chipsBet) {
+    _game.State.RoomType = roomType;
+    _game.State.ChipsBet = chipsBet;
+}
+
 std::optional<int> GameTable::SeatOf(std::string_view userId) const {
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (!SeatAt(seat).IsBot && SeatAt(seat).UserId == userId)
@@ -212,6 +217,14 @@ void GameTable::Results() {
         After(AfterLastResults, &GameTable::GameDone);
     else
         After(AfterResults, &GameTable::ReadyCards);
+}
+
+bool GameTable::FinishGame(int winner) {
+    if (_finished || winner < 1 || winner > SeatCount)
+        return false;
+    _game.PerformFinishGame(winner);
+    GameDone();
+    return true;
 }
 
 void GameTable::GameDone() {

@@ -32,6 +32,8 @@ public:
     GameTable(std::string id, std::vector<Seat> seats, const GameRules& rules, Deliver deliver, double now);
 
     const std::string& Id() const { return _id; }
+    // The kind of game (1 rating game, 2 free room) and its bet, as every command carries them.
+    void SetRoom(int roomType, int chipsBet);
     const GameCommand& State() const { return _game.State; }
     // The seat of a user, 1 to 3; none for someone who does not sit here.
     std::optional<int> SeatOf(std::string_view userId) const;
@@ -51,6 +53,8 @@ public:
     bool FinalBid(int seat, int bid);
     bool Play(int seat, const std::string& cardId);
     bool Retake(int seat, const std::string& rule);
+    // Ends the game at once with the seat as its winner (a development control); false once it has ended.
+    bool FinishGame(int winner);
     // The seat's user plays again; false when no bot was playing for it.
     bool RecoverControl(int seat);
 

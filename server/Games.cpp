@@ -1,5 +1,6 @@
 #include "server/Games.h"
 
+#include "server/Bank.h"
 #include "server/Channels.h"
 
 #include <algorithm>
@@ -12,20 +13,8 @@ using namespace platform;
 
 namespace {
 
-Json Ok(Json response = Json::object()) {
-    return Json{{"status", "ok"}, {"response", std::move(response)}};
-}
-
-Json Refused(std::string_view reason) {
-    return Json{{"status", "error"}, {"response", {{"reason", reason}}}};
-}
-
-Json JoinResult(bool success) {
-    return Ok({{"type", "join_result"}, {"join_result", {{"success", success}}}});
-}
-
 Json CommandReply(const GameCommand& command) {
-    return Ok({{"type", "command"}, {"command", command.ToJSON()}});
+    return Channels::Ok({{"type", "command"}, {"command", command.ToJSON()}});
 }
 
 std::optional<int> Number(const Json& payload, const char* key) {
@@ -52,7 +41,69 @@ bool IsCodename(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
+Json ErrorReply(int code, std::string_view reason) {
+    return Json{{"status", "error"},
+                {"response", {{"type", "error"}, {"error", {{"code", code}, {"reason", reason}, {"event", ""}}}}}};
+}
+
+bool IsFlag(const Json& value) {
+    return value.is_string() && (value == "0" || value == "1");
+}
+
 } // namespace
+
+Games::Games(Push push, bool scripted, double now)
+    : _push(std::move(push)), _scripted(scripted), _now(now),
+      _free([this](const std::string& userId, const std::string& topic,
+                   const std::string& frame) { _push(userId, topic, frame); },
+            [this](const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet) {
+                return StartTable(seats, rules, 2, bet);
+            },
+            [this](const std::string& gameId) {
+                const GameTable* table = FindTable(gameId);
+                return table && !table->IsFinished();
+            },
+            scripted) {}
+
+void Games::SetBank(Bank* bank) {
+    _bank = bank;
+    _free.SetBank(bank);
+}
+
+bool Games::IsShortForRating(const std::string& userId) {
+    return _bank && RunningGameOf(userId).empty() && _bank->Chips(userId) < Bank::RatingBet;
+}
+
+int Games::RunningFreeCount() const {
+    return static_cast<int>(std::ranges::count_if(_tables, [&](const auto& entry) {
+        const auto stakes = _stakes.find(entry.first);
+        return !entry.second->IsFinished() && stakes != _stakes.end() && stakes->second.RoomType == 2;
+    }));
+}
+
+std::optional<std::string> Games::Invite(const std::string& inviterId, const std::string& inviteeId,
+                                         const std::string& roomId, const std::string& passcode) {
+    if (const auto refused = _free.CheckInvite(inviterId, roomId, passcode))
+        return refused;
+    if (!_bank || !_bank->IsUser(inviteeId) || inviteeId == inviterId)
+        return "no such invitee";
+    const Json inviter = _bank->Profile(inviterId).value_or(Json::object());
+    const Json invitee = _bank->Profile(inviteeId).value_or(Json::object());
+    const Json friends = invitee.value("friends_setting", Json::object());
+    if (friends.is_object() && friends.value("allow_game_invites", true) == false)
+        return std::nullopt; // The invitee takes no invitations; the inviter is not told.
+    if (_notify)
+        _notify(inviteeId, "notification:invite_to_free_game",
+                Json{{"notification_data",
+                      {{"type", "invite_to_free_game"},
+                       {"room_id", roomId},
+                       {"pass_code", passcode},
+                       {"sender_id", inviterId},
+                       {"sender_username", inviter.value("username", "")},
+                       {"sender_avatar", inviter.value("avatar", "")},
+                       {"sender_league", inviter.value("league", 0)}}}});
+    return std::nullopt;
+}
 
 std::string Games::RunningGameOf(const std::string& userId) const {
     for (const auto& [id, table] : _tables)
@@ -124,12 +175,98 @@ void Games::PushRoom(const Room& room, std::string_view type, bool later) {
 }
 
 void Games::StartGame(Room& room) {
-    room.GameId = "g" + std::to_string(++_made);
-    const std::string gameId = room.GameId;
-    _tables[gameId] = std::make_unique<GameTable>(
-        gameId, room.Seats, GameRules{},
-        [this, gameId](int seat, const GameCommand& command) { Deliver(gameId, seat, command); }, _now);
+    room.GameId = StartTable(room.Seats, GameRules{}, 1, _bank ? Bank::RatingBet : 0);
     PushRoom(room, "game_start");
+}
+
+std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int roomType,
+                              int bet) {
+    const std::string gameId = "g" + std::to_string(++_made);
+    Stakes& stakes = _stakes[gameId];
+    stakes.RoomType = roomType;
+    stakes.Bet = bet;
+    stakes.UsersBefore = Json::object();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const GameTable::Seat& seat = seats[i];
+        const std::string key = std::to_string(i + 1);
+        if (seat.IsBot || !_bank) {
+            stakes.UsersBefore[key] = Bank::BotProfile(seat.UserId, seat.Username);
+            stakes.Held.push_back(seat.IsBot ? bet : 0);
+            continue;
+        }
+        stakes.UsersBefore[key] = _bank->Profile(seat.UserId).value_or(Bank::BotProfile(seat.UserId, seat.Username));
+        stakes.Held.push_back(_bank->HoldBet(gameId, seat.UserId, bet));
+    }
+    auto table = std::make_unique<GameTable>(
+        gameId, seats, rules, [this, gameId](int seat, const GameCommand& command) { Deliver(gameId, seat, command); },
+        _now);
+    table->SetRoom(roomType, bet);
+    _tables[gameId] = std::move(table);
+    return gameId;
+}
+
+void Games::Settle(const std::string& gameId) {
+    GameTable* table = FindTable(gameId);
+    Stakes& stakes = _stakes[gameId];
+    if (!table || !table->IsFinished() || stakes.Settled)
+        return;
+    if (!_bank) {
+        stakes.Settled = Json::object();
+        return;
+    }
+    std::vector<Bank::Seat> seats;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        const GameTable::Seat& at = table->SeatAt(seat);
+        const auto place = table->State().Result.find(seat);
+        seats.push_back({at.UserId, at.Username, at.IsBot, stakes.Held.at(static_cast<std::size_t>(seat - 1)),
+                         place == table->State().Result.end() ? 0 : place->second});
+    }
+    stakes.Settled = _bank->Settle(gameId, seats, stakes.Bet, stakes.RoomType == 1, stakes.UsersBefore);
+}
+
+Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {
+    Settle(gameId);
+    Json command = table.ViewFor(seat, "update_game_done").ToJSON();
+    const auto stakes = _stakes.find(gameId);
+    if (stakes != _stakes.end() && stakes->second.Settled)
+        for (const auto& [key, value] : stakes->second.Settled->items())
+            command[key] = value;
+    return Channels::Ok({{"type", "command"}, {"command", command}});
+}
+
+Json Games::SendGift(const std::string& userId, const std::string& gameId, GameTable& table, const Json& payload) {
+    const int seat = *table.SeatOf(userId);
+    const auto refused = [&] { return CommandReply(table.ViewFor(seat, "validation_error")); };
+    const Json receiverId = payload.is_object() ? payload.value("receiver_id", Json()) : Json();
+    const Json product = payload.is_object() ? payload.value("product_id", Json()) : Json();
+    const auto count = Number(payload, "count");
+    if (!receiverId.is_string() || !product.is_string() || !count || *count < 1 || *count > Bank::MaxGiftCount ||
+        !IsFlag(payload.value("private", Json())) || !IsFlag(payload.value("anon", Json())))
+        return refused();
+    int receiver = 0;
+    for (int other = 1; other <= SeatCount; ++other)
+        if (other != seat && table.SeatAt(other).UserId == receiverId.get<std::string>())
+            receiver = other;
+    const auto price = Bank::GiftPrice(product.get<std::string>());
+    if (!receiver || !price)
+        return refused();
+    if (_bank && !_bank->Pay(userId, *price * *count))
+        return ErrorReply(6, "not enough chips for the gift");
+    for (int to = 1; to <= SeatCount; ++to) {
+        if (table.SeatAt(to).IsBot)
+            continue;
+        GameCommand command = table.ViewFor(to, "chat_message");
+        command.Player = command.Sender = seat;
+        command.Receiver = receiver;
+        command.SenderId = userId;
+        command.ReceiverId = receiverId.get<std::string>();
+        command.ChatCodename = product.get<std::string>();
+        command.ChatType = 2;
+        command.Priv = payload.value("private", "0") == "1";
+        command.Anon = payload.value("anon", "0") == "1";
+        Deliver(gameId, to, command);
+    }
+    return Channels::Ok();
 }
 
 void Games::Deliver(const std::string& gameId, int seat, const GameCommand& command) {
@@ -155,21 +292,27 @@ void Games::Tick(double now) {
         if (room.Seats.size() == SeatCount)
             StartGame(room);
     }
-    for (auto& [id, table] : _tables)
+    _free.Tick();
+    for (auto& [id, table] : _tables) {
         table->Tick(now);
+        if (table->IsFinished())
+            Settle(id);
+    }
 }
 
 Json Games::Receive(const std::string& userId, const std::string& topic, const std::string& event,
                     const Json& payload) {
+    if (topic.starts_with(FreeRooms::Prefix))
+        return _free.Receive(userId, topic, event, payload);
     if (topic.starts_with(RoomPrefix)) {
         const auto room = _rooms.find(topic.substr(RoomPrefix.size()));
         if (room == _rooms.end())
-            return event == "phx_join" ? JoinResult(false) : Refused("unmatched topic");
+            return event == "phx_join" ? Channels::JoinResult(false) : Channels::Refused("unmatched topic");
         return ReceiveRoom(userId, room->second, event);
     }
     GameTable* table = FindTable(topic.substr(GamePrefix.size()));
     if (!table || !table->SeatOf(userId))
-        return event == "phx_join" ? JoinResult(false) : Refused("unmatched topic");
+        return event == "phx_join" ? Channels::JoinResult(false) : Channels::Refused("unmatched topic");
     return ReceiveGame(userId, *table, event, payload);
 }
 
@@ -177,23 +320,23 @@ Json Games::ReceiveRoom(const std::string& userId, Room& room, const std::string
     const bool seated = std::ranges::any_of(room.Seats, [&](const auto& seat) { return seat.UserId == userId; });
     if (event == "phx_join") {
         if (!seated)
-            return JoinResult(false);
+            return Channels::JoinResult(false);
         if (!room.GameId.empty())
             PushRoom(room, "game_start", true); // A late rejoin still learns of the game.
-        return JoinResult(true);
+        return Channels::JoinResult(true);
     }
     if (!seated)
-        return Refused("unmatched topic");
+        return Channels::Refused("unmatched topic");
     if (event == "auto_room:update_room")
-        return Ok({{"type", "command"}, {"command", RoomCommand(room, "update_room")}});
+        return Channels::Ok({{"type", "command"}, {"command", RoomCommand(room, "update_room")}});
     if (event == "auto_room:leave") {
         if (room.GameId.empty()) {
             std::erase_if(room.Seats, [&](const auto& seat) { return seat.UserId == userId; });
             PushRoom(room, "player_left");
         }
-        return Ok();
+        return Channels::Ok();
     }
-    return Refused("unknown event");
+    return Channels::Refused("unknown event");
 }
 
 Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::string& event, const Json& payload) {
@@ -201,13 +344,13 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     const auto view = [&](std::string_view type) { return CommandReply(table.ViewFor(seat, type)); };
     const auto checked = [&](bool accepted) {
         if (accepted)
-            return Ok();
+            return Channels::Ok();
         GameCommand refusal = table.ViewFor(seat, "validation_error");
         return CommandReply(refusal);
     };
     if (event == "phx_join") {
         table.Announce(seat, "player_joined");
-        return JoinResult(true);
+        return Channels::JoinResult(true);
     }
     if (event == "gameplay:update_game")
         return view("update_game");
@@ -220,7 +363,9 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     if (event == "gameplay:update_wait_for_play")
         return view("update_wait_for_play");
     if (event == "gameplay:update_game_done")
-        return view(table.IsFinished() ? "update_game_done" : "update_game");
+        return table.IsFinished() ? FinalRecord(table.Id(), table, seat) : view("update_game");
+    if (event == "gameplay:send_gift")
+        return SendGift(userId, table.Id(), table, payload);
     if (event == "gameplay:bid") {
         const auto bid = Number(payload, "bid");
         return checked(bid && table.Bid(seat, *bid));
@@ -257,7 +402,7 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     }
     if (event == "gameplay:recover_control") {
         table.RecoverControl(seat);
-        return Ok();
+        return Channels::Ok();
     }
     if (event == "gameplay:chat_message") {
         const Json product = payload.is_object() ? payload.value("product", Json()) : Json();
@@ -266,13 +411,17 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
             *receiver > SeatCount)
             return checked(false);
         table.Announce(seat, "chat_message", product.get<std::string>(), *receiver);
-        return Ok();
+        return Channels::Ok();
     }
-    if (event == "gameplay:finish_game")
-        return _scripted ? Ok() : Refused("not allowed");
+    if (event == "gameplay:finish_game") {
+        if (!_scripted)
+            return Channels::Refused("not allowed");
+        const auto winner = Number(payload, "win_pos");
+        return checked(winner && table.FinishGame(*winner));
+    }
     if (event == "gameplay:leave")
-        return Ok();
-    return Refused("unknown event");
+        return Channels::Ok();
+    return Channels::Refused("unknown event");
 }
 
 } // namespace qv::server

@@ -2,6 +2,7 @@
 
 #include "platform/data/Json.h"
 #include "server/GameTable.h"
+#include "server/Rooms.h"
 
 #include <functional>
 #include <array>
@@ -13,8 +14,12 @@
 
 namespace qv::server {
 
+class Bank;
+
 // The rating games: waiting rooms ("auto_room:" + id) that bots fill, and the games they start ("gameplay:" + id),
-// each a `GameTable`. Everything lives in memory. A user is known by the id of the socket's token, never by a frame.
+// each a `GameTable`; the free rooms (`FreeRooms`) start theirs on the same tables. Games live in memory; with a
+// `Bank` their bets are taken at the start and paid out at the end. A user is known by the id of the socket's
+// token, never by a frame.
 class Games {
 public:
     static constexpr double FirstBotAfter = 2;  // Seconds after the room opened.
@@ -25,11 +30,27 @@ public:
     // A frame to every socket of the user that joined the topic.
     using Push = std::function<void(const std::string& userId, const std::string& topic, const std::string& frame)>;
 
-    Games(Push push, bool scripted, double now) : _push(std::move(push)), _scripted(scripted), _now(now) {}
+    // A frame on "lobby" to the user's sockets.
+    using Notify =
+        std::function<void(const std::string& userId, const std::string& event, const platform::Json& payload)>;
+
+    Games(Push push, bool scripted, double now);
+
+    // Without one, no chips are bet and no ratings change.
+    void SetBank(Bank* bank);
+    void SetNotify(Notify notify) { _notify = std::move(notify); }
 
     static bool IsGameTopic(std::string_view topic) {
-        return topic.starts_with(RoomPrefix) || topic.starts_with(GamePrefix);
+        return topic.starts_with(RoomPrefix) || topic.starts_with(GamePrefix) || topic.starts_with(FreeRooms::Prefix);
     }
+
+    // True when the user sits at no running game and has fewer chips than a rating game's bet.
+    bool IsShortForRating(const std::string& userId);
+
+    FreeRooms& Free() { return _free; }
+    // Sends the invitation to the invitee's lobby; a reason when it is refused.
+    std::optional<std::string> Invite(const std::string& inviterId, const std::string& inviteeId,
+                                      const std::string& roomId, const std::string& passcode);
 
     // The body of the answer to a rating join: the running game, else a waiting room.
     platform::Json JoinRating(const std::string& userId, const std::string& username);
@@ -44,6 +65,8 @@ public:
     // The game the user sits at and that has not ended; empty when none.
     std::string RunningGameOf(const std::string& userId) const;
     int RunningCount() const;
+    // Running games of free rooms.
+    int RunningFreeCount() const;
 
 private:
     struct Room {
@@ -58,6 +81,14 @@ private:
     // `later`: on the next tick, once the join that asked for it has been answered.
     void PushRoom(const Room& room, std::string_view type, bool later = false);
     void StartGame(Room& room);
+    // A table for the seats, its bets held; its id.
+    std::string StartTable(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int roomType, int bet);
+    // Pays out a game that ended, once.
+    void Settle(const std::string& gameId);
+    // The final record of a seat: the table's view and what the settling added.
+    platform::Json FinalRecord(const std::string& gameId, GameTable& table, int seat);
+    platform::Json SendGift(const std::string& userId, const std::string& gameId, GameTable& table,
+                            const platform::Json& payload);
     platform::Json ReceiveRoom(const std::string& userId, Room& room, const std::string& event);
     platform::Json ReceiveGame(const std::string& userId, GameTable& table, const std::string& event,
                                const platform::Json& payload);
@@ -70,6 +101,19 @@ private:
     std::map<std::string, Room> _rooms;
     std::vector<std::array<std::string, 3>> _later; // User, topic, frame.
     std::map<std::string, std::unique_ptr<GameTable>> _tables;
+
+    // What a game bet and, once it ended, what it paid.
+    struct Stakes {
+        int RoomType = 1;
+        int Bet = 0;
+        std::vector<int> Held;
+        platform::Json UsersBefore;
+        std::optional<platform::Json> Settled;
+    };
+    std::map<std::string, Stakes> _stakes;
+    Bank* _bank = nullptr;
+    Notify _notify;
+    FreeRooms _free;
 };
 
 } // namespace qv::server

@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Api.h"
+#include "server/Bank.h"
 #include "server/Channels.h"
 #include "server/Games.h"
 #include "server/Crypto.h"
@@ -108,7 +109,10 @@ struct Server::Impl {
             Frames.push_back({socket, incoming, text});
     }
 
+    std::unique_ptr<Bank> Money;
     std::unique_ptr<Games> Play;
+
+    void Notify(const std::string& userId, const std::string& event, const Json& payload);
 
     bool MayJoinChat(const std::string& topic, const std::string& userId);
     void PostChat(const std::string& topic, const std::string& userId, const std::string& text);
@@ -569,6 +573,13 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
                     socket->Send(frame);
         },
         set.Mode == ServerOptions::Mode::Scripted, impl->Now());
+    impl->Money = std::make_unique<Bank>(impl->Data, impl->Calls->Demo());
+    if (const int returned = impl->Money->ReturnHeldBets())
+        impl->Options.Log("returned the " + std::to_string(returned) + " held bets of games that did not end");
+    impl->Play->SetBank(impl->Money.get());
+    impl->Play->SetNotify([server](const std::string& userId, const std::string& event, const Json& payload) {
+        server->Notify(userId, event, payload);
+    });
     impl->Calls->SetGames(*impl->Play);
     if (set.Mode == ServerOptions::Mode::Demo) {
         impl->Calls->Seed();
@@ -680,12 +691,15 @@ void Server::Push(const std::string& frame, std::optional<int> port) {
     Each(port, [&](auto& socket) { socket.Send(frame); });
 }
 
-void Server::NotifyUser(const std::string& userId, const std::string& event, const Json& payload) {
+void Server::Impl::Notify(const std::string& userId, const std::string& event, const Json& payload) {
     const std::string frame = Channels::Frame("lobby", event, payload, Json());
-    Each({}, [&](auto& socket) {
-        if (socket.UserId() == userId && socket.Joined("lobby"))
-            socket.Send(frame);
-    });
+    for (std::size_t i = 0; i < Sockets.size(); ++i)
+        if (Sockets[i]->UserId() == userId && Sockets[i]->Joined("lobby"))
+            Sockets[i]->Send(frame);
+}
+
+void Server::NotifyUser(const std::string& userId, const std::string& event, const Json& payload) {
+    _impl->Notify(userId, event, payload);
 }
 
 void Server::FailTopic(const std::string& topic, std::optional<int> port) {

@@ -31,6 +31,8 @@ CREATE TABLE IF NOT EXISTS chat_messages(id INTEGER PRIMARY KEY, relationship_id
                                          inserted_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS user_values(user_id INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
                                        PRIMARY KEY(user_id, key)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS held_bets(game_id TEXT NOT NULL, user_id INTEGER NOT NULL, chips INTEGER NOT NULL,
+                                     PRIMARY KEY(game_id, user_id)) WITHOUT ROWID;
 )";
 
 // One prepared statement with its values bound, finalised when it goes.
@@ -248,6 +250,53 @@ void Store::SetUserValue(const std::string& userId, const std::string& key, cons
     upsert.Step();
     if (upsert.Failed())
         throw std::runtime_error("the store failed to keep a value");
+}
+
+void Store::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string reason = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw std::runtime_error("the store failed: " + reason);
+    }
+}
+
+void Store::MoveChips(const std::string& gameId, const std::string& userId, const std::string& balance, int held) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        SetUserValue(userId, "chips", balance);
+        const auto change = [&](const char* sql, std::initializer_list<std::string> values) {
+            Statement statement(_db, sql, values);
+            statement.Step();
+            if (statement.Failed())
+                throw std::runtime_error("the store failed to keep a bet");
+        };
+        if (held > 0)
+            change("INSERT OR REPLACE INTO held_bets(game_id, user_id, chips) VALUES(?, ?, ?)",
+                   {gameId, userId, std::to_string(held)});
+        else
+            change("DELETE FROM held_bets WHERE game_id = ? AND user_id = ?", {gameId, userId});
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Store::HoldBet(const std::string& gameId, const std::string& userId, int chips, int balanceAfter) {
+    MoveChips(gameId, userId, std::to_string(balanceAfter), chips);
+}
+
+void Store::ReleaseBet(const std::string& gameId, const std::string& userId, int balanceAfter) {
+    MoveChips(gameId, userId, std::to_string(balanceAfter), 0);
+}
+
+std::vector<Store::HeldBet> Store::HeldBets() {
+    Statement select(_db, "SELECT game_id, user_id, chips FROM held_bets ORDER BY game_id, user_id", {});
+    std::vector<HeldBet> bets;
+    while (select.Step())
+        bets.push_back({select.Text(0), select.Text(1), static_cast<int>(select.Number(2))});
+    return bets;
 }
 
 } // namespace qv::server

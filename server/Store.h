@@ -75,7 +75,22 @@ public:
     std::optional<std::string> UserValue(const std::string& userId, const std::string& key);
     void SetUserValue(const std::string& userId, const std::string& key, const std::string& value);
 
+    // Chips bet on a running game: taken from the balance and held, in one step, until the game settles them. A
+    // restart finds the bets of the games it lost here.
+    struct HeldBet {
+        std::string GameId;
+        std::string UserId;
+        int Chips = 0;
+    };
+    void HoldBet(const std::string& gameId, const std::string& userId, int chips, int balanceAfter);
+    // The bet is no longer held and the balance is set, in one step.
+    void ReleaseBet(const std::string& gameId, const std::string& userId, int balanceAfter);
+    std::vector<HeldBet> HeldBets();
+
 private:
+    void Exec(const char* sql);
+    void MoveChips(const std::string& gameId, const std::string& userId, const std::string& balance, int held);
+
     sqlite3* _db = nullptr;
     int _lock = -1;
 };

@@ -2,11 +2,11 @@
 
 #include "accounts/handlers/VkMessageHandler.h"
 #include "accounts/scenes/AuthorizationScene.h"
-#include "accounts/scenes/MainMenuScene.h"
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
 #include "app/demo/ChatDemo.h"
+#include "app/demo/MenuDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -21,6 +21,9 @@
 #include "gameend/demo/ScoreListDemo.h"
 #include "gameend/podium/PodiumScreens.h"
 #include "gameend/scorelist/ScoreListPanel.h"
+#include "menu/loading/LoadingScreenLogic.h"
+#include "menu/loading/LoadingScreenTemplate.h"
+#include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "table/Quorvane.h"
@@ -33,8 +36,8 @@ namespace qv {
 
 namespace {
 
-// The scene "game play" with the real chat and the downloaded packs in the place of the table's stand-ins; gifts fly
-// over the seats' canvas.
+// The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
+// table's stand-ins; gifts fly over the seats' canvas.
 void RegisterGamePlayChat() {
     platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
         Quorvane& table = GamePlayScene::Build(
@@ -43,6 +46,11 @@ void RegisterGamePlayChat() {
         platform::GameObject& packsObject = table.Packs->GetGameObject();
         table.Packs->DestroyImmediate();
         table.Packs = packsObject.AddComponent<DlcTablePacks>();
+        if (LoadingScreenLogic* loading = LoadingScreenTemplate::Instantiate()) {
+            if (table.LoadingScreen)
+                table.LoadingScreen->DestroyImmediate();
+            table.LoadingScreen = loading;
+        }
         platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
         platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
         chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
@@ -72,6 +80,7 @@ void RegisterContent() {
     PacksDemo::Register();
     PodiumDemo::Register();
     SignInDemo::Register();
+    MenuDemo::Register();
 }
 
 const char* FirstScene() {

@@ -129,7 +129,7 @@ TEST_F(ProviderSignInEndToEndTest, FacebookLinksFromTheMenuBehindTheBlockScreen)
     }));
     Step(30);
 
-    Press("Canvas/Mini Profile/Link Buttons/Link Facebook");
+    Press("Canvas/User Profile/Page/Link Buttons/Link Facebook");
     EXPECT_TRUE(Find("Canvas/Block Screen").ActiveSelf());
     ASSERT_TRUE(Fake<FakeFacebookSignIn>().Answer.Resolve(
         SignInResult::Passed({.Token = "fb-install-token", .UserId = "fb-user-1"})));

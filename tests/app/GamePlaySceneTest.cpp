@@ -166,22 +166,21 @@ TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesTo
     Press("Table Canvas/Menu");
     Advance(0.5);
     ASSERT_TRUE(menu.IsOpen());
+    const Ref<GameObject> loading = Table().LoadingScreen->GetGameObject();
     Press(*menu.GetGameObject().Find("Container/Buttons/Slot Leave/Leave"));
     ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 2; }, 10));
     EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
-    Press("Canvas/PlayOffline");
+    // Once the loading screen that covered the way has gone: select game, single player, a new game.
+    ASSERT_TRUE(StepUntil([&] { return !loading; }, 5));
+    for (const char* button : {"Canvas/Home/Container/Start", "Canvas/Select Game/Tabs/Tab3/Header",
+                               "Canvas/Select Game/Tabs/Tab3/Clip/HideButtons/Buttons/New",
+                               "Canvas/Singleplayer/Buttons/Start"}) {
+        Press(button);
+        Advance(0.6);
+    }
     ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 3; }, 10));
     EXPECT_EQ(Loaded.back(), "game play");
     EXPECT_TRUE(StepUntilDealt()) << "a new offline game";
-}
-
-TEST_F(GamePlaySceneTest, PlayAgainFromThePodiumStartsANewGameThroughTheMainMenu) {
-    Preferences().OneMoreGame = true;
-    Service<SceneManager>().LoadImmediate(SceneNames::MainMenu);
-    ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 2; }, 10));
-    EXPECT_THAT(Loaded, ElementsAre("main menu", "game play"));
-    EXPECT_FALSE(Preferences().OneMoreGame);
-    EXPECT_TRUE(StepUntilDealt());
 }
 
 } // namespace

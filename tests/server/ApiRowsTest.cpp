@@ -309,6 +309,8 @@ TEST_F(ApiRowsTest, SocialRowsSendTheirRequests) {
          "/api/notifications/is_friends_allowed", true, Body::Form, "value=1"},
         {"UpdateIsMessagesAllowed", [](H& h, Outcome& o) { h.UpdateIsMessagesAllowed(false, Res(o)); }, "POST",
          "/api/notifications/is_messages_allowed", true, Body::Form, "value=0"},
+        {"CustomRoomInvite", [](H& h, Outcome& o) { h.CustomRoomInvite("44", "c7", "0123", Res(o)); }, "POST",
+         "/api/custom_game/invite", true, Body::Form, "other_user_id=44&room_id=c7&pass_code=0123"},
         {"FriendsList", [](H& h, Outcome& o) { h.FriendsList(Rec<FriendsListDTO>(o)); }, "GET",
          "/api/relationships/list", true, Body::None, "", Shape::Record, R"({"data":{}})", "HTTP GetFriendsList"},
         {"FriendsRequest", [](H& h, Outcome& o) { h.FriendsRequest("44", Res(o)); }, "POST",

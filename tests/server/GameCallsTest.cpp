@@ -103,6 +103,7 @@ TEST_F(GameCallsTest, RecordsAndFailuresReachTheCallback) {
     Call([&](HttpWrapper& h, auto done) {
         h.GetCurrentGames([&, done](const HttpResponseResult& result, const auto& record) {
             EXPECT_TRUE(result.Success);
+            EXPECT_EQ(result.DataAsText.value_or(""), R"({"rating_game_id":""})");
             games = record;
             done();
         });
@@ -111,15 +112,21 @@ TEST_F(GameCallsTest, RecordsAndFailuresReachTheCallback) {
     EXPECT_EQ(games->RatingGameId, "");
 
     std::optional<CurrentOnlineDTO> online;
+    std::string onlineBody;
     Call([&](HttpWrapper& h, auto done) {
-        h.GetCurrentOnline([&, done](auto&, const auto& record) {
+        h.GetCurrentOnline([&, done](const HttpResponseResult& result, const auto& record) {
+            onlineBody = result.DataAsText.value_or("");
             online = record;
             done();
         });
     });
     ASSERT_TRUE(online);
     EXPECT_EQ(online->RatingGamesCount, 0);
-    EXPECT_EQ(online->RatingGameShortChipsBet, 150); // Absent: the default.
+    EXPECT_EQ(online->CustomGamesCount, 0);
+    // The stakes and ratings are served, not left to the record's defaults.
+    EXPECT_EQ(Json::parse(onlineBody), Json::parse(R"({"rating_games_count":0,"custom_games_count":0,)"
+                                                   R"("rating_game_full_chips_bet":100,"rating_game_short_chips_bet":100,)"
+                                                   R"("rating_game_full_rating":150,"rating_game_short_rating":100})"));
 
     server->Answer("/api/rating_game/join", {.Status = 422, .Body = R"({"error":"no_chips","code":3})"});
     bool called = false;
@@ -165,6 +172,12 @@ TEST_F(GameCallsTest, TheCurrentGameIsTheOneTheUserSitsAt) {
         });
     });
     EXPECT_EQ(recover.Path, "/api/rating_game/recover");
+    Call([&](HttpWrapper& h, auto done) {
+        h.RecoverGame(games->RatingGameId + "x", [done](auto&, bool recovered) {
+            EXPECT_FALSE(recovered) << "not a game of the user";
+            done();
+        });
+    });
 }
 
 } // namespace

@@ -39,6 +39,11 @@ public:
         return *_servers.emplace_back(std::move(started));
     }
 
+    // Stops the server, as a restart does; its store's lock goes with it.
+    void Stop(server::Server& stopped) {
+        std::erase_if(_servers, [&](const auto& each) { return each.get() == &stopped; });
+    }
+
 private:
     std::vector<std::unique_ptr<server::Server>> _servers;
 };

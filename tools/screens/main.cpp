@@ -72,6 +72,19 @@ const std::vector<Shot> kExtraShots = {
     {"welcome", "welcome demo", 40},
     {"authorization-countries", "authorization countries demo", 60},
     {"pick-flag", "pick flag demo", 20},
+    // The menu of a signed-in user; the scene's own picture would show the way to "authorization".
+    {"main-menu", "menu home demo", 40},
+    {"menu-home", "menu home demo", 40},
+    {"menu-select-game", "menu select game demo", 40},
+    {"menu-select-game-rating", "menu select game rating demo", 40},
+    {"menu-select-game-rooms", "menu select game rooms demo", 40},
+    {"menu-select-game-single", "menu select game single demo", 40},
+    {"menu-single-player", "menu single player demo", 40},
+    {"menu-profile-open", "menu profile open demo", 40},
+    {"menu-loading", "menu loading demo", 20},
+    {"no-session", "no session demo", 40},
+    {"no-connection", "no connection demo", 40},
+    {"rate-us", "rate us demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

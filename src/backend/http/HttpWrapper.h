@@ -143,6 +143,7 @@ public:
     const std::string is_invite_game_allowed = "/api/notifications/is_invite_game_allowed";
     const std::string is_friends_allowed = "/api/notifications/is_friends_allowed";
     const std::string is_messages_allowed = "/api/notifications/is_messages_allowed";
+    const std::string path_custom_room_invite = "/api/custom_game/invite";
     const std::string path_friends_list = "/api/relationships/list";
     const std::string path_friends_request = "/api/relationships/request";
     const std::string path_friends_accept = "/api/relationships/accept";
@@ -310,6 +311,9 @@ public:
     void UpdateIsInviteAllowed(bool value, ResultCallback callback);
     void UpdateIsFriendsAllowed(bool value, ResultCallback callback);
     void UpdateIsMessagesAllowed(bool value, ResultCallback callback);
+    // Invites a user into a free room with its passcode.
+    void CustomRoomInvite(const std::string& otherUserId, const std::string& roomId, const std::string& passCode,
+                          ResultCallback callback);
     // The whole URL, without `Host`, and with the cache off.
     void GetWebSettings(const std::string& url, RecordCallback<WebSettingsDTO> callback);
     void FriendsList(RecordCallback<FriendsListDTO> callback);

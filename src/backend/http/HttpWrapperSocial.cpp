@@ -48,6 +48,12 @@ void HttpWrapper::FriendsList(RecordCallback<FriendsListDTO> callback) {
     Get(path_friends_list, WithRecord<FriendsListDTO>(std::move(callback)));
 }
 
+void HttpWrapper::CustomRoomInvite(const std::string& otherUserId, const std::string& roomId,
+                                   const std::string& passCode, ResultCallback callback) {
+    PostForm(path_custom_room_invite, {{"other_user_id", otherUserId}, {"room_id", roomId}, {"pass_code", passCode}},
+             std::move(callback));
+}
+
 void HttpWrapper::FriendsRequest(const std::string& friendId, ResultCallback callback) {
     QDebug::Log("HTTP FriendsRequest " + friendId);
     PostForm(path_friends_request, {{"second_user_id", friendId}}, std::move(callback));

@@ -1,0 +1,130 @@
+#include "server/Bank.h"
+
+#include "server/DemoApi.h"
+#include "server/Store.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace qv::server {
+
+using namespace platform;
+
+namespace {
+
+// The gifts of the demo's gift pack and their prices in chips.
+constexpr std::array<std::pair<std::string_view, int>, 5> GiftPrices = {{
+    {"gift_box", 10},
+    {"gift_star", 20},
+    {"gift_heart", 30},
+    {"gift_flower", 40},
+    {"gift_cup", 100},
+}};
+
+} // namespace
+
+bool Bank::IsUser(const std::string& userId) {
+    return _store.FindUser(userId).has_value();
+}
+
+int Bank::Chips(const std::string& userId) {
+    return _accounts.Balance(userId, "chips", DemoApi::StartChips);
+}
+
+int Bank::Rating(const std::string& userId) {
+    const auto user = _store.FindUser(userId);
+    return user ? _accounts.Rating(*user) : 0;
+}
+
+std::optional<Json> Bank::Profile(const std::string& userId) {
+    const auto user = _store.FindUser(userId);
+    if (!user)
+        return std::nullopt;
+    return _accounts.Profile(*user);
+}
+
+Json Bank::BotProfile(const std::string& id, const std::string& username) {
+    return {{"id", id},    {"username", username}, {"rating", 0}, {"rating_diff", 0},
+            {"league", 0}, {"division", 0},        {"chips", 0},  {"coins", 0}};
+}
+
+int Bank::HoldBet(const std::string& gameId, const std::string& userId, int bet) {
+    const int balance = Chips(userId);
+    const int held = std::clamp(bet, 0, std::max(balance, 0));
+    if (held > 0)
+        _store.HoldBet(gameId, userId, held, balance - held);
+    return held;
+}
+
+Json Bank::Settle(const std::string& gameId, const std::vector<Seat>& seats, int bet, bool rated,
+                  const Json& usersBefore) {
+    int pot = 0;
+    for (const Seat& seat : seats)
+        pot += seat.IsBot ? bet : seat.Held;
+    Json users = usersBefore.is_object() ? usersBefore : Json::object();
+    Json updated = Json::object(), details = Json::object(), total = Json::object(), elo = Json::object();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const Seat& seat = seats[i];
+        const std::string key = std::to_string(i + 1);
+        const bool won = seat.Place == 1;
+        const int above = static_cast<int>(std::ranges::count_if(
+            seats, [&](const Seat& other) { return other.Place > 0 && other.Place < seat.Place; }));
+        const int below =
+            static_cast<int>(std::ranges::count_if(seats, [&](const Seat& other) { return other.Place > seat.Place; }));
+        const int held = seat.IsBot ? bet : seat.Held;
+        const int chips = (won ? pot : 0) - held;
+        int change = rated ? RatingStep * (below - above) : 0;
+        if (!seat.IsBot) {
+            const int rating = Rating(seat.UserId);
+            change = std::max(change, -rating); // A rating never falls below 0.
+            if (change != 0)
+                _store.SetUserValue(seat.UserId, "rating", std::to_string(rating + change));
+            const int balance = Chips(seat.UserId) + (won ? pot : 0);
+            _store.ReleaseBet(gameId, seat.UserId, balance);
+        }
+        if (!users.contains(key))
+            users[key] = seat.IsBot ? BotProfile(seat.UserId, seat.Username) : Profile(seat.UserId).value_or(Json());
+        Json after = seat.IsBot ? users[key] : Profile(seat.UserId).value_or(users[key]);
+        if (!seat.IsBot)
+            after["rating_diff"] = change;
+        updated[key] = std::move(after);
+        const Json item = {{"rating", change}, {"coins", 0},          {"chips", chips},
+                           {"source", "game"}, {"sourcex", "result"}, {"protected", false}};
+        details[key] = {{"user_id", seat.UserId},
+                        {"elo", change},
+                        {"coins", 0},
+                        {"chips", chips},
+                        {"coins_bet", 0},
+                        {"chips_bet", held},
+                        {"win", won},
+                        {"protected", false},
+                        {"details", Json::array({item})}};
+        total[key] = {{"rating", change},  {"coins", 0},    {"chips", chips},
+                      {"source", "total"}, {"sourcex", ""}, {"protected", false}};
+        elo[key] = change;
+    }
+    return {{"users", users}, {"updated_users", updated}, {"details", details}, {"total", total}, {"elo", elo}};
+}
+
+int Bank::ReturnHeldBets() {
+    const auto bets = _store.HeldBets();
+    for (const Store::HeldBet& bet : bets)
+        _store.ReleaseBet(bet.GameId, bet.UserId, Chips(bet.UserId) + bet.Chips);
+    return static_cast<int>(bets.size());
+}
+
+std::optional<int> Bank::GiftPrice(std::string_view codename) {
+    const auto found = std::ranges::find(GiftPrices, codename, &std::pair<std::string_view, int>::first);
+    return found == GiftPrices.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+bool Bank::Pay(const std::string& userId, int chips) {
+    const int balance = Chips(userId);
+    if (chips < 0 || balance < chips)
+        return false;
+    _store.SetUserValue(userId, "chips", std::to_string(balance - chips));
+    return true;
+}
+
+} // namespace qv::server

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/model/GameRules.h"
+#include "platform/data/Json.h"
+#include "server/GameTable.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::server {
+
+class Bank;
+
+// The free rooms ("custom_room:" + id): made by a user with a name, a passcode, a chips bet and rules, joined with the
+// passcode, started once three seated users confirmed. Their games run on the same tables as the rating games. A
+// passcode is never shown: lists and commands only say whether a room has one.
+class FreeRooms {
+public:
+    static constexpr std::string_view Prefix = "custom_room:";
+    static constexpr std::size_t LongestName = 12; // Characters.
+
+    using Push = std::function<void(const std::string& userId, const std::string& topic, const std::string& frame)>;
+    // Starts the room's game; its id.
+    using Start =
+        std::function<std::string(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet)>;
+    // Whether the game still runs.
+    using Running = std::function<bool(const std::string& gameId)>;
+
+    FreeRooms(Push push, Start start, Running running, bool scripted)
+        : _push(std::move(push)), _start(std::move(start)), _running(std::move(running)), _scripted(scripted) {}
+
+    void SetBank(Bank* bank) { _bank = bank; }
+
+    struct Made {
+        std::string RoomId;
+        int Code = 0; // 3 for a bet above the user's chips.
+        std::string Reason;
+    };
+    // The owner sits in it at once. The name is cut to `LongestName` characters.
+    Made Create(const std::string& userId, const std::string& username, const std::string& name, int bet,
+                const std::string& rulesText, const std::string& passcode);
+
+    // The reply payload to a frame on one of the rooms' topics.
+    platform::Json Receive(const std::string& userId, const std::string& topic, const std::string& event,
+                           const platform::Json& payload);
+
+    // {"user_id", "rooms", "member_rooms", "member_games"}; `open` lists only rooms with a free seat.
+    platform::Json List(const std::string& userId, bool open) const;
+
+    // Refused (a reason) unless the inviter sits in the waiting room and the passcode is the room's.
+    std::optional<std::string> CheckInvite(const std::string& inviterId, const std::string& roomId,
+                                           const std::string& passcode) const;
+
+    void Tick();
+
+    int Waiting() const;
+
+private:
+    struct Member {
+        std::string UserId;
+        std::string Username;
+        bool Confirmed = false;
+        bool IsBot = false;
+    };
+    struct Room {
+        std::string Id;
+        std::string Name;
+        std::string Owner;
+        std::string Passcode;
+        int Bet = 0;
+        GameRules Rules;
+        std::vector<Member> Members;
+        std::string GameId; // Set once the game started.
+    };
+
+    platform::Json Command(const Room& room, std::string_view type, int actionPlayer = 0) const;
+    platform::Json Info(const Room& room) const;
+    // `later`: on the next tick, once the join that caused it has been answered.
+    void PushRoom(const Room& room, std::string_view type, int actionPlayer = 0, bool later = false);
+    void StartGame(Room& room);
+    static const Member* MemberOf(const Room& room, const std::string& userId);
+
+    Push _push;
+    Start _start;
+    Running _running;
+    bool _scripted;
+    Bank* _bank = nullptr;
+    int _made = 0;
+    std::map<std::string, Room> _rooms;
+    std::vector<std::array<std::string, 3>> _later; // User, topic, frame.
+};
+
+} // namespace qv::server

@@ -1,0 +1,65 @@
+#include "menu/scene/MenuPopups.h"
+
+#include "accounts/scenes/AuthPopups.h"
+#include "core/popups/animations/WarningPopupAnim.h"
+#include "core/popups/small/NoChipsPopup.h"
+#include "core/popups/small/PopupRateUs.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace qv::MenuPopups {
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+void AddMessage(PopupController& controller, PopupType type, const std::string& name, const std::string& key) {
+    const AuthPopups::Card card =
+        AuthPopups::AddCard(controller, type, name, "Popup/" + key + "/Title", "Popup/" + key + "/Message");
+    AuthPopups::AddCardButton(card, "OK", "Popup/Common/OK", 0).Clicked.Wire(&card.Dialog, &Popup::Hide);
+}
+
+void AddNoChips(PopupController& controller) {
+    const AuthPopups::Card card =
+        AuthPopups::AddCard(controller, PopupType::NoChips, "No Chips", "Popup/NoChips/Title", "Popup/NoChips/Message");
+    auto& analytics = card.Dialog.GetGameObject().AddComponent<NoChipsPopup>();
+    card.Dialog.OnShow.Wire(&analytics, &NoChipsPopup::Show);
+    Button& more = AuthPopups::AddCardButton(card, "Buy More", "Popup/NoChips/BuyMore", -140);
+    more.Clicked.Wire(&analytics, &NoChipsPopup::BuyMoreEvent);
+    more.Clicked.Wire(&card.Dialog, &Popup::Hide);
+    AuthPopups::AddCardButton(card, "OK", "Popup/Common/OK", 140, Theme::Secondary)
+        .Clicked.Wire(&card.Dialog, &Popup::Hide);
+}
+
+void AddRateUs(PopupController& controller) {
+    auto& popup = AddBox(controller, "Rate Us").AddComponent<PopupRateUs>();
+    controller.popups.push_back(popup);
+    Image& face = AddPanel(popup, "Card", At({}, {620, 380}));
+    face.GetGameObject().SetActive(false);
+    popup.Container = face.GetGameObject().GetRectTransform();
+    AddLabel(face, "Title", At({0, 130}, {560, 60}), Term("Popup/RateUs/Title"), TitleStyle());
+    AddLabel(face, "Message", At({0, 20}, {560, 150}), Term("Popup/RateUs/Message"));
+    auto& anim = popup.GetGameObject().AddComponent<WarningPopupAnim>();
+    anim.ContentRect = face.GetGameObject().GetRectTransform();
+    anim.ContentGroup = face.GetGameObject().AddComponent<CanvasGroup>();
+    popup.WarningPopupAnim = anim;
+    AddButton(face, "Later", At({-140, -130}, {240, 70}), Term("Popup/RateUs/Later"), Theme::Secondary)
+        .Clicked.Wire(&popup, &PopupRateUs::Hide);
+    AddButton(face, "Rate", At({140, -130}, {240, 70}), Term("Popup/RateUs/Rate"))
+        .Clicked.Wire(&popup, &PopupRateUs::RateUs);
+}
+
+} // namespace
+
+PopupController& Build(Canvas& canvas) {
+    PopupController& controller = AuthPopups::AddController(canvas);
+    AddMessage(controller, PopupType::NoSession, "No Session", "NoSession");
+    AddMessage(controller, PopupType::NoConnection, "No Connection", "NoConnection");
+    AddNoChips(controller);
+    AddMessage(controller, PopupType::ServerMaintenance, "Server Maintenance", "ServerMaintenance");
+    AddRateUs(controller);
+    AuthPopups::AddUpdateClient(controller);
+    return controller;
+}
+
+} // namespace qv::MenuPopups

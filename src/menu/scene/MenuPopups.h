@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/popups/PopupController.h"
+#include "platform/ui/Canvas.h"
+
+namespace qv::MenuPopups {
+
+// The menu's popup controller with its blackout and the popups that the menu and the services over it open: no
+// session, no connection, no chips, server maintenance, rate us and update client.
+PopupController& Build(platform::Canvas& canvas);
+
+} // namespace qv::MenuPopups

@@ -1,0 +1,265 @@
+#include "engine/model/GameCommand.h"
+#include "server/Bank.h"
+#include "server/GameClients.h"
+#include "server/Games.h"
+#include "server/Store.h"
+
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+using namespace platform;
+using server::Bank;
+using server::DemoApi;
+
+class BetsTest : public GameClients {
+protected:
+    HttpResponseResult JoinRating(const Player& player, std::optional<JoinGameResult>* record = nullptr) {
+        Act(player);
+        std::optional<HttpResponseResult> answer;
+        Http().JoinRatingGame(0, [&](const HttpResponseResult& result, const std::optional<JoinGameResult>& joined) {
+            if (record)
+                *record = joined;
+            answer = result;
+        });
+        return Await(answer);
+    }
+
+    // A rating game of the user and two bots, joined on its topic; its id.
+    std::string RatingGame(Player& player) {
+        std::optional<JoinGameResult> joined;
+        EXPECT_TRUE(JoinRating(player, &joined).Success);
+        const std::string room = "auto_room:" + joined.value().RoomId;
+        Connect(player);
+        Request(player, room, "phx_join", {{"message", "hello"}});
+        Wait(server::Games::FirstBotAfter + 2 * server::Games::NextBotAfter);
+        if (!PumpUntil([&] { return LastPushed(player, room) == "game_start"; }))
+            return {};
+        const std::string gameId = Pushed(player, room).back().value("created_game_id", "");
+        Request(player, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
+        return gameId;
+    }
+
+    int SeatOf(const Player& player, const std::string& gameId) {
+        return *server->Rating().FindTable(gameId)->SeatOf(player.Session.UserId);
+    }
+
+    // Ends the game with the winner and reads the final record as the client does.
+    GameCommand Finish(Player& player, const std::string& gameId, int winner) {
+        const std::string topic = "gameplay:" + gameId;
+        EXPECT_EQ(Request(player, topic, "gameplay:finish_game", {{"win_pos", std::to_string(winner)}})["status"],
+                  "ok");
+        EXPECT_TRUE(PumpUntil([&] { return LastPushed(player, topic) == "game_done"; }));
+        const Json done = Request(player, topic, "gameplay:update_game_done", {{"message", "hello"}});
+        return GameCommand(JsonNode::Parse(done["response"]["command"].dump()));
+    }
+
+    int Rating(const Player& player) {
+        return std::stoi(server->Data().UserValue(player.Session.UserId, "rating").value_or("-1"));
+    }
+};
+
+TEST_F(BetsTest, ARatingJoinShortOfTheBetGetsCode3) {
+    Player& ann = SignUp("ann");
+    server->Data().SetUserValue(ann.Session.UserId, "chips", std::to_string(Bank::RatingBet - 1));
+    const HttpResponseResult refused = JoinRating(ann);
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.Error.Code, 3);
+    EXPECT_EQ(server->Rating().RunningCount(), 0);
+
+    server->Data().SetUserValue(ann.Session.UserId, "chips", std::to_string(Bank::RatingBet));
+    EXPECT_TRUE(JoinRating(ann).Success);
+}
+
+TEST_F(BetsTest, ARatingGameTakesTheBetsAtTheStartAndPaysTheWinnerAndRatesTheSeatsAtTheEnd) {
+    struct Case {
+        bool UserWins;
+        int RatingBefore;
+    };
+    for (const Case& test : {Case{true, 1000}, Case{false, 1000}}) {
+        SCOPED_TRACE(std::to_string(test.UserWins) + " " + std::to_string(test.RatingBefore));
+        Player& ann = SignUp("u" + std::to_string(players.size()));
+        server->Data().SetUserValue(ann.Session.UserId, "rating", std::to_string(test.RatingBefore));
+        const int ratingBefore = test.RatingBefore;
+        const std::string gameId = RatingGame(ann);
+        ASSERT_FALSE(gameId.empty());
+        EXPECT_EQ(Chips(ann), DemoApi::StartChips - Bank::RatingBet);
+        EXPECT_EQ(server->Data().HeldBets().size(), 1u);
+
+        const int seat = SeatOf(ann, gameId);
+        const int winner = test.UserWins ? seat : seat % 3 + 1;
+        const GameCommand done = Finish(ann, gameId, winner);
+        ASSERT_EQ(done.CommandType, "update_game_done");
+        const int place = done.Result.at(seat);
+        EXPECT_EQ(place == 1, test.UserWins);
+        const int expectedDiff = Bank::RatingStep * ((3 - place) - (place - 1));
+
+        // Every seat is in each map, as the end-of-game screens read them.
+        for (int each = 1; each <= 3; ++each) {
+            EXPECT_TRUE(done.Users.contains(each));
+            EXPECT_TRUE(done.UpdatedUsers.contains(each));
+            EXPECT_TRUE(done.ScoreDetailing.contains(each));
+            EXPECT_TRUE(done.Total.contains(each));
+        }
+        const int chips = test.UserWins ? 2 * Bank::RatingBet : -Bank::RatingBet;
+        EXPECT_EQ(done.Users.at(seat).Rating, ratingBefore);
+        EXPECT_EQ(done.UpdatedUsers.at(seat).Rating, ratingBefore + expectedDiff);
+        EXPECT_EQ(done.UpdatedUsers.at(seat).Chips(), DemoApi::StartChips + chips);
+        EXPECT_EQ(done.ScoreDetailing.at(seat).Elo, expectedDiff);
+        EXPECT_EQ(done.ScoreDetailing.at(seat).Chips, chips);
+        EXPECT_EQ(done.ScoreDetailing.at(seat).ChipsBet, Bank::RatingBet);
+        EXPECT_EQ(done.ScoreDetailing.at(seat).Win, test.UserWins);
+        EXPECT_EQ(done.Total.at(seat).Chips, chips);
+        EXPECT_EQ(done.Total.at(seat).Rating, expectedDiff);
+
+        // And so the store holds it: nothing held any more.
+        EXPECT_EQ(Chips(ann), DemoApi::StartChips + chips);
+        EXPECT_EQ(Rating(ann), ratingBefore + expectedDiff);
+        EXPECT_TRUE(server->Data().HeldBets().empty());
+        // A second ask pays nothing twice.
+        Finish(ann, gameId, winner);
+        EXPECT_EQ(Chips(ann), DemoApi::StartChips + chips);
+    }
+}
+
+TEST_F(BetsTest, AFreeRoomGamePaysTheWinnerTheBetsOfTheOthersAndLeavesRatingsAlone) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    Act(ann);
+    std::optional<std::optional<JoinGameResult>> made;
+    Http().CreateCustomRoom("Stakes", 200, GameRules(), "7", "", "", "",
+                            [&](const HttpResponseResult&, const std::optional<JoinGameResult>& room) { made = room; });
+    const std::string room = Await(made).value().RoomId;
+    const std::string topic = "custom_room:" + room;
+    for (Player* each : {&ann, &bea, &cat}) {
+        Connect(*each);
+        Request(*each, topic, "phx_join", {{"passcode", "7"}});
+    }
+    for (Player* each : {&ann, &bea, &cat})
+        Request(*each, topic, "custom_room:confirm", {{"message", "aloha"}});
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(bea, topic) == "game_start"; }));
+    const std::string gameId = Pushed(bea, topic).back().value("created_game_id", "");
+    Request(bea, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
+    const std::map<std::string, int> ratingsBefore = {{"ann", Rating(ann)}, {"bea", Rating(bea)}};
+
+    const GameCommand done = Finish(bea, gameId, SeatOf(bea, gameId));
+    EXPECT_EQ(done.RoomType, 2);
+    EXPECT_EQ(done.ChipsBet, 200);
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips + 400);
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips - 200);
+    EXPECT_EQ(Chips(cat), DemoApi::StartChips - 200);
+    EXPECT_EQ(Rating(ann), ratingsBefore.at("ann"));
+    EXPECT_EQ(Rating(bea), ratingsBefore.at("bea"));
+    EXPECT_EQ(done.ScoreDetailing.at(SeatOf(bea, gameId)).Elo, 0);
+}
+
+TEST_F(BetsTest, ARestartOfTheBackEndReturnsTheBetsOfTheGamesItLost) {
+    Player& ann = SignUp("ann");
+    const std::string gameId = RatingGame(ann);
+    ASSERT_FALSE(gameId.empty());
+    ASSERT_EQ(Chips(ann), DemoApi::StartChips - Bank::RatingBet);
+
+    ann.Socket.reset();
+    const std::filesystem::path folder = Folder.Path() / "server";
+    backEnds->Stop(*server);
+    server = &StartServer(folder);
+    PointClientAt(*server);
+
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips);
+    EXPECT_TRUE(server->Data().HeldBets().empty());
+    EXPECT_EQ(server->Rating().FindTable(gameId), nullptr);
+    EXPECT_THAT(serverLog, testing::Contains(testing::HasSubstr("returned the 1 held bets")));
+
+    // Once only: a second restart returns nothing more.
+    backEnds->Stop(*server);
+    server = &StartServer(folder);
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips);
+}
+
+TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
+    Player& ann = SignUp("ann");
+    const std::string gameId = RatingGame(ann);
+    ASSERT_FALSE(gameId.empty());
+    const std::string topic = "gameplay:" + gameId;
+    const server::GameTable& table = *server->Rating().FindTable(gameId);
+    const int seat = SeatOf(ann, gameId);
+    const std::string receiver = table.SeatAt(seat % 3 + 1).UserId;
+    const auto gift = [&](const std::string& product, const std::string& count) {
+        return Request(
+            ann, topic, "gameplay:send_gift",
+            {{"receiver_id", receiver}, {"product_id", product}, {"count", count}, {"private", "0"}, {"anon", "1"}});
+    };
+    const int price = Bank::GiftPrice("gift_star").value();
+    const int before = Chips(ann);
+
+    EXPECT_EQ(gift("gift_star", "2")["status"], "ok");
+    EXPECT_EQ(Chips(ann), before - 2 * price);
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "chat_message"; }));
+    const Json shown = Pushed(ann, topic).back();
+    EXPECT_EQ(shown.value("chat_type", ""), "2");
+    EXPECT_EQ(shown.value("chat_codename", ""), "gift_star");
+    EXPECT_EQ(shown.value("receiver_id", ""), receiver);
+
+    server->Data().SetUserValue(ann.Session.UserId, "chips", std::to_string(price - 1));
+    const Json refused = gift("gift_star", "1");
+    EXPECT_EQ(refused["response"]["type"], "error");
+    EXPECT_EQ(refused["response"]["error"]["code"], 6);
+    EXPECT_EQ(Chips(ann), price - 1);
+
+    // Not a gift, a count out of range, a receiver who does not sit here: refused, nothing paid.
+    for (const auto& [product, count] : {std::pair{"no_such_gift", "1"}, {"gift_box", "0"}, {"gift_box", "100"}})
+        EXPECT_EQ(gift(product, count)["response"]["command"].value("type", ""), "validation_error")
+            << product << count;
+    EXPECT_EQ(Request(ann, topic, "gameplay:send_gift",
+                      {{"receiver_id", ann.Session.UserId},
+                       {"product_id", "gift_box"},
+                       {"count", "1"},
+                       {"private", "0"},
+                       {"anon", "0"}})["response"]["command"]
+                  .value("type", ""),
+              "validation_error");
+    EXPECT_EQ(Chips(ann), price - 1);
+}
+
+// The rule itself, over a store of its own: places, bets held, bots, the floor of a rating.
+TEST(BankRule, TheFirstPlaceTakesEveryBetAndRatingsMoveByThePlacesBeatenNeverBelowZero) {
+    TempFolder folder;
+    server::Store store;
+    ASSERT_EQ(store.Open(folder.Path()), "");
+    DemoApi accounts(store, [] { return std::int64_t{0}; });
+    Bank bank(store, accounts);
+    const server::User ann = store.CreateUser("ann"), bea = store.CreateUser("bea");
+    store.SetUserValue(ann.Id, "rating", "1000");
+    store.SetUserValue(bea.Id, "rating", "30");
+    store.SetUserValue(bea.Id, "chips", "60");
+
+    EXPECT_EQ(bank.HoldBet("g1", ann.Id, 100), 100);
+    EXPECT_EQ(bank.HoldBet("g1", bea.Id, 100), 60); // All it has.
+    EXPECT_EQ(bank.Chips(bea.Id), 0);
+    const Json paid =
+        bank.Settle("g1", {{ann.Id, "ann", false, 100, 1}, {"bot-1", "Bot", true, 0, 2}, {bea.Id, "bea", false, 60, 3}},
+                    100, true, Json::object());
+    EXPECT_EQ(bank.Chips(ann.Id), 900 + 260); // Its bet, the bot's and what bea had.
+    EXPECT_EQ(bank.Chips(bea.Id), 0);
+    EXPECT_EQ(bank.Rating(ann.Id), 1000 + 2 * Bank::RatingStep);
+    EXPECT_EQ(bank.Rating(bea.Id), 0);
+    EXPECT_EQ(paid["elo"], (Json{{"1", 2 * Bank::RatingStep}, {"2", 0}, {"3", -30}}));
+    EXPECT_EQ(paid["details"]["3"]["chips_bet"], 60);
+    EXPECT_EQ(paid["details"]["1"]["chips"], 160);
+    EXPECT_EQ(paid["users"]["2"]["username"], "Bot");
+    EXPECT_EQ(paid["updated_users"]["1"]["rating"], 1000 + 2 * Bank::RatingStep);
+    EXPECT_TRUE(store.HeldBets().empty());
+    EXPECT_EQ(bank.ReturnHeldBets(), 0);
+
+    // Unrated: chips move, ratings stay.
+    bank.HoldBet("g2", ann.Id, 100);
+    bank.Settle("g2", {{ann.Id, "ann", false, 100, 3}, {"bot-1", "Bot", true, 0, 1}, {bea.Id, "bea", false, 0, 2}}, 100,
+                false, Json::object());
+    EXPECT_EQ(bank.Chips(ann.Id), 1060);
+    EXPECT_EQ(bank.Rating(ann.Id), 1000 + 2 * Bank::RatingStep);
+}
+
+} // namespace
+} // namespace qv::test
