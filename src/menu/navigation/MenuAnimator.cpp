@@ -265,23 +265,22 @@ void MenuAnimator::RoomCreateToSelectGame() {
 }
 
 void MenuAnimator::SelectGameToRight(const ScreenRef& rightScreen) {
-    if (Refused())
-        return;
-    Sequence sequence = Sequence::Create(this);
-    Sequence profile = Track();
-    profile.Append(MoveX(UserProfile, -2 - W(), 4));
-    profile.AppendCallback([rect = UserProfile] { SetActive(rect, false); });
-    sequence.Insert(0, profile);
-    sequence.Insert(0, MoveX(SelectGame, -2 - W(), 9));
-    Sequence right = Track();
-    right.AppendCallback([rightScreen] { SetActive(rightScreen, true); });
-    PutAtX(rightScreen, W640() / 3);
-    right.Append(MoveX(rightScreen, 0, 8));
-    sequence.Insert(0, right);
-    Play(sequence);
+    SlideToRight(rightScreen, W640() / 3);
 }
 
 void MenuAnimator::SelectGameToRightExpand(const ScreenRef& rightScreen) {
+    SlideToRight(rightScreen, W() / 3);
+}
+
+void MenuAnimator::RightToSelectGame(const ScreenRef& rightScreen) {
+    SlideBackFromRight(rightScreen, W640() / 3);
+}
+
+void MenuAnimator::RightToSelectGameExpand(const ScreenRef& rightScreen) {
+    SlideBackFromRight(rightScreen, W() / 3);
+}
+
+void MenuAnimator::SlideToRight(const ScreenRef& rightScreen, float fromX) {
     if (Refused())
         return;
     Sequence sequence = Sequence::Create(this);
@@ -292,13 +291,13 @@ void MenuAnimator::SelectGameToRightExpand(const ScreenRef& rightScreen) {
     sequence.Insert(0, MoveX(SelectGame, -2 - W(), 9));
     Sequence right = Track();
     right.AppendCallback([rightScreen] { SetActive(rightScreen, true); });
-    PutAtX(rightScreen, W() / 3);
+    PutAtX(rightScreen, fromX);
     right.Append(MoveX(rightScreen, 0, 8));
     sequence.Insert(0, right);
     Play(sequence);
 }
 
-void MenuAnimator::RightToSelectGame(const ScreenRef& rightScreen) {
+void MenuAnimator::SlideBackFromRight(const ScreenRef& rightScreen, float toX) {
     Kill();
     Sequence sequence = Sequence::Create(this);
     Sequence profile = Track();
@@ -307,22 +306,7 @@ void MenuAnimator::RightToSelectGame(const ScreenRef& rightScreen) {
     sequence.Insert(0, profile);
     sequence.Insert(0, MoveX(SelectGame, 0, 9));
     Sequence right = Track();
-    right.Append(MoveX(rightScreen, W640() / 3, 8));
-    right.AppendCallback([rightScreen] { SetActive(rightScreen, false); });
-    sequence.Insert(0, right);
-    Play(sequence);
-}
-
-void MenuAnimator::RightToSelectGameExpand(const ScreenRef& rightScreen) {
-    Kill();
-    Sequence sequence = Sequence::Create(this);
-    Sequence profile = Track();
-    profile.AppendCallback([rect = UserProfile] { SetActive(rect, true); });
-    profile.Append(MoveX(UserProfile, MiniProfileWidth - W() - 2, 4));
-    sequence.Insert(0, profile);
-    sequence.Insert(0, MoveX(SelectGame, 0, 9));
-    Sequence right = Track();
-    right.Append(MoveX(rightScreen, W() / 3, 8));
+    right.Append(MoveX(rightScreen, toX, 8));
     right.AppendCallback([rightScreen] { SetActive(rightScreen, false); });
     sequence.Insert(0, right);
     Play(sequence);

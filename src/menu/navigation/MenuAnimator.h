@@ -72,6 +72,9 @@ protected:
     void Start() override;
 
 private:
+    // Select game slides out to the left while the right screen comes in from `fromX`, and back.
+    void SlideToRight(const platform::Ref<platform::RectTransform>& rightScreen, float fromX);
+    void SlideBackFromRight(const platform::Ref<platform::RectTransform>& rightScreen, float toX);
     float Frames(float count) const { return count * _maxFrameToSec; }
     const platform::AnimationCurve& Curve();
     platform::Tween MoveX(const platform::Ref<platform::RectTransform>& rect, float x, float frames);
