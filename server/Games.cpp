@@ -129,6 +129,8 @@ void Games::StartGame(Room& room) {
     _tables[gameId] = std::make_unique<GameTable>(
         gameId, room.Seats, GameRules{},
         [this, gameId](int seat, const GameCommand& command) { Deliver(gameId, seat, command); }, _now);
+    if (TableOpened)
+        TableOpened(*_tables[gameId]);
     PushRoom(room, "game_start");
 }
 
@@ -146,7 +148,13 @@ void Games::Tick(double now) {
     for (const auto& [userId, topic, frame] : std::exchange(_later, {}))
         _push(userId, topic, frame);
     for (auto& [id, room] : _rooms) {
-        if (!room.GameId.empty() || room.Seats.empty() || room.NextBotAt > now)
+        if (!room.GameId.empty() || room.Seats.empty())
+            continue;
+        if (room.Seats.size() >= SeatCount) { // Filled by users alone.
+            StartGame(room);
+            continue;
+        }
+        if (room.NextBotAt > now)
             continue;
         const int bot = static_cast<int>(room.Seats.size()) + 1;
         room.Seats.push_back({"bot-" + room.Id + "-" + std::to_string(bot), "Bot " + std::to_string(bot), true});
@@ -219,8 +227,18 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
         return view("update_wait_for_final_bid");
     if (event == "gameplay:update_wait_for_play")
         return view("update_wait_for_play");
-    if (event == "gameplay:update_game_done")
-        return view(table.IsFinished() ? "update_game_done" : "update_game");
+    if (event == "gameplay:update_game_done") {
+        if (!table.IsFinished())
+            return view("update_game");
+        // The players' records before and after the game, the same while no rating is stored.
+        Json command = table.ViewFor(seat, "update_game_done").ToJSON();
+        Json users = Json::object();
+        for (int at = 1; at <= SeatCount; ++at)
+            users[std::to_string(at)] = {{"id", table.SeatAt(at).UserId}, {"username", table.SeatAt(at).Username}};
+        command["users"] = users;
+        command["updated_users"] = users;
+        return Ok({{"type", "command"}, {"command", command}});
+    }
     if (event == "gameplay:bid") {
         const auto bid = Number(payload, "bid");
         return checked(bid && table.Bid(seat, *bid));
