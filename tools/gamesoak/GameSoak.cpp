@@ -235,8 +235,13 @@ SoakResult RunSoak(const SoakOptions& options) {
             for (const Seat* seat : players) {
                 const SoakClient& client = *seat->Client;
                 std::vector<std::string> seen;
-                for (std::size_t i = 0; i < seat->JournalAtEnd && i < journal.size(); ++i)
+                std::vector<std::string> own; // The journal's moves of this client's seat.
+                const std::string prefix = std::to_string(client.Position()) + " ";
+                for (std::size_t i = 0; i < seat->JournalAtEnd && i < journal.size(); ++i) {
                     seen.push_back(SeenForm(journal[i]));
+                    if (journal[i].starts_with(prefix))
+                        own.push_back(OwnForm(journal[i]));
+                }
                 const std::string who = "game " + gameId + ", seat " + std::to_string(client.Position());
                 if (client.Dropped()) {
                     if (!IsInOrder(client.Seen(), seen))
@@ -250,17 +255,18 @@ SoakResult RunSoak(const SoakOptions& options) {
                                             "; first difference at " + std::to_string(at) + ": saw" +
                                             Describe(client.Seen(), at) + "; journal" + Describe(seen, at));
                 }
-                if (!IsInOrder(client.Accepted(), seen))
-                    result.Faults.push_back(who + ": its accepted moves are not in the journal in order");
-                // Nobody else moved for a seat that stayed.
-                const std::string prefix = std::to_string(client.Position()) + " ";
-                const auto own = std::ranges::count_if(seen, [&](const std::string& move) {
-                    return move.starts_with(prefix) ||
-                           (move.starts_with("retake ") && std::ranges::count(client.Accepted(), move) > 0);
-                });
-                if (!client.Dropped() && own != std::ssize(client.Accepted()))
+                // Its accepted moves are its seat's in the journal, in order; all of them, unless a bot played for it.
+                if (!IsInOrder(client.Accepted(), own))
+                    result.Faults.push_back(who + ": its accepted moves are not its seat's in the journal in order");
+                else if (!client.Dropped() && client.Accepted() != own) {
+                    std::size_t at = 0;
+                    while (at < own.size() && at < client.Accepted().size() && own[at] == client.Accepted()[at])
+                        ++at;
                     result.Faults.push_back(who + ": " + std::to_string(client.Accepted().size()) +
-                                            " of its moves were accepted, the journal holds " + std::to_string(own));
+                                            " of its moves were accepted, the journal holds " +
+                                            std::to_string(own.size()) + "; accepted" +
+                                            Describe(client.Accepted(), at) + "; journal" + Describe(own, at));
+                }
             }
         }
         if (result.Games != options.Games)

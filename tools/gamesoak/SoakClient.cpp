@@ -47,14 +47,18 @@ std::string Trimmed(std::string text) {
 
 } // namespace
 
-std::string SeenForm(const std::string& journalEntry) {
+std::string OwnForm(const std::string& journalEntry) {
     const std::string entry = Trimmed(journalEntry);
     const std::size_t event = entry.find(' ');
-    if (event == std::string::npos)
-        return entry;
-    if (entry.compare(event + 1, 8, "discard ") == 0)
+    if (event != std::string::npos && entry.compare(event + 1, 8, "discard ") == 0)
         return entry.substr(0, event + 8);
-    if (entry.compare(event + 1, 7, "retake ") == 0)
+    return entry;
+}
+
+std::string SeenForm(const std::string& journalEntry) {
+    const std::string entry = OwnForm(journalEntry);
+    const std::size_t event = entry.find(' ');
+    if (event != std::string::npos && entry.compare(event + 1, 7, "retake ") == 0)
         return entry.substr(event + 1);
     return entry;
 }
@@ -127,7 +131,7 @@ void SoakClient::Send(const std::string& topic, const std::string& event, Json p
     const std::string ref = std::to_string(++_ref);
     if (!note.empty())
         _moves[ref] = std::move(note);
-    _socket->Send(server::Channels::Frame(topic, event, payload, Json(ref)));
+    _socket->Send(server::Channels::Frame(topic, event, payload, Json(ref))); // A closed one comes back to a resync.
 }
 
 void SoakClient::Fault(const std::string& what) {
@@ -246,7 +250,7 @@ void SoakClient::Answer(const GameCommand& view) {
         const auto* wanted = std::get_if<moves::Retake>(&move);
         if (!wanted || view.GetRetakeRule(view.Position) != wanted->Rule)
             return false;
-        Send(topic, "gameplay:retake", {{"rule", wanted->Rule}}, "retake " + wanted->Rule);
+        Send(topic, "gameplay:retake", {{"rule", wanted->Rule}}, seat + " retake " + wanted->Rule);
         return true;
     };
     const auto surrender = [&](const BotMove& move) {

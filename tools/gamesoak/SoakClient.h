@@ -43,6 +43,7 @@ public:
     int MaxDeals() const { return _options.MaxDeals; }
     // Moves as "seat event value", the discards without their cards, the retakes without their seat.
     const std::vector<std::string>& Seen() const { return _seen; }
+    // Its own moves as "seat event value", the discards without their cards.
     const std::vector<std::string>& Accepted() const { return _accepted; }
     const std::vector<std::string>& Faults() const { return _faults; }
 
@@ -76,7 +77,9 @@ private:
     bool _over = false;
 };
 
-// The form of a journal entry that a client can see: a discard without its cards, a retake without its seat.
+// The form of a journal entry that its seat's client notes: a discard without its cards.
+std::string OwnForm(const std::string& journalEntry);
+// The form that every client can see: a retake without its seat, too.
 std::string SeenForm(const std::string& journalEntry);
 
 } // namespace qv::gamesoak
