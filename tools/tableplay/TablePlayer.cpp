@@ -15,6 +15,7 @@
 #include "table/scene/StandIns.h"
 
 #include <iostream>
+#include <thread>
 #include <variant>
 
 namespace qv::tableplay {
@@ -27,6 +28,7 @@ constexpr double FrameSeconds = 1.0 / 60;
 constexpr double PanelSettleSeconds = 0.6; // A panel's opening has ended.
 constexpr double PlayRetrySeconds = 2;     // A dragged card that is still in the hand by then was refused.
 constexpr int DragFrames = 12;
+constexpr int IoFrames = 4;
 constexpr int GrabSteps = 16;     // Points tried across a card for one that nothing covers.
 constexpr float GrabSpan = 0.9f;  // Of the card's width, so that its very edge is left alone.
 constexpr int ViewFrames = 30;
@@ -172,6 +174,12 @@ int TablePlayer::Run() {
     _lastCommandTime = Now();
     for (;;) {
         Engine::Current().Step(FrameSeconds);
+        // Online, the loopback transfers get frames in which no time passes, so that the stepped clock does not run
+        // ahead of them.
+        for (int i = 0; _options.Online && i < IoFrames; ++i) {
+            std::this_thread::yield();
+            Engine::Current().Step(0);
+        }
         if (_error)
             return Fail("an error was logged: " + *_error);
         if (Engine::Current().IsQuitRequested())
