@@ -174,9 +174,9 @@ int TablePlayer::Run() {
     _lastCommandTime = Now();
     for (;;) {
         Engine::Current().Step(FrameSeconds);
-        // Online, the loopback transfers get frames in which no time passes, so that the stepped clock does not run
-        // ahead of them.
-        for (int i = 0; _options.Online && i < IoFrames; ++i) {
+        // Online, until the table opens, the loopback transfers get frames in which no time passes, so that the
+        // stepped clock does not run ahead of the sign-in's probe and requests.
+        for (int i = 0; _options.Online && !Quorvane::Instance && i < IoFrames; ++i) {
             std::this_thread::yield();
             Engine::Current().Step(0);
         }
@@ -304,6 +304,9 @@ Card* TablePlayer::HandCard(Quorvane& table, const std::string& id) const {
 }
 
 bool TablePlayer::Decide(Quorvane& table) {
+    // Online, a bot that took the seat over is sent away as a person would: "Play on".
+    if (table.UserMissedBlock && Press(table.UserMissedBlock->GetGameObject(), "Panel/Card/Recover"))
+        return true;
     const auto opened = [](const auto& panel) { return panel && panel->Anim && panel->Anim->IsOpened(); };
     const bool anyPanel = opened(table.RetakeControl) || opened(table.BidControl) || opened(table.WidowControl) ||
                           opened(table.DiscardControl) || opened(table.BidControlFinal);
