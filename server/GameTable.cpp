@@ -43,6 +43,7 @@ GameTable::GameTable(std::string id, std::vector<Seat> seats, const GameRules& r
         UserItem player;
         player.Id = seat.UserId;
         player.Username = seat.Username;
+        player.Position = static_cast<int>(players.size()) + 1;
         players.push_back(player);
     }
     _game.Initialize(players, 1, platform::Random::Range(1, SeatCount + 1), rules);
@@ -148,6 +149,19 @@ void GameTable::Note(int seat, std::string_view event, std::string_view value) {
     _journal.push_back(std::to_string(seat) + " " + std::string(event) + " " + std::string(value));
 }
 
+void GameTable::WatchBefore(const BotMove& move) const {
+    if (_watcher)
+        _watcher->BeforeMove(State(), move);
+}
+
+void GameTable::WatchAfter(bool scored) const {
+    if (!_watcher)
+        return;
+    _watcher->AfterMove(State());
+    if (scored)
+        _watcher->DealScored(State());
+}
+
 void GameTable::SendTurn() {
     Broadcast("wait_for");
     const int seat = State().WaitFor;
@@ -210,8 +224,7 @@ void GameTable::WaitForPlay() {
     SendTurn();
 }
 
-void GameTable::Results() {
-    _game.Results();
+void GameTable::SendResults() {
     Broadcast("results");
     if (GameHelper::IsGameDone(State()))
         After(AfterLastResults, &GameTable::GameDone);
@@ -319,7 +332,9 @@ bool GameTable::Bid(int seat, int bid) {
         return false;
     _turnDue.reset();
     Note(seat, "bid", std::to_string(bid));
+    WatchBefore(moves::Bid{bid});
     _game.PeformBid(bid);
+    WatchAfter();
     if (GameHelper::CheckBids(State()))
         WaitForTakeWidow();
     else
@@ -336,7 +351,9 @@ bool GameTable::TakeWidow(int seat) {
     for (const CardValue& card : State().Cards)
         if (CardStatus::IsWidow(card.Status()))
             _widowIds.emplace_back(card.Id());
+    WatchBefore(moves::TakeWidow{});
     _game.PerformTakeWidow();
+    WatchAfter();
     _widowShown = true;
     Broadcast("take_widow");
     After(AfterWidow, &GameTable::WaitForDiscard);
@@ -348,7 +365,9 @@ bool GameTable::Surrender(int seat) {
         return false;
     _turnDue.reset();
     Note(seat, "surrender", "");
+    WatchBefore(moves::Surrender{});
     _game.PeformSurrender();
+    WatchAfter(true);
     Broadcast("surrender");
     if (GameHelper::IsGameDone(State()))
         After(AfterLastResults, &GameTable::GameDone);
@@ -375,7 +394,9 @@ bool GameTable::Discard(int seat, const std::string& first, int firstTo, const s
     cards[1].SetStatus(secondTo);
     _turnDue.reset();
     Note(seat, "discard", first + ">" + std::to_string(firstTo) + "," + second + ">" + std::to_string(secondTo));
+    WatchBefore(moves::Discard{{cards[0].Clone(), cards[1].Clone()}});
     _game.PerformDiscard(cards);
+    WatchAfter();
     Broadcast("discard");
     _game.State.GameState = GameState::DiscardAnimations;
     _pendingFinalBid = finalBid; // Made when its turn comes.
@@ -388,7 +409,9 @@ bool GameTable::FinalBid(int seat, int bid) {
         return false;
     _turnDue.reset();
     Note(seat, "final_bid", std::to_string(bid));
+    WatchBefore(moves::FinalBid{bid});
     _game.PeformFinalBid(bid);
+    WatchAfter();
     WaitForPlay();
     return true;
 }
@@ -401,11 +424,16 @@ bool GameTable::Play(int seat, const std::string& cardId) {
         return false;
     _turnDue.reset();
     Note(seat, "play", cardId);
+    WatchBefore(moves::Play{valid->Clone()});
     _game.PerformPlay(cardId);
-    if (GameHelper::IsOutOfPlayCards(State()))
-        Results();
-    else
+    if (GameHelper::IsOutOfPlayCards(State())) {
+        _game.Results();
+        WatchAfter(true);
+        SendResults();
+    } else {
+        WatchAfter();
         WaitForPlay();
+    }
     return true;
 }
 
@@ -418,7 +446,9 @@ bool GameTable::Retake(int seat, const std::string& rule) {
     _turnDue.reset();
     _timers.clear();
     Note(seat, "retake", rule);
+    WatchBefore(moves::Retake{seat, rule});
     _game.PerformRetake(seat, rule);
+    WatchAfter();
     Broadcast("retake");
     After(AfterRetake, &GameTable::ReadyCardsRetake);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bots/BotMove.h"
 #include "engine/model/GameCommand.h"
 #include "engine/offline/SinglePlayerGame.h"
 
@@ -28,6 +29,15 @@ public:
 
     // A command for one seat: its `Position` set and the others' cards hidden.
     using Deliver = std::function<void(int seat, const GameCommand& command)>;
+
+    // Hears of every accepted move with the whole state, before and after it, and of every scored deal.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        virtual void BeforeMove(const GameCommand& state, const BotMove& move) = 0;
+        virtual void AfterMove(const GameCommand& state) = 0;
+        virtual void DealScored(const GameCommand& state) = 0;
+    };
 
     GameTable(std::string id, std::vector<Seat> seats, const GameRules& rules, Deliver deliver, double now);
 
@@ -69,6 +79,9 @@ public:
     // Every accepted move, in order: "seat event value".
     const std::vector<std::string>& Journal() const { return _journal; }
 
+    // None stops the watching.
+    void Watch(Watcher* watcher) { _watcher = watcher; }
+
 private:
     using Step = void (GameTable::*)();
     struct Timer {
@@ -82,6 +95,8 @@ private:
     void SendTurn();
     bool Awaits(int seat, GameState state) const;
     void Note(int seat, std::string_view event, std::string_view value);
+    void WatchBefore(const BotMove& move) const;
+    void WatchAfter(bool scored = false) const;
 
     void UpdateGame();
     void GameStart();
@@ -93,7 +108,7 @@ private:
     void WaitForDiscard();
     void WaitForFinalBid();
     void WaitForPlay();
-    void Results();
+    void SendResults();
     void GameDone();
     void PlayForBot();
     void TakeOver();
@@ -119,6 +134,7 @@ private:
     bool _widowShown = false; // The take-widow command shows the widow's cards to every seat.
     std::vector<std::string> _widowIds;
     std::vector<std::string> _journal;
+    Watcher* _watcher = nullptr;
 };
 
 } // namespace qv::server

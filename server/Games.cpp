@@ -202,6 +202,8 @@ std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const G
         _now);
     table->SetRoom(roomType, bet);
     _tables[gameId] = std::move(table);
+    if (TableOpened)
+        TableOpened(*_tables[gameId]);
     return gameId;
 }
 
@@ -283,7 +285,13 @@ void Games::Tick(double now) {
     for (const auto& [userId, topic, frame] : std::exchange(_later, {}))
         _push(userId, topic, frame);
     for (auto& [id, room] : _rooms) {
-        if (!room.GameId.empty() || room.Seats.empty() || room.NextBotAt > now)
+        if (!room.GameId.empty() || room.Seats.empty())
+            continue;
+        if (room.Seats.size() >= SeatCount) { // Filled by users alone.
+            StartGame(room);
+            continue;
+        }
+        if (room.NextBotAt > now)
             continue;
         const int bot = static_cast<int>(room.Seats.size()) + 1;
         room.Seats.push_back({"bot-" + room.Id + "-" + std::to_string(bot), "Bot " + std::to_string(bot), true});

@@ -62,6 +62,8 @@ public:
     void Tick(double now);
 
     GameTable* FindTable(const std::string& gameId);
+    // Called with each table as its game starts, for tools that watch the games.
+    std::function<void(GameTable&)> TableOpened;
     // The game the user sits at and that has not ended; empty when none.
     std::string RunningGameOf(const std::string& userId) const;
     int RunningCount() const;

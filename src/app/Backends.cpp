@@ -83,7 +83,13 @@ bool InstallWindowed() {
 } // namespace
 
 bool InstallBackends(const CommandLine& line) {
-    return InstallCommon(line) && (!line.IsWindowed() || InstallWindowed());
+    if (!InstallCommon(line))
+        return false;
+    // A back end of this machine keeps the system's calendar, and signed requests carry its dates; the stepped
+    // frames keep to the clock then.
+    if (line.Server)
+        Service<Clock>().FollowSystemCalendar();
+    return !line.IsWindowed() || InstallWindowed();
 }
 
 } // namespace qv

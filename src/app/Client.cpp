@@ -2,6 +2,7 @@
 
 #include "app/Backends.h"
 #include "app/Content.h"
+#include "app/RatingGameShortcut.h"
 #include "app/RunLoop.h"
 #include "app/ServerOption.h"
 #include "app/StopSignals.h"
@@ -81,6 +82,8 @@ int Run(const CommandLine& line) {
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
         return Failed;
     RealtimeChannels::Create();
+    if (line.RatingGame)
+        RatingGameShortcut::Create();
     if (line.SinglePlayer) {
         UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
         preferences.SetSingleplayerGameOptions(*line.SinglePlayer);

@@ -75,6 +75,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.SinglePlayer = "new";
             if (i + 1 < arguments.size() && arguments[i + 1] == "continue")
                 line.SinglePlayer = arguments[++i];
+        } else if (option == "--rating-game") {
+            line.RatingGame = true;
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -83,6 +85,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.Error = "unknown option '" + option + "'";
         }
     }
+    if (line.Error.empty() && line.RatingGame && line.SinglePlayer)
+        line.Error = "--rating-game and --single-player exclude each other";
     return line;
 }
 
@@ -101,6 +105,8 @@ std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std
         "                     answers come in\n"
         "  --single-player [continue]\n"
         "                     the gameplay scene plays offline against two bots: a new game, or the saved one\n"
+        "  --rating-game      after the sign-in, join a new rating game on the back end and open its table once\n"
+        "                     the bots have sat down (for development, with scripts/run)\n"
         "  -v, --verbose      print the whole log, not only its warnings and errors\n"
         "  --version          print the version\n"
         "  -h, --help         print this text\n"

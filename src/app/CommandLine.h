@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<ProxyServer> Server; // In place of the settings' list.
     // An offline game for the gameplay scene: "new", or "continue" for the saved one.
     std::optional<std::string> SinglePlayer;
+    // A new rating game against the back end, opened on its table after the sign-in.
+    bool RatingGame = false;
 
     // What is wrong with the arguments; empty when they are fine.
     std::string Error;

@@ -95,8 +95,8 @@ public:
     // Online: asks for the whole state and drops most commands until it arrives.
     void GetUpdateGame() override;
 
-    void JoinResult(const JoinResultDTO& result);
-    void Error(const ErrorDTO& error);
+    virtual void JoinResult(const JoinResultDTO& result);
+    virtual void Error(const ErrorDTO& error);
     void OnConnectionOpened();
     void OnConnectionClosed();
 

@@ -58,5 +58,15 @@ TEST(CommandLineTest, SinglePlayerStartsANewGameUnlessContinueFollows) {
     EXPECT_EQ(CommandLine::Parse({"--scene", "game play", "--single-player", "continue", "--frames", "3"}).Frames, 3);
 }
 
+TEST(CommandLineTest, ARatingGameIsAskedForAloneAndTheHelpListsIt) {
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).RatingGame);
+    const CommandLine line = CommandLine::Parse({"--rating-game", "--headless", "--frames", "600"});
+    EXPECT_EQ(line.Error, "");
+    EXPECT_TRUE(line.RatingGame);
+    EXPECT_EQ(CommandLine::Parse({"--rating-game", "--single-player"}).Error,
+              "--rating-game and --single-player exclude each other");
+    EXPECT_THAT(CommandLine::Usage({}, "start"), testing::HasSubstr("  --rating-game      after the sign-in"));
+}
+
 } // namespace
 } // namespace qv::test

@@ -74,7 +74,6 @@ TEST_F(GamePlaySceneTest, TheStandInsKeepTheFirstTwoBuildIndexesAndTheTableComes
 TEST_F(GamePlaySceneTest, AnOfflineTableDealsTheUserAHandAcrossTheTableAndPlaysItsMusic) {
     StartTable(true);
     ASSERT_TRUE(StepUntilDealt());
-    EXPECT_FALSE(Find("Table Canvas/OnlineNotice").ActiveSelf());
     std::vector<float> xs;
     for (const Card* card : UserHand().Cards())
         xs.push_back(card->GetTransform().Position().x);
@@ -87,10 +86,9 @@ TEST_F(GamePlaySceneTest, AnOfflineTableDealsTheUserAHandAcrossTheTableAndPlaysI
     EXPECT_THAT(Logs.Lines(LogLevel::Error), IsEmpty());
 }
 
-TEST_F(GamePlaySceneTest, WithoutTheOfflineFlagTheTableSaysOnlinePlayNeedsTheBackEndAndStaysEmpty) {
+TEST_F(GamePlaySceneTest, WithoutTheOfflineFlagTheTableWaitsEmptyForTheBackEndsGame) {
     StartTable(false);
     Advance(15);
-    EXPECT_TRUE(Find("Table Canvas/OnlineNotice").ActiveInHierarchy());
     EXPECT_THAT(UserHand().Cards(), IsEmpty());
     EXPECT_THAT(Loaded, ElementsAre("game play"));
 }

@@ -103,8 +103,39 @@ await new Promise((resolve) => {
     socket.conn.ping("are you there");
 });
 
+// A rating game: the waiting room fills with bots, then the game's topic answers a request by its ref.
+const join = await fetch(base + "/api/rating_game/join", {
+    method: "POST",
+    headers: { "Content-Type": "application/x-www-form-urlencoded", "client-version": "1.0.0",
+               "Authorization": "Bearer " + data.jwt },
+    body: new URLSearchParams({ gametype: "0" }),
+});
+expect(join.status === 200, "the rating join answered " + join.status);
+const room = await join.json();
+expect(room.server === "auto_room", "the rating join gave " + JSON.stringify(room));
+const roomChannel = socket.channel("auto_room:" + room.id, { message: "hello" });
+const started = new Promise((resolve) => roomChannel.on("auto_room:command", (payload) => {
+    if (payload?.command?.type === "game_start")
+        resolve(payload.command);
+}));
+const [roomJoined, roomJoin] = await reply(roomChannel.join());
+expect(roomJoined === "ok" && roomJoin?.join_result?.success === true, "joining the room gave " + JSON.stringify(roomJoin));
+const start = await started;
+expect(start.gamestate === "1" && start.created_game_id, "the game started with " + JSON.stringify(start));
+const game = socket.channel("gameplay:" + start.created_game_id, { message: "hello" });
+const [gameJoined] = await reply(game.join());
+expect(gameJoined === "ok", "joining the game gave " + gameJoined);
+const update = game.push("gameplay:update_game", { message: "hello" });
+const [updated, state] = await reply(update);
+expect(updated === "ok" && state?.type === "command" && state.command?.type === "update_game" &&
+       state.command?.position === "1", "the game's update gave " + updated + " " + JSON.stringify(state));
+expect(received.some((raw) => raw.includes('"event":"phx_reply"') && raw.includes(`"ref":"${update.ref}"`) &&
+                              raw.includes('"type":"update_game"')),
+       "no reply came with the update's ref " + update.ref);
+
 const [left] = await reply(lobby.leave());
 expect(left === "ok", "leaving the lobby gave " + left);
 socket.disconnect();
-console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic and foreign chat refused, ping answered, left`);
+console.log(`peer: joined, ${answered()} heartbeats answered, unmatched topic and foreign chat refused, ping answered, ` +
+            `a rating game joined and its update answered, left`);
 process.exit(0);

@@ -117,6 +117,30 @@ TEST_F(RatingGameTest, TheWaitingRoomFillsWithTwoBotsAndStartsAGameOnlyItsUserMa
     EXPECT_EQ(Request(topic, "gameplay:bid", {{"bid", "100"}}, "5")["response"]["reason"], "unmatched topic");
 }
 
+TEST_F(RatingGameTest, ThreeUsersFillARoomThemselvesAndItsGameStartsWithoutBots) {
+    const QSession users[] = {SignUp("ann"), SignUp("bea"), SignUp("cid")};
+    std::string roomId;
+    for (const QSession& user : users) {
+        const Json joined = Join(user);
+        ASSERT_EQ(joined.value("server", ""), "auto_room");
+        roomId = roomId.empty() ? joined.value("id", "") : roomId;
+        EXPECT_EQ(joined.value("id", ""), roomId);
+    }
+    const std::string room = "auto_room:" + roomId;
+    Connect(users[2]);
+    Request(room, "phx_join", {{"message", "hello"}}, "1");
+    Wait(0.1); // Well before any bot would sit down.
+    ASSERT_TRUE(PumpUntil([&] { return !Pushed(room).empty(); }));
+    EXPECT_EQ(Pushed(room), std::vector<std::string>{"game_start"});
+    const std::string gameId = frames.back()["payload"]["command"].value("created_game_id", "");
+    const server::GameTable* table = server->Rating().FindTable(gameId);
+    ASSERT_NE(table, nullptr);
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_FALSE(table->SeatAt(seat).IsBot) << seat;
+    Wait(server::Games::FirstBotAfter + 1);
+    EXPECT_EQ(Pushed(room), std::vector<std::string>{"game_start"}); // No bot came after all.
+}
+
 TEST_F(RatingGameTest, AMoveOutOfTurnGetsAValidationErrorAndChangesNothing) {
     const QSession ann = SignUp("ann");
     const std::string room = "auto_room:" + Join(ann).value("id", "");

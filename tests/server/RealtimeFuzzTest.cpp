@@ -5,17 +5,41 @@
 #include "backend/socket/RealtimeChannels.h"
 #include "backend/socket/WsWrapper.h"
 #include "server/ServerHarness.h"
+#include "support/NotingTable.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace qv::test {
 namespace {
 
 using namespace platform;
+
+// The gameplay link's table, which notes the join results and errors too instead of leaving.
+class FuzzedTable : public NotingTable {
+public:
+    void JoinResult(const JoinResultDTO& result) override {
+        Calls.push_back(std::string("JoinResult ") + (result.Success ? "true" : "false"));
+    }
+    void Error(const ErrorDTO&) override { Calls.push_back("Error"); }
+};
+
+// Every command type the gameplay link hands on, "wait_for" once for each state it waits in.
+std::vector<Json> GameplayCommands() {
+    std::vector<Json> commands;
+    for (const char* type : {"update_game", "readycards", "deal", "retake", "update_wait_for_bid",
+                             "update_wait_for_final_bid", "update_wait_for_play", "take_widow", "discard", "surrender",
+                             "results", "game_done", "update_game_done", "chat_message", "players_settings_changed",
+                             "ads_bonus", "validation_error", "player_left", "player_recover", "player_joined"})
+        commands.push_back({{"type", type}, {"gamestate", "6"}, {"position", "1"}, {"wait_for", "1"}});
+    for (const char* state : {"2", "3", "4", "5", "6"})
+        commands.push_back({{"type", "wait_for"}, {"gamestate", state}, {"position", "1"}, {"wait_for", "2"}});
+    return commands;
+}
 
 // Server frames of every kind the client reads, then broken in the ways a faulty or hostile server could break them.
 class FrameMutator {
@@ -174,6 +198,7 @@ protected:
         const Json ok = {{"status", "ok"}, {"response", Json::object()}};
         server->AnswerEvent("auto_room:42", "phx_join", ok);
         server->AnswerEvent("custom_room:7", "phx_join", ok);
+        server->AnswerEvent("gameplay:9", "phx_join", ok);
 
         Registry();
         RealtimeChannels::Create();
@@ -181,6 +206,9 @@ protected:
         AutoRoomChannel::Instance->Join("42");
         CustomRoomChannel::Instance->Join("7", "1234");
         ChatChannel::Instance->Init(chatId);
+        table = &Spawn<FuzzedTable>("Table");
+        Step();
+        table->Init(false, "9");
         ListenToEverything();
         Registry().WS()->MessageReceived.Subscribe([this](const JsonNode& frame) {
             if (frame.Text("topic") == "sentinel")
@@ -284,6 +312,16 @@ protected:
             seeds.push_back(frame("custom_room:7", "custom_room:command", {{"type", "command"}, {"command", command}}));
             seeds.push_back(frame("gameplay:9", "gameplay:command", {{"type", "command"}, {"command", command}}));
         }
+        for (const Json& command : GameplayCommands()) {
+            seeds.push_back(frame("gameplay:9", "gameplay:command", {{"type", "command"}, {"command", command}}));
+            seeds.push_back(frame("gameplay:9", "phx_reply",
+                                  {{"status", "ok"}, {"response", {{"type", "command"}, {"command", command}}}}));
+        }
+        seeds.push_back(frame("gameplay:9", "phx_reply",
+                              {{"status", "ok"}, {"response", {{"type", "join_result"}, {"join_result", joinResult}}}}));
+        seeds.push_back(frame("gameplay:9", "phx_reply", {{"status", "error"}, {"response", {{"type", "error"}, {"error", error}}}}));
+        seeds.push_back(frame("gameplay:8", "gameplay:command",
+                              {{"type", "command"}, {"command", GameplayCommands().front()}})); // Another game's.
 
         const std::string chat = "chat:" + chatId;
         seeds.push_back(frame(chat, "chat:message", {{"type", "message"}, {"message", message}}));
@@ -299,7 +337,7 @@ protected:
         WsWrapper& socket = *Registry().WS();
         socket.SetSession(session);
         socket.Connect();
-        ASSERT_TRUE(StepUntil([&] { return replies >= 5; }, 2)) << replies; // Four joins and a leave.
+        ASSERT_TRUE(StepUntil([&] { return replies >= 6; }, 2)) << replies; // Five joins and a leave.
     }
 
     // Pushes a frame on the topic and waits for it to be handled.
@@ -317,6 +355,7 @@ protected:
     std::string sentinel;
     int replies = 0;
     std::map<std::string, int> raised;
+    FuzzedTable* table = nullptr;
 };
 
 // 10^5 frames in all, in shards that run side by side.
@@ -344,22 +383,27 @@ TEST_P(RealtimeFuzzTest, BrokenFramesHurtNothingAndAValidFrameStillReachesItsCha
         Logs.Clear();
     }
     EXPECT_GT(raised.size(), 10u) << "the mutations left too few frames whole";
+    const std::set<std::string> handled(table->Calls.begin(), table->Calls.end());
+    EXPECT_GT(handled.size(), 10u) << "too few gameplay frames reached the table";
 
     // Text that is no UTF-8 ends the connection, as the protocol wants; the client comes back and joins again.
     replies = 0;
     int broken = 0;
     Registry().WS()->ConnectionBroken.Subscribe([&] { ++broken; });
     server->Push("{\"topic\":\"lobby\",\"event\":\"lobby:state\",\"payload\":{\"a\":\"\xFF\xC0\x80\"}}");
-    ASSERT_TRUE(StepUntil([&] { return replies >= 5; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return replies >= 6; }, 2));
     EXPECT_EQ(broken, 1);
 
     raised.clear();
+    table->Calls.clear();
     PushAndWait(Json{{"topic", "lobby"}, {"event", "event:friends_list_changed"}, {"payload", {{"event_data", Json::object()}}}}.dump());
     PushAndWait(Json{{"topic", "auto_room:42"}, {"payload", {{"type", "command"}, {"command", {{"type", "game_start"}}}}}}.dump());
     PushAndWait(Json{{"topic", "custom_room:7"}, {"payload", {{"type", "command"}, {"command", {{"type", "stop_game"}}}}}}.dump());
     PushAndWait(Json{{"topic", "chat:" + chatId}, {"payload", {{"type", "message"}, {"message", {{"message", "after"}}}}}}.dump());
+    PushAndWait(Json{{"topic", "gameplay:9"}, {"payload", {{"type", "command"}, {"command", {{"type", "deal"}}}}}}.dump());
     EXPECT_EQ(raised, (std::map<std::string, int>{
                           {"lobby", 1}, {"auto game_start", 1}, {"custom stop_game", 1}, {"chat after", 1}}));
+    EXPECT_EQ(table->Calls, std::vector<std::string>{"Deal deal"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RealtimeFuzzTest, testing::Range(0, Shards));

@@ -29,7 +29,12 @@ void ServerMove(benchmark::State& run) {
     for (auto _ : run) {
         // Time passes until a play is awaited; that part is not timed.
         run.PauseTiming();
-        while (!table->IsFinished() && table->State().GameState != GameState::Play) {
+        // A game that ends on the way is followed by a new one, until a play is awaited.
+        while (table->IsFinished() || table->State().GameState != GameState::Play) {
+            if (table->IsFinished()) {
+                open();
+                continue;
+            }
             now += 0.05;
             table->Tick(now);
             if (table->State().GameState == GameState::Bidding)
@@ -47,8 +52,6 @@ void ServerMove(benchmark::State& run) {
                 table->Discard(seat, hand[0], seat % 3 + 1, hand[1], (seat + 1) % 3 + 1);
             }
         }
-        if (table->IsFinished())
-            open();
         const std::string frame = R"({"topic":"gameplay:g","event":"gameplay:play","ref":"1","payload":{"card_id":")" +
                                   std::string(table->State().ValidPlayCards.front().Id()) + R"("}})";
         run.ResumeTiming();

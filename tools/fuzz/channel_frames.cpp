@@ -1,5 +1,5 @@
 // A received socket frame, as every channel reads it: the lobby, an automatic room, a free room and a chat, each with
-// a listener on every list, so that each record is built.
+// a listener on every list, so that each record is built; and the gameplay link, whose table counts what it is handed.
 #include "FuzzInput.h"
 
 #include "backend/socket/AutoRoomChannel.h"
@@ -9,6 +9,48 @@
 #include "backend/socket/LobbyChannel.h"
 #include "backend/socket/WsWrapper.h"
 #include "platform/scene/GameObject.h"
+#include "table/Quorvane.h"
+#include "table/link/WebGameInterface.h"
+
+namespace {
+
+// Reads every command it is handed, as the table would begin to.
+class CountingTable : public qv::Quorvane {
+public:
+    int Handled = 0;
+
+#define QV_COUNT(Name)                                                                                                 \
+    void Name(const qv::GameCommand& command) override { (void)command.ToJSONText(), ++Handled; }
+    QV_COUNT(UpdateGame)
+    QV_COUNT(ReadyCards)
+    QV_COUNT(Deal)
+    QV_COUNT(Retake)
+    QV_COUNT(WaitForBid)
+    QV_COUNT(WaitForTakeWidow)
+    QV_COUNT(WaitForDiscard)
+    QV_COUNT(WaitForFinalBid)
+    QV_COUNT(WaitForPlay)
+    QV_COUNT(ProcessWaitForBid)
+    QV_COUNT(ProcessWaitForFinalBid)
+    QV_COUNT(UpdateWaitForPlay)
+    QV_COUNT(TakeWidow)
+    QV_COUNT(Discard)
+    QV_COUNT(Surrender)
+    QV_COUNT(Results)
+    QV_COUNT(GameDone)
+    QV_COUNT(UpdateGameDone)
+    QV_COUNT(ChatMessage)
+    QV_COUNT(PlayersSettingsChanged)
+    QV_COUNT(AdsBonus)
+    QV_COUNT(ValidationError)
+    QV_COUNT(UserMissed)
+    QV_COUNT(UserRecovered)
+#undef QV_COUNT
+    void JoinResult(const qv::JoinResultDTO&) override { ++Handled; }
+    void Error(const qv::ErrorDTO&) override { ++Handled; }
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qv;
@@ -27,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     autoRoom.Join("42");
     customRoom.Join("7", "1234");
     chat.Init("5");
+    auto& table = platform::GameObject::Create("Table").AddComponent<CountingTable>();
+    WebGameInterface link;
+    link.Init("9");
 
     int raised = 0;
     auto& lobbyLists = LobbyChannel::Lists();
@@ -58,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     autoRoom.OnReceivedMessage(frame);
     customRoom.OnReceivedMessage(frame);
     chat.OnReceivedMessage(frame);
-    fuzz::Require(raised <= 1, "a frame raises one list at most");
+    link.OnReceivedMessage(frame);
+    fuzz::Require(raised + table.Handled <= 1, "a frame raises one list at most");
     return 0;
 }

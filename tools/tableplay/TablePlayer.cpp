@@ -15,6 +15,7 @@
 #include "table/scene/StandIns.h"
 
 #include <iostream>
+#include <thread>
 #include <variant>
 
 namespace qv::tableplay {
@@ -27,6 +28,7 @@ constexpr double FrameSeconds = 1.0 / 60;
 constexpr double PanelSettleSeconds = 0.6; // A panel's opening has ended.
 constexpr double PlayRetrySeconds = 2;     // A dragged card that is still in the hand by then was refused.
 constexpr int DragFrames = 12;
+constexpr int IoFrames = 4;
 constexpr int GrabSteps = 16;     // Points tried across a card for one that nothing covers.
 constexpr float GrabSpan = 0.9f;  // Of the card's width, so that its very edge is left alone.
 constexpr int ViewFrames = 30;
@@ -72,28 +74,89 @@ std::string PhaseOf(const std::string& entry) {
         {"OnDiscardReceived", "discarded"},         {"OnSurrenderReceiver", "surrender"},
         {"OnUpdateWaitForFinalBidReceived", "final bid"}, {"OnWaitForPlayReceived", "play"},
         {"OnUpdateWaitForPlayReceived", "play"},    {"OnResultsReceived", "results"},
-        {"OnGameDoneReceived", "game done"}};
+        {"OnGameDoneReceived", "game done"},       {"OnUpdateGameDoneReceived", "game done"}};
     for (const auto& [prefix, name] : names)
         if (entry == prefix)
             return name;
     return entry.empty() ? "start" : entry;
 }
 
+// The offline link's entry that an online command stands for; empty for the commands that are no step of the game.
+std::string EntryOfOnline(const GameCommand& command) {
+    if (command.CommandType == "wait_for") {
+        switch (command.GameState) {
+        case GameState::Bidding:
+            return "OnUpdateWaitForBidReceived";
+        case GameState::TakeWidow:
+            return "OnUpdateWaitForTakeWidowReceived";
+        case GameState::Discard:
+            return "OnUpdateWaitForDiscardReceived";
+        case GameState::FinalBid:
+            return "OnUpdateWaitForFinalBidReceived";
+        case GameState::Play:
+            return "OnWaitForPlayReceived";
+        default:
+            return {};
+        }
+    }
+    static const std::pair<const char*, const char*> entries[] = {
+        {"update_game", "OnUpdateGameReceived"},
+        {"readycards", "OnReadyCards"},
+        {"deal", "OnDealReceived"},
+        {"retake", "OnRetakeReceived"},
+        {"update_wait_for_bid", "OnUpdateWaitForBidReceived"},
+        {"update_wait_for_final_bid", "OnUpdateWaitForFinalBidReceived"},
+        {"update_wait_for_play", "OnUpdateWaitForPlayReceived"},
+        {"take_widow", "OnTakeWidowReceived"},
+        {"discard", "OnDiscardReceived"},
+        {"surrender", "OnSurrenderReceiver"},
+        {"results", "OnResultsReceived"},
+        {"game_done", "OnGameDoneReceived"},
+        {"update_game_done", "OnUpdateGameDoneReceived"}};
+    for (const auto& [type, entry] : entries)
+        if (command.CommandType == type)
+            return entry;
+    return {};
+}
+
 } // namespace
 
 void TablePlayer::Observe(bool isError, const std::string& line) {
+    // The socket notes its opening at the error level; that is no fault.
+    if (isError && line == "OnOpenWS")
+        return;
     if (isError) {
         if (!_error)
             _error = line;
         return;
     }
-    // The link logs each command as its entry's name, ": ", a line break and the command.
-    const std::size_t split = line.find(": \n{");
-    if (split == std::string::npos || !line.starts_with("On"))
-        return;
-    _lastEntry = line.substr(0, split);
-    _lastText = line.substr(split + 3);
-    _last = GameCommand(JsonNode::Parse(_lastText));
+    // The offline link logs each command as its entry's name, ": ", a line break and the command; the online one as
+    // "OnCommandReceived TYPE, message: " and the command, on the debug log.
+    static constexpr std::string_view Online = "OnCommandReceived ";
+    static constexpr std::string_view OnlineText = ", message: {";
+    if (line.starts_with(Online)) {
+        const std::size_t split = line.find(OnlineText);
+        if (split == std::string::npos)
+            return;
+        std::string text = line.substr(split + OnlineText.size() - 1);
+        GameCommand command{JsonNode::Parse(text)};
+        std::string entry = EntryOfOnline(command);
+        if (entry.empty())
+            return;
+        _gameDone = _gameDone || command.CommandType == "update_game_done";
+        _lastEntry = std::move(entry);
+        _lastText = std::move(text);
+        _last = std::move(command);
+    } else {
+        const std::size_t split = line.find(": \n{");
+        if (split == std::string::npos || !line.starts_with("On"))
+            return;
+        _lastEntry = line.substr(0, split);
+        _lastText = line.substr(split + 3);
+        _last = GameCommand(JsonNode::Parse(_lastText));
+        _gameDone = _gameDone || _lastEntry == "OnGameDoneReceived";
+    }
+    _entries.push_back(_lastEntry);
     _lastCommandTime = Now();
     ++_turnSerial;
     _phase = PhaseOf(_lastEntry);
@@ -111,6 +174,12 @@ int TablePlayer::Run() {
     _lastCommandTime = Now();
     for (;;) {
         Engine::Current().Step(FrameSeconds);
+        // Online, until the table opens, the loopback transfers get frames in which no time passes, so that the
+        // stepped clock does not run ahead of the sign-in's probe and requests.
+        for (int i = 0; _options.Online && !Quorvane::Instance && i < IoFrames; ++i) {
+            std::this_thread::yield();
+            Engine::Current().Step(0);
+        }
         if (_error)
             return Fail("an error was logged: " + *_error);
         if (Engine::Current().IsQuitRequested())

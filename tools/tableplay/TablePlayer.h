@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qv {
 class Card;
@@ -30,16 +31,24 @@ public:
         std::optional<std::filesystem::path> Shots; // A picture per phase goes here.
         double SilentSeconds = 30;                  // Of game time without a command: the game is stuck.
         bool Idle = false;                          // The user never acts, which shows the report of a stuck game.
+        // A game of the back end: the table opens once its bots have sat down, and the game ends at the podium
+        // that follows "update_game_done".
+        bool Online = false;
     };
 
     explicit TablePlayer(Options options) : _options(std::move(options)) {}
 
-    // Plays one new offline game in the current engine, whose scene "game play" must be loaded. 0 at the podium;
-    // 1, with the reason on standard error, when the game is stuck or an error is logged.
+    // Plays one game in the current engine: offline, the scene "game play" must be loaded; online, it may open later.
+    // 0 at the podium; 1, with the reason on standard error, when the game is stuck or an error is logged.
     int Run();
 
     // Hands a logged line to the player: the link's commands and the errors.
     void Observe(bool isError, const std::string& line);
+
+    // The game's last command came ("game_done" offline, "update_game_done" online).
+    bool GameDone() const { return _gameDone; }
+    // The commands of the game, in order, as "entry" names.
+    const std::vector<std::string>& Entries() const { return _entries; }
 
 private:
     using Gesture = std::function<void()>;
@@ -83,6 +92,8 @@ private:
     std::optional<std::array<CardValue, 2>> _discard; // The chosen cards, each with its receiver as its status.
     double _lastTrickShownAt = -1;
     bool _podium = false;
+    bool _gameDone = false;
+    std::vector<std::string> _entries;
 };
 
 } // namespace qv::tableplay

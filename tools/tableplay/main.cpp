@@ -1,21 +1,31 @@
-// Plays one new offline game in the gameplay scene, headless, with an automatic user that acts only through the
-// table's controls. Exits 0 at the podium, 1 when the game is stuck or an error is logged, 2 on a wrong command line.
+// Plays one new game in the gameplay scene, headless, with an automatic user that acts only through the table's
+// controls: offline, or a rating game of an in-process local back end on the same stepped clock. Exits 0 at the
+// podium, 1 when the game is stuck or an error is logged, 2 on a wrong command line.
 
 #include "app/Backends.h"
 #include "app/Content.h"
+#include "app/RatingGameShortcut.h"
+#include "app/ServerOption.h"
+#include "backend/socket/RealtimeChannels.h"
+#include "core/debug/QDebug.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/data/Resources.h"
+#include "platform/time/Clock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/Strings.h"
+#include "server/Server.h"
+#include "server/ServerCommandLine.h"
 #include "tableplay/TablePlayer.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,26 +35,87 @@ using namespace qv;
 using namespace qv::platform;
 
 int Usage(std::ostream& out, int code) {
-    out << "Usage: tableplay [--seed S] [--shots DIR] [--idle]\n"
+    out << "Usage: tableplay [--seed S] [--shots DIR] [--idle] [--online]\n"
            "Plays one new offline game in the scene \"game play\" without a window, the user's seat by a bot's\n"
            "strategy through the table's buttons and card drags. --shots writes a picture per phase to DIR (deal,\n"
            "bidding, widow-up, discard-slots, final-bid, trick, last-trick, results, podium). Exits 0 at the\n"
            "podium, 1 with the seed, phase and last command when nothing moves for 30 s of game time or an error\n"
-           "is logged. --idle leaves the user's turns unanswered, to show that report.\n";
+           "is logged. --idle leaves the user's turns unanswered, to show that report. --online signs the device in\n"
+           "to a local back end started in this process and plays a rating game against its bots instead.\n";
     return code;
 }
 
-int Play(tableplay::TablePlayer& player, std::uint64_t seed) {
+// The local back end, polled by the frame loop and on its clock.
+class InProcessBackEnd : public FrameService {
+public:
+    explicit InProcessBackEnd(std::unique_ptr<server::Server> server) : _server(std::move(server)) {}
+    void OnFrame(FramePhase phase) override {
+        if (phase == FramePhase::Poll)
+            _server->Poll();
+    }
+    const server::Server& Get() const { return *_server; }
+
+private:
+    std::unique_ptr<server::Server> _server;
+};
+
+// Starts the back end in the data folder and points the client at it; before the registry starts.
+bool StartBackEnd() {
+    std::string error;
+    const auto key = server::ReadDeviceSignInKey(Service<Resources>().Root() / "Quorvane/Settings.json", error);
+    if (!key) {
+        std::cerr << "tableplay: " << error << '\n';
+        return false;
+    }
+    server::ServerOptions options;
+    options.DataFolder = std::filesystem::path(std::getenv("QUORVANE_DATA_DIR")) / "local-server";
+    options.DeviceSignInKey = *key;
+    options.Seconds = [] { return Service<Clock>().UnscaledTime(); };
+    options.UnixTime = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(Service<Clock>().UtcNow().time_since_epoch()).count();
+    };
+    options.Log = [](const std::string&) {};
+    auto started = server::Server::Start(std::move(options), error);
+    if (!started) {
+        std::cerr << "tableplay: the local back end did not start: " << error << '\n';
+        return false;
+    }
+    const int port = started->Ports().at(0);
+    Engine::Current().Install<InProcessBackEnd>(std::make_unique<InProcessBackEnd>(std::move(started)));
+    UseOnlyServer({.name = "local", .scheme = "http://", .host = "127.0.0.1", .port = port, .isDefault = true});
+    return true;
+}
+
+// Signs in, joins a rating game and waits for its table, then plays it.
+bool StartOnline() {
+    if (!StartBackEnd())
+        return false;
+    Managers::Instance()->Init();
+    QDebug::SetSwitches(true, std::getenv("QV_TABLEPLAY_LOG") != nullptr); // The online link tells its commands on the debug log.
+    Managers::Instance()->Preferences()->SetLicenseTermsVersion(1);
+    RealtimeChannels::Create();
+    RatingGameShortcut::Create();
+    return Service<SceneManager>().LoadImmediate(FirstScene());
+}
+
+int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online) {
     Engine engine;
     const Log::Sink previous = Log::SetSink([&player](LogLevel level, const std::string& line) {
         player.Observe(level == LogLevel::Error, line);
-        if (level != LogLevel::Info)
+        if (level != LogLevel::Info || std::getenv("QV_TABLEPLAY_LOG"))
             std::cerr << line << '\n';
     });
     CommandLine line;
     line.Headless = true;
     int result = 1;
-    if (InstallBackends(line)) {
+    if (!InstallBackends(line)) {
+        // The reason is logged.
+    } else if (online) {
+        RegisterContent();
+        Random::Seed(seed);
+        if (StartOnline())
+            result = player.Run();
+    } else {
         RegisterContent();
         Managers::Instance()->Init();
         Random::Seed(seed);
@@ -69,6 +140,10 @@ int main(int argc, char** argv) {
             return Usage(std::cout, 0);
         if (option == "--idle") {
             options.Idle = true;
+            continue;
+        }
+        if (option == "--online") {
+            options.Online = true;
             continue;
         }
         if (i + 1 >= arguments.size())
@@ -104,7 +179,7 @@ int main(int argc, char** argv) {
         madeData = temp;
     }
     tableplay::TablePlayer player(options);
-    const int result = Play(player, options.Seed);
+    const int result = Play(player, options.Seed, options.Online);
     if (!madeData.empty()) {
         std::error_code error;
         std::filesystem::remove_all(madeData, error);

@@ -231,18 +231,6 @@ Panel& Raised(Panel& panel) {
     return panel;
 }
 
-// Says why an online table stays empty. Read before the starter clears the flag.
-class OnlineNotice : public Component {
-public:
-    Ref<GameObject> Notice;
-
-protected:
-    void Awake() override {
-        if (Notice)
-            Notice->SetActive(!Managers::Instance()->Preferences()->SingleplayerEnabled());
-    }
-};
-
 // Lays the last-trick view over the table on the first press and puts it away on the next.
 class LastTrickToggle : public Component {
 public:
@@ -288,9 +276,6 @@ void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTric
             table->ScoreList->Show();
     });
 
-    Text& notice = AddLabel(canvas, "OnlineNotice", At({0, 0}, {700, 120}), Term("GamePlay/Table/OnlineNeedsBackEnd"),
-                            {.Size = 30});
-    root.AddComponent<OnlineNotice>().Notice = notice.GetGameObject();
 }
 
 void AddOverlays(Quorvane& table, GameObject& root) {
