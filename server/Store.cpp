@@ -250,4 +250,20 @@ void Store::SetUserValue(const std::string& userId, const std::string& key, cons
         throw std::runtime_error("the store failed to keep a value");
 }
 
+void Store::SetUserValues(const std::vector<UserValueChange>& changes) {
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the store failed to begin a change");
+    try {
+        for (const UserValueChange& change : changes)
+            SetUserValue(change.UserId, change.Key, change.Value);
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw std::runtime_error("the store failed to keep a change");
+    }
+}
+
 } // namespace qv::server

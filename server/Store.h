@@ -74,6 +74,13 @@ public:
     // Named values of a user's profile: balances, switches, choices. None when never set.
     std::optional<std::string> UserValue(const std::string& userId, const std::string& key);
     void SetUserValue(const std::string& userId, const std::string& key, const std::string& value);
+    // Several values of any users, all or none.
+    struct UserValueChange {
+        std::string UserId;
+        std::string Key;
+        std::string Value;
+    };
+    void SetUserValues(const std::vector<UserValueChange>& changes);
 
 private:
     sqlite3* _db = nullptr;

@@ -9,6 +9,7 @@
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
+#include "app/demo/StoreDemo.h"
 #include "app/demo/SignInDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
@@ -70,6 +71,7 @@ void RegisterContent() {
     PacksDemo::Register();
     PodiumDemo::Register();
     SignInDemo::Register();
+    StoreDemo::Register();
 }
 
 const char* FirstScene() {

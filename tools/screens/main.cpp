@@ -69,6 +69,10 @@ const std::vector<Shot> kExtraShots = {
     {"recover-profile", "recover profile demo", 40},
     {"auth-error10", "auth error10 demo", 40},
     {"update-client", "update client demo", 40},
+    {"currency-bar", "currency bar demo", 20},
+    {"currency-flight", "currency flight demo", 52}, // 0.47 s into the flight, which leaves 0.4 s in.
+    {"no-gems", "no gems demo", 30},
+    {"ad-overlay", "ad overlay demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.
