@@ -88,8 +88,8 @@ const Json& Seeded() {
         });
         c["achievements"] = Json::array({
             Item("1", "first_win", 0), Item("2", "hundred_games", 1, {{"has_progress", true}}),
-            Item("3", "barrel_master", 2), Item("4", "streak_3", 3, {{"group", 1}}),
-            Item("5", "streak_10", 4, {{"group", 1}, {"has_progress", true}}), Item("6", "secret", 5, {{"hidden", true}}),
+            Item("3", "secret", 2, {{"hidden", true}}), Item("4", "streak_3", 3, {{"group", 1}}),
+            Item("5", "streak_10", 4, {{"group", 1}, {"has_progress", true}}),
         });
         const auto gift = [](std::string id, std::string codename, int priority, int price, const char* tag,
                              Json more = Json::object()) {

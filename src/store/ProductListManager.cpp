@@ -6,6 +6,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/base/Log.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/text/RichText.h"
 
 namespace qv {
 
@@ -183,11 +184,11 @@ const ProductDescription* ProductListManager::GetProductDescriptionByProductId(s
 std::string ProductListManager::GetNameLocalized(const ProductDescription& item) {
     switch (Managers::Instance()->Preferences()->CurrentLanguage()) {
     case QLanguage::Russian:
-        return item.NameRu;
+        return EscapeRichText(item.NameRu);
     case QLanguage::English:
-        return item.NameEn;
+        return EscapeRichText(item.NameEn);
     case QLanguage::Georgian:
-        return item.NameKa;
+        return EscapeRichText(item.NameKa);
     case QLanguage::None:
         break;
     }
@@ -197,11 +198,11 @@ std::string ProductListManager::GetNameLocalized(const ProductDescription& item)
 std::string ProductListManager::GetDescriptionLocalized(const ProductDescription& item) {
     switch (Managers::Instance()->Preferences()->CurrentLanguage()) {
     case QLanguage::Russian:
-        return item.DescriptionRu;
+        return EscapeRichText(item.DescriptionRu);
     case QLanguage::English:
-        return item.DescriptionEn;
+        return EscapeRichText(item.DescriptionEn);
     case QLanguage::Georgian:
-        return item.DescriptionKa;
+        return EscapeRichText(item.DescriptionKa);
     case QLanguage::None:
         break;
     }

@@ -58,7 +58,7 @@ public:
     const StoreProduct* GetProduct(std::string_view codename) const;
     const ProductDescription* GetProductDescriptionByProductId(std::string_view id) const;
 
-    // Texts of items in the current language.
+    // Texts of items in the current language. The back end's own names and descriptions come escaped for rich text.
     static std::string GetNameLocalized(const ProductDescription& item);
     static std::string GetDescriptionLocalized(const ProductDescription& item);
     std::string GetLocalizedCupName(const ProductDescription& item) const { return GetNameLocalized(item); }

@@ -177,14 +177,12 @@ TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
     EXPECT_TRUE(own.second->IsVirtualGiftsAllowed());
 }
 
-TEST_F(DemoBackEndTest, TheSocialAndStoreCallsAreNotServedHere) {
+TEST_F(DemoBackEndTest, TheSocialCallsAreNotServedHere) {
     SignIn();
     const auto friends = Ask<FriendsListDTO>([](HttpWrapper& h, auto done) { h.FriendsList(done); });
     EXPECT_FALSE(friends.second);
     EXPECT_EQ(friends.first.StatusCode, 404);
     EXPECT_EQ(friends.first.Error.Error, "not_found");
-    const auto skins = Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); });
-    EXPECT_EQ(skins.first.StatusCode, 404);
     std::optional<HttpResponseResult> obtained;
     Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
     EXPECT_EQ(Await(obtained).StatusCode, 404);

@@ -7,6 +7,8 @@
 #include "store/CurrencyManager.h"
 #include "store/show/CurrencyParticleSpawner.h"
 
+#include <array>
+
 namespace qv {
 
 using namespace platform;
@@ -118,8 +120,9 @@ void CurrencyBar::Launch(VirtualCurrency currency) {
     const int end = start + _currencyAmount;
     chips ? rating.SetChips(end) : rating.SetGems(end);
     preferences.SetUserRating(rating);
-    for (const Ref<CurrencyCounter>& counter : chips ? std::initializer_list<Ref<CurrencyCounter>>{ChipsCounter, ChipsCounter2}
-                                                     : std::initializer_list<Ref<CurrencyCounter>>{GemsCounter, GemsCounter2})
+    const std::array<Ref<CurrencyCounter>, 2> counters =
+        chips ? std::array{ChipsCounter, ChipsCounter2} : std::array{GemsCounter, GemsCounter2};
+    for (const Ref<CurrencyCounter>& counter : counters)
         if (counter)
             counter->Launch(start, end, CountDuration, CountDelay);
 }
