@@ -70,7 +70,7 @@ const std::vector<Shot> kExtraShots = {
     {"auth-error10", "auth error10 demo", 40},
     {"update-client", "update client demo", 40},
     {"currency-bar", "currency bar demo", 20},
-    {"currency-flight", "currency flight demo", 52}, // 0.47 s into the flight, which leaves 0.4 s in.
+    {"currency-flight", "currency flight demo", 70}, // Mid-flight: the chips leave 0.4 s into the scene.
     {"no-gems", "no gems demo", 30},
     {"ad-overlay", "ad overlay demo", 40},
 };

@@ -2,9 +2,11 @@
 
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "platform/native/desktop/OverlayAdMediation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Builders.h"
 #include "store/AdsMediationManager.h"
+#include "store/ads/MediationChipsRewardedVideo.h"
 #include "store/scene/StoreBuilders.h"
 
 namespace qv {
@@ -85,6 +87,12 @@ void StoreDemo::Register() {
     });
     scenes.Register(NoGemsScene, [] { BuildStage().Root.GetGameObject().AddComponent<OpenNoGems>(); });
     scenes.Register(AdScene, [] {
+        // Without a window the client runs the SDK's silent stand-in; this scene shows the overlay all the same, as
+        // long as no provider has been set up with the other one yet.
+        const Managers* registry = Managers::Existing();
+        const bool setUp = registry && registry->GetComponent<MediationChipsRewardedVideo>();
+        if (!setUp && !dynamic_cast<OverlayAdMediation*>(&Service<AdMediation>()))
+            Engine::Current().Install<AdMediation>(std::make_unique<OverlayAdMediation>());
         Stage stage = BuildStage();
         stage.Root.GetGameObject().AddComponent<ShowBar>();
         stage.Root.GetGameObject().AddComponent<ShowVideo>();

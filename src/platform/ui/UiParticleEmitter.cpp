@@ -65,8 +65,8 @@ void UiParticleEmitter::Update() {
         if (particle.Age < 0)
             return false;
         const float t = std::min(particle.Age / std::max(Lifetime, 0.01f), 1.0f);
-        // A quadratic curve out through the scatter point and into the attractor, faster at the end.
-        const float eased = t * t;
+        // A quadratic curve out towards the scatter point and into the attractor, gathering speed.
+        const float eased = t * (0.4f + 0.6f * t);
         const float v = 1 - eased;
         particle.Picture->GetTransform().SetPosition(particle.Start * (v * v) + particle.Bend * (2 * v * eased) +
                                                      target * (eased * eased));
