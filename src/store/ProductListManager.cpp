@@ -30,10 +30,6 @@ std::string ReplaceAll(std::string text, std::string_view placeholder, const std
     return text;
 }
 
-std::string Term(std::string_view prefix, const std::string& codename, std::string_view suffix = {}) {
-    return Translate(std::string(prefix) + codename + std::string(suffix));
-}
-
 } // namespace
 
 void ProductListManager::OnInit(const ManagerArgs&) {
@@ -210,47 +206,47 @@ std::string ProductListManager::GetDescriptionLocalized(const ProductDescription
 }
 
 std::string ProductListManager::GetCurrencyPacksNameLocalized(const ProductDescription& item) {
-    return Term("CurrencyPacks/", item.Codename, "_name");
+    return Translate("CurrencyPacks/" + item.Codename + "_name");
 }
 
 std::string ProductListManager::GetCurrencyPacksDescriptionLocalized(const ProductDescription& item) {
-    return Term("CurrencyPacks/", item.Codename, "_description");
+    return Translate("CurrencyPacks/" + item.Codename + "_description");
 }
 
 std::string ProductListManager::GetGiftCurrencyPacksNameLocalized(const ProductDescription& item) {
-    return Term("CurrencyPacks/gift_", item.Codename, "_name");
+    return Translate("CurrencyPacks/gift_" + item.Codename + "_name");
 }
 
 std::string ProductListManager::GetSkinsNameLocalized(const ProductDescription& item) {
-    return Term("Skins/", item.Codename, "_name");
+    return Translate("Skins/" + item.Codename + "_name");
 }
 
 std::string ProductListManager::GetSkinsDescriptionLocalized(const ProductDescription& item) {
-    return Term("Skins/", item.Codename, "_description");
+    return Translate("Skins/" + item.Codename + "_description");
 }
 
 std::string ProductListManager::GetAchievementNameLocalized(const Achievement& achievement) {
-    return Term("Achievements/", achievement.Codename, "_name");
+    return Translate("Achievements/" + achievement.Codename + "_name");
 }
 
 std::string ProductListManager::GetAchievementDescriptionLocalized(const Achievement& achievement) {
-    return Term("Achievements/", achievement.Codename, "_description");
+    return Translate("Achievements/" + achievement.Codename + "_description");
 }
 
 std::string ProductListManager::GetBoosterNameLocalized(const ProductDescription& item) {
-    return FillBoosterPlaceholders(Term("Boosters/", item.Codename, "_name"), item);
+    return FillBoosterPlaceholders(Translate("Boosters/" + item.Codename + "_name"), item);
 }
 
 std::string ProductListManager::GetBoosterDescriptionLocalized(const ProductDescription& item) {
-    return FillBoosterPlaceholders(Term("Boosters/", item.Codename, "_description"), item);
+    return FillBoosterPlaceholders(Translate("Boosters/" + item.Codename + "_description"), item);
 }
 
 std::string ProductListManager::GetGiftBoosterNameLocalized(const ProductDescription& item) {
-    return FillBoosterPlaceholders(Term("Boosters/gift_", item.Codename, "_name"), item);
+    return FillBoosterPlaceholders(Translate("Boosters/gift_" + item.Codename + "_name"), item);
 }
 
 std::string ProductListManager::GetGiftBoosterDescriptionLocalized(const ProductDescription& item) {
-    return FillBoosterPlaceholders(Term("Boosters/gift_", item.Codename, "_description"), item);
+    return FillBoosterPlaceholders(Translate("Boosters/gift_" + item.Codename + "_description"), item);
 }
 
 std::string ProductListManager::FillBoosterPlaceholders(std::string text, const ProductDescription& item) {

@@ -139,3 +139,23 @@ TEST_F(CurrencyManagerTest, ASignInAsksForTheChipsAndTheLightProfile) {
 
 } // namespace
 } // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+class CurrencyStartTest : public StoreHarness {};
+
+TEST_F(CurrencyStartTest, ASignInBeforeTheDelayedSubscriptionAsksForNothing) {
+    server->Answer(Chips, {.Body = R"({"amount": 250})"});
+    Registry().Currency();
+    Advance(0.4);
+    RaisePassed();
+    Advance(0.2);
+    RaisePassed();
+    Until([&] { return Asked(Chips) >= 1 && Asked("/api/users/rating_light") >= 1; });
+    Advance(0.5);
+    EXPECT_EQ(Asked(Chips), 1) << "only the second sign-in's";
+}
+
+} // namespace
+} // namespace qv::test

@@ -130,6 +130,27 @@ TEST_F(ProductListManagerTest, BoosterTextsShowDurationsInDays) {
     }
 }
 
+TEST_F(ProductListManagerTest, ItemTextsAreTermsOfTheirCodename) {
+    Manager();
+    Preferences().SetCurrentLanguage(QLanguage::English);
+    ProductDescription booster;
+    booster.Codename = "booster_timed";
+    booster.Duration = 72;
+    booster.RatingBonus = 10;
+    EXPECT_EQ(ProductListManager::GetBoosterDescriptionLocalized(booster), "+10% rating for 3 days");
+    EXPECT_EQ(ProductListManager::GetGiftBoosterNameLocalized(booster), "Rating +10% as a gift");
+    ProductDescription pack;
+    pack.Codename = "chips_small";
+    EXPECT_EQ(ProductListManager::GetCurrencyPacksNameLocalized(pack), "A handful of chips");
+    EXPECT_EQ(ProductListManager::GetGiftCurrencyPacksNameLocalized(pack), "Chips for a friend");
+    ProductDescription skin;
+    skin.Codename = "frame_gold";
+    EXPECT_EQ(ProductListManager::GetSkinsNameLocalized(skin), "Gold frame");
+    Achievement achievement;
+    achievement.Codename = "streak_3";
+    EXPECT_EQ(ProductListManager::GetAchievementDescriptionLocalized(achievement), "Win three games in a row");
+}
+
 TEST_F(ProductListManagerTest, NamesFollowTheLanguage) {
     ProductDescription cup;
     cup.NameRu = "Весна";
