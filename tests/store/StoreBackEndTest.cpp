@@ -14,22 +14,7 @@ using testing::ElementsAre;
 // The local back end's store calls in demo mode, over real loopback.
 class StoreBackEndTest : public StoreHarness {
 protected:
-    StoreBackEndTest() {
-        server::ServerOptions options = Options(Folder.Path() / "demo");
-        options.Mode = server::ServerOptions::Mode::Demo;
-        demo = &backEnds->Start(std::move(options));
-        PointClientAt(*demo);
-    }
-
-    template <class Record>
-    std::pair<HttpResponseResult, std::optional<Record>>
-    Ask(const std::function<void(HttpWrapper&, HttpWrapper::RecordCallback<Record>)>& call) {
-        std::optional<std::pair<HttpResponseResult, std::optional<Record>>> outcome;
-        call(Http(), [&](const HttpResponseResult& result, const std::optional<Record>& record) {
-            outcome.emplace(result, record);
-        });
-        return Await(outcome);
-    }
+    StoreBackEndTest() : demo(&StartDemo(Folder.Path() / "demo")) {}
 
     HttpResponseResult BuySkin(const std::string& codename) {
         std::optional<HttpResponseResult> outcome;
@@ -53,7 +38,7 @@ protected:
 
     void SetBalance(const char* currency, int amount) { demo->Data().SetUserValue(UserId, currency, std::to_string(amount)); }
 
-    server::Server* demo = nullptr;
+    server::Server* demo;
 };
 
 std::vector<std::string> Codenames(const std::vector<ProductDescription>& items) {

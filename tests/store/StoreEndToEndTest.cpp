@@ -19,14 +19,8 @@ using namespace platform;
 // From the first scene through a device sign-in to purchases, against the local back end in demo mode.
 class StoreEndToEndTest : public StoreHarness {
 protected:
-    StoreEndToEndTest() { StartDemo(0); }
-
-    void StartDemo(int port) {
-        server::ServerOptions options = Options(Folder.Path() / "demo");
-        options.Mode = server::ServerOptions::Mode::Demo;
-        options.Ports = {port};
-        demo = &backEnds->Start(std::move(options));
-        PointClientAt(*demo);
+    StoreEndToEndTest() {
+        demo = &StartDemo(Folder.Path() / "demo");
         ChangeSettings({{"DeviceSignInKeyDev", Key}});
     }
 

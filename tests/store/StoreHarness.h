@@ -1,8 +1,6 @@
 #pragma once
 
 #include "accounts/AuthManager.h"
-#include "platform/data/Encoding.h"
-#include "server/Crypto.h"
 #include "server/ServerHarness.h"
 #include "support/LogCapture.h"
 
@@ -35,24 +33,7 @@ protected:
     void Until(const std::function<bool()>& condition) { ASSERT_TRUE(PumpUntil(condition)); }
 
     // A device sign-in with the back end and the session stored, as the accounts manager leaves them.
-    void SignIn(const std::string& device = "store-device") {
-        const std::int64_t expires =
-            std::chrono::duration_cast<std::chrono::seconds>(
-                platform::Service<platform::Clock>().UtcNow().time_since_epoch())
-                .count() +
-            3600;
-        AuthParams p;
-        p.AuthType = AuthType::device_id;
-        p.DeviceId = device;
-        p.ExpiredAt = static_cast<int>(expires);
-        p.RandomString = "abcdefghij";
-        p.Confirmation = platform::Base64Encode(platform::Sha256(
-            "exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + Key));
-        const SignedIn signedIn = SignInWith([&](HttpWrapper& http, auto done) { http.SignInDeviceId(p, done); });
-        ASSERT_TRUE(signedIn.Result.Success);
-        Preferences().SetSession(signedIn.Session);
-        UserId = signedIn.Session.UserId;
-    }
+    void SignIn(const std::string& device = "store-device") { UserId = SignInDevice(device).UserId; }
 
     // The accounts manager's event, as after a sign-in.
     void RaisePassed() {
