@@ -79,7 +79,7 @@ private:
     Store& _store;
     const Tokens& _tokens;
     std::function<std::int64_t()> _now;
-    std::unique_ptr<DemoApi> _demo; // Profiles, tops, balances, settings and packs.
+    std::unique_ptr<DemoApi> _demo;        // Profiles, tops, balances, settings and packs.
     std::unique_ptr<StoreApi> _storeCalls; // The catalogue, owned skins and purchases.
     Games* _games = nullptr;
 };

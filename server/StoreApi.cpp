@@ -69,10 +69,10 @@ const Json& Seeded() {
         c["skins"] = Json::array({
             Skin("10", "table_standard", 0, 0, {{"default", true}}),
             Skin("11", "table_blue", 0, 0, {{"price_chips", 800}}),
-            Skin("20", "deck_standard", 1, 0, {{"default", true}, {"linked_group", 1},
-                                               {"linked_skin", "card_back_standard"}}),
-            Skin("21", "deck_classic", 1, 1, {{"price_chips", 300}, {"linked_group", 2},
-                                              {"linked_skin", "card_back_classic"}}),
+            Skin("20", "deck_standard", 1, 0,
+                 {{"default", true}, {"linked_group", 1}, {"linked_skin", "card_back_standard"}}),
+            Skin("21", "deck_classic", 1, 1,
+                 {{"price_chips", 300}, {"linked_group", 2}, {"linked_skin", "card_back_classic"}}),
             Skin("30", "card_back_standard", 2, 0, {{"default", true}, {"linked_group", 1}}),
             Skin("31", "card_back_red", 2, 0, {{"price_chips", 200}, {"linked_group", 1}}),
             Skin("32", "card_back_classic", 2, 1, {{"price_chips", 300}, {"price_gems", 5}, {"linked_group", 2}}),
@@ -87,8 +87,10 @@ const Json& Seeded() {
             Item("51", "cup_autumn", 1, Names("Autumn cup", "Осенний кубок", "")),
         });
         c["achievements"] = Json::array({
-            Item("1", "first_win", 0), Item("2", "hundred_games", 1, {{"has_progress", true}}),
-            Item("3", "secret", 2, {{"hidden", true}}), Item("4", "streak_3", 3, {{"group", 1}}),
+            Item("1", "first_win", 0),
+            Item("2", "hundred_games", 1, {{"has_progress", true}}),
+            Item("3", "secret", 2, {{"hidden", true}}),
+            Item("4", "streak_3", 3, {{"group", 1}}),
             Item("5", "streak_10", 4, {{"group", 1}, {"has_progress", true}}),
         });
         const auto gift = [](std::string id, std::string codename, int priority, int price, const char* tag,
@@ -97,9 +99,12 @@ const Json& Seeded() {
             return Item(std::move(id), std::move(codename), priority, std::move(more));
         };
         c["virtual_gifts"] = Json::array({
-            gift("60", "gift_heart", 0, 20, "romance"), gift("61", "gift_flower", 1, 50, "romance"),
-            gift("62", "gift_box", 2, 30, "prizes"), gift("63", "gift_star", 3, 80, "prizes"),
-            gift("64", "gift_cup", 4, 500, "prizes"), gift("65", "gift_rose", 5, 100, "romance", {{"hidden", true}}),
+            gift("60", "gift_heart", 0, 20, "romance"),
+            gift("61", "gift_flower", 1, 50, "romance"),
+            gift("62", "gift_box", 2, 30, "prizes"),
+            gift("63", "gift_star", 3, 80, "prizes"),
+            gift("64", "gift_cup", 4, 500, "prizes"),
+            gift("65", "gift_rose", 5, 100, "romance", {{"hidden", true}}),
         });
         c["chat_tags"] = Json::array({
             {{"id", "6"}, {"codename", "romance"}, {"type", "virtual_gifts"}, {"priority", 1}, {"icon", "gift_heart"}},
@@ -156,9 +161,9 @@ std::optional<HttpAnswer> StoreApi::Handle(const HttpCall& call, const std::opti
     const std::string& path = call.Path;
     if (call.Method == "GET" && path == "/api/purchase/products")
         return HttpAnswer{200, WriteJson(Catalogue())};
-    const bool ours = call.Method == "GET" ? path == "/api/skins/user_skins"
-                                           : path == "/api/purchase/internal_skin" ||
-                                                 path == "/api/purchase/internal_gift";
+    const bool ours = call.Method == "GET"
+                          ? path == "/api/skins/user_skins"
+                          : path == "/api/purchase/internal_skin" || path == "/api/purchase/internal_gift";
     if (!ours)
         return std::nullopt;
     if (!user)
@@ -230,8 +235,8 @@ HttpAnswer StoreApi::BuyGift(const User& user, const Api::Values& values) {
         return Refused("not enough chips", NoChips);
     const std::string received = "gifts received " + (*gift)["codename"].get<std::string>();
     const int before = Number(_store.UserValue(receiverId, received).value_or("0"));
-    _store.SetUserValues({{user.Id, "chips", std::to_string(balance - price)},
-                          {receiverId, received, std::to_string(before + count)}});
+    _store.SetUserValues(
+        {{user.Id, "chips", std::to_string(balance - price)}, {receiverId, received, std::to_string(before + count)}});
     return Data();
 }
 

@@ -24,10 +24,11 @@ PopupType InAppManager::PopupFor(int errorCode) {
 
 void InAppManager::PurchaseInternalSkin(const std::string& codename) {
     Ref<InAppManager> self = this;
-    Managers::Instance()->Http()->PurchaseInternalSkin(codename, [self, codename](const HttpResponseResult& result, bool) {
-        if (self)
-            self->Finish(codename, result, "Error. PurchaseInternalProduct: >");
-    });
+    Managers::Instance()->Http()->PurchaseInternalSkin(
+        codename, [self, codename](const HttpResponseResult& result, bool) {
+            if (self)
+                self->Finish(codename, result, "Error. PurchaseInternalProduct: >");
+        });
 }
 
 void InAppManager::PurchaseInternalGift(const std::string& codename, const std::string& receiverId, int count,

@@ -125,18 +125,17 @@ public:
 
     // A device sign-in signed with the test key, whose session is then stored.
     QSession SignInDevice(const std::string& device) {
-        const std::int64_t expires =
-            std::chrono::duration_cast<std::chrono::seconds>(
-                platform::Service<platform::Clock>().UtcNow().time_since_epoch())
-                .count() +
-            3600;
+        const std::int64_t expires = std::chrono::duration_cast<std::chrono::seconds>(
+                                         platform::Service<platform::Clock>().UtcNow().time_since_epoch())
+                                         .count() +
+                                     3600;
         AuthParams p;
         p.AuthType = AuthType::device_id;
         p.DeviceId = device;
         p.ExpiredAt = static_cast<int>(expires);
         p.RandomString = "abcdefghij";
-        p.Confirmation = platform::Base64Encode(platform::Sha256("exp=" + std::to_string(expires) + "rnd=" +
-                                                                 p.RandomString + "sub=" + p.DeviceId + Key));
+        p.Confirmation = platform::Base64Encode(
+            platform::Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + Key));
         const SignedIn signedIn = SignInWith([&](HttpWrapper& http, auto done) { http.SignInDeviceId(p, done); });
         EXPECT_TRUE(signedIn.Result.Success);
         Preferences().SetSession(signedIn.Session);

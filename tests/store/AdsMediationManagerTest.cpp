@@ -96,7 +96,9 @@ TEST_F(AdsMediationManagerTest, WithoutAReadyVideoNothingIsShownAndNobodyIsCalle
         {"init failed", [](ClientHarness&, FakeAdMediation& sdk) { sdk.StartUp.FailWith("no key"); }, {}},
         {"load failed", [](ClientHarness&, FakeAdMediation& sdk) { sdk.Loading.FailWith("no fill"); }, {false}},
         {"second provider",
-         [](ClientHarness& h, FakeAdMediation&) { h.ChangeSettings({{"CurrentAdsProvider", "secondProvider"}}); },
+         [](ClientHarness& h, FakeAdMediation&) {
+             h.ChangeSettings({{"CurrentAdsProvider", "secondProvider"}});
+         },
          {}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
+#include "backend/records/CurrencyDTO.h"
+#include "backend/records/UserBoostersDTO.h"
 #include "core/records/catalogue/ServerProductList.h"
 #include "core/records/catalogue/UserSkinsDTO.h"
-#include "backend/records/UserBoostersDTO.h"
-#include "backend/records/CurrencyDTO.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "store/ChipsBalance.h"
 #include "store/CurrencyManager.h"
+#include "store/ChipsBalance.h"
 #include "store/InAppManager.h"
 #include "store/ProductListManager.h"
 #include "store/StoreHarness.h"
@@ -80,7 +80,7 @@ TEST_F(CurrencyManagerTest, JoiningWithinTheDelayOfALeaveCancelsItsRequest) {
 
 TEST_F(CurrencyManagerTest, TheFlagIsReadWhenTheReplyArrives) {
     server->Answer(::qv::test::Chips, {.Body = R"({"amount": 250})", .Delay = 1});
-    Currency().JoinRoom();      // Visible, but the reply is late...
+    Currency().JoinRoom();        // Visible, but the reply is late...
     Currency().RewardAdsShowed(); // ...and this one hides both.
     Advance(1.1);
     Until([&] { return Chips.size() == 2; });

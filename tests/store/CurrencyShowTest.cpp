@@ -81,10 +81,10 @@ TEST_F(CurrencyShowTest, AFlightEmitsOneToThreeHundredParticlesOfItsCurrency) {
         int Recharged;
         int Gems;
     };
-    for (const Case& c : {Case{VirtualCurrency::chips, false, 0, 1, 0, 0}, Case{VirtualCurrency::chips, false, 1, 1, 0, 0},
-                          Case{VirtualCurrency::chips, false, 5000, 300, 0, 0},
-                          Case{VirtualCurrency::chips, true, 40, 0, 40, 0}, Case{VirtualCurrency::gems, false, 10, 0, 0, 10},
-                          Case{VirtualCurrency::coins, false, 10, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{VirtualCurrency::chips, false, 0, 1, 0, 0}, Case{VirtualCurrency::chips, false, 1, 1, 0, 0},
+          Case{VirtualCurrency::chips, false, 5000, 300, 0, 0}, Case{VirtualCurrency::chips, true, 40, 0, 40, 0},
+          Case{VirtualCurrency::gems, false, 10, 0, 0, 10}, Case{VirtualCurrency::coins, false, 10, 0, 0, 0}}) {
         SCOPED_TRACE(c.Amount);
         Fake<AudioRecorder>().Played.clear();
         spawner->Launch(Flight(c.Currency, c.Recharge), 0, c.Amount, 1.2f);

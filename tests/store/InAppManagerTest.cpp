@@ -1,6 +1,6 @@
 #include "store/InAppManager.h"
-#include "store/PurchaseInternalSkin.h"
 #include "store/ProductListManager.h"
+#include "store/PurchaseInternalSkin.h"
 #include "store/StoreHarness.h"
 #include "store/scene/StoreBuilders.h"
 
@@ -153,8 +153,9 @@ TEST_F(InAppManagerTest, AGiftPurchaseSendsItsFieldsAndLogsUnderItsOwnName) {
     const auto requests = server->Requests();
     const auto sent = std::ranges::find(requests, std::string(GiftPath), &server::RecordedRequest::Path);
     ASSERT_NE(sent, requests.end());
-    EXPECT_EQ(server::Api::QueryValues(sent->Body), (server::Api::Values{{"product", "rose"}, {"receiver_id", "7"}, {"count", "3"},
-                                                        {"private", "1"}, {"anon", "0"}}));
+    EXPECT_EQ(server::Api::QueryValues(sent->Body),
+              (server::Api::Values{
+                  {"product", "rose"}, {"receiver_id", "7"}, {"count", "3"}, {"private", "1"}, {"anon", "0"}}));
     EXPECT_TRUE(Logs.Contains("Error. PurchaseInternalGift: >rose<, responce: "));
 }
 
@@ -180,7 +181,8 @@ TEST_F(InAppManagerTest, ASkinCellShowsThePriceInTheCurrencyItIsBoughtWith) {
                           Case{"free", "0", gems}, Case{"unknown", "?", gems}}) {
         cell.SetSkin(c.Codename);
         EXPECT_EQ(cell.CostLabel->GetText(), c.Shown) << c.Codename;
-        EXPECT_EQ(cell.CurrencyImage->GetSprite(), c.Icon) << c.Codename << ": the icon stays as it was for the last two";
+        EXPECT_EQ(cell.CurrencyImage->GetSprite(), c.Icon)
+            << c.Codename << ": the icon stays as it was for the last two";
     }
     EXPECT_NE(before, gems);
     const float side = cell.CurrencyImage->GetRectTransform()->Size().x;

@@ -124,8 +124,9 @@ TEST_F(ProductListManagerTest, BoosterTextsShowDurationsInDays) {
         booster.Duration = c.Duration;
         booster.RatingBonus = 15;
         booster.Size = 4;
-        EXPECT_EQ(ProductListManager::FillBoosterPlaceholders("%{duration} d, %{percent}%, %{size}x, %{duration}", booster),
-                  std::string(c.Days) + " d, 15%, 4x, " + c.Days)
+        EXPECT_EQ(
+            ProductListManager::FillBoosterPlaceholders("%{duration} d, %{percent}%, %{size}x, %{duration}", booster),
+            std::string(c.Days) + " d, 15%, 4x, " + c.Days)
             << c.Duration;
     }
 }
@@ -199,7 +200,7 @@ TEST_F(ProductListManagerTest, EverySignInFetchesTheOwnedSkinsASecondLater) {
     Advance(0.1);
     Until([&] { return Asked(Skins) == 1; });
     Advance(0.5);
-    Until([&] { return Asked(Skins) == 2; }) ;
+    Until([&] { return Asked(Skins) == 2; });
     Until([&] { return Preferences().HasUserSkins(); });
     EXPECT_EQ(Preferences().UserSkins()->List.at(0).SeriesNum, 2);
 }

@@ -36,7 +36,9 @@ protected:
         return reply.second ? reply.second->Amount : -1;
     }
 
-    void SetBalance(const char* currency, int amount) { demo->Data().SetUserValue(UserId, currency, std::to_string(amount)); }
+    void SetBalance(const char* currency, int amount) {
+        demo->Data().SetUserValue(UserId, currency, std::to_string(amount));
+    }
 
     server::Server* demo;
 };
@@ -105,8 +107,8 @@ TEST_F(StoreBackEndTest, ASkinIsBoughtWithGemsFirstAndOnlyOnce) {
     EXPECT_EQ(owned->List[2].SkinId, "41");
     EXPECT_EQ(owned->List[2].SeriesNum, 3) << "the third of its series";
     const auto catalogue = Ask<ServerProductList>([](HttpWrapper& h, auto done) { h.GetProductsList(done); });
-    const auto silver = std::ranges::find(catalogue.second->SkinList, std::string("frame_silver"),
-                                          &ProductDescription::Codename);
+    const auto silver =
+        std::ranges::find(catalogue.second->SkinList, std::string("frame_silver"), &ProductDescription::Codename);
     ASSERT_NE(silver, catalogue.second->SkinList.end());
     EXPECT_EQ(silver->SeriesSold, 3);
 }

@@ -36,7 +36,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] {
             Advance(0.05);
             return Service<SceneManager>().CurrentName() == until;
-        })) << "still in " << Service<SceneManager>().CurrentName();
+        })) << "still in "
+            << Service<SceneManager>().CurrentName();
     }
 
     // Runs the frame loop, time passing, until `condition` holds.
@@ -70,7 +71,8 @@ protected:
     std::string Buy(const std::string& codename) {
         std::string heard;
         InAppManager& inApp = *Registry().InApp();
-        const auto bought = inApp.OnInternalProductPurchased.Subscribe([&](const std::string& c) { heard = "bought " + c; });
+        const auto bought =
+            inApp.OnInternalProductPurchased.Subscribe([&](const std::string& c) { heard = "bought " + c; });
         const auto failed = inApp.OnInternalProductFail.Subscribe([&](const std::string& c) { heard = "failed " + c; });
         inApp.PurchaseInternalSkin(codename);
         EXPECT_TRUE(PumpUntil([&] {
@@ -94,7 +96,8 @@ TEST_F(StoreEndToEndTest, TheCatalogueAndOwnedSkinsAreCachedAndABuyLowersTheBala
     // The menu's profile block keeps the profile stored; here the back end's own copy stands in for it.
     if (!Preferences().HasUserRating()) {
         std::optional<UserRating> rating;
-        Http().GetRating([&](const HttpResponseResult&, const std::optional<UserRating>& r) { rating = r.value_or(UserRating()); });
+        Http().GetRating(
+            [&](const HttpResponseResult&, const std::optional<UserRating>& r) { rating = r.value_or(UserRating()); });
         ASSERT_TRUE(PumpUntil([&] { return rating.has_value(); }));
         Preferences().SetUserRating(*rating);
     }

@@ -54,8 +54,8 @@ CurrencyParticleSpawner& AddParticleSpawner(Parent parent) {
     using enum VirtualCurrencyIconType;
     UiParticleEmitter& chips =
         AddEmitter(spawner, "Chips", CurrencyIconsStorage::AtlasSprite(VirtualCurrency::chips, glow), attractor);
-    UiParticleEmitter& recharge =
-        AddEmitter(spawner, "Recharge Chips", CurrencyIconsStorage::AtlasSprite(VirtualCurrency::chips, shadow), attractor);
+    UiParticleEmitter& recharge = AddEmitter(
+        spawner, "Recharge Chips", CurrencyIconsStorage::AtlasSprite(VirtualCurrency::chips, shadow), attractor);
     recharge.Scatter = 160;
     UiParticleEmitter& gems =
         AddEmitter(spawner, "Gems", CurrencyIconsStorage::AtlasSprite(VirtualCurrency::gems, glow), attractor);
@@ -70,8 +70,8 @@ CurrencyParticleSpawner& AddParticleSpawner(Parent parent) {
 
 CurrencyBar& AddCurrencyBar(Parent parent, CurrencyIconsStorage& icons, RectTransform& flightsRoot) {
     auto& bar = Add<CurrencyBar>(parent, "Currency Bar", Strip(Align::Top, BarHeight, 0, 0));
-    Image& strip = AddPanel(bar, "Container", At(Align::TopRight, {-20, CurrencyBarAnimations::HiddenY},
-                                                 {380, BarHeight}));
+    Image& strip =
+        AddPanel(bar, "Container", At(Align::TopRight, {-20, CurrencyBarAnimations::HiddenY}, {380, BarHeight}));
     auto& animations = bar.GetGameObject().AddComponent<CurrencyBarAnimations>();
     animations.ContainerRect = strip.GetRectTransform();
     strip.GetGameObject().SetActive(false);

@@ -51,7 +51,9 @@ SpritePtr CurrencyIconsStorage::AtlasSprite(VirtualCurrency currency, VirtualCur
     const SpriteAtlasPtr atlas = Service<SpriteLibrary>().GetAtlas(GameArt::Currency);
     if (!atlas)
         return nullptr;
-    const char* name = currency == VirtualCurrency::chips ? "chips" : currency == VirtualCurrency::gems ? "gems" : "coins";
+    const char* name = currency == VirtualCurrency::chips  ? "chips"
+                       : currency == VirtualCurrency::gems ? "gems"
+                                                           : "coins";
     if (iconType == VirtualCurrencyIconType::original)
         if (SpritePtr large = atlas->GetSprite(std::string(name) + " original"))
             return large;

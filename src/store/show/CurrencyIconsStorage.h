@@ -21,8 +21,7 @@ public:
     // None for coins.
     platform::SpritePtr GetSprite(VirtualCurrency currency, VirtualCurrencyIconType iconType) const;
     // Puts the sprite on the image at its native size times `scale`; nothing without an image.
-    void SetIcon(platform::Image* image, VirtualCurrency currency, VirtualCurrencyIconType iconType,
-                 float scale) const;
+    void SetIcon(platform::Image* image, VirtualCurrency currency, VirtualCurrencyIconType iconType, float scale) const;
 
     // The drawn currency pictures, coins too: the large one for `original`, the plain one for the others.
     static platform::SpritePtr AtlasSprite(VirtualCurrency currency, VirtualCurrencyIconType iconType);

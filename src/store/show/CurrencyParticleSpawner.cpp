@@ -78,7 +78,8 @@ void CurrencyParticleSpawner::Launch(FlyCoinArgs args, float globalDelay, int am
             self->Emit(args, amount);
         },
         globalDelay);
-    BehaviourExtensions::RunDelayed(*this, [] { Play(EndSound); }, globalDelay + EndSoundShare * delayRange);
+    BehaviourExtensions::RunDelayed(
+        *this, [] { Play(EndSound); }, globalDelay + EndSoundShare * delayRange);
 }
 
 void CurrencyParticleSpawner::Emit(const FlyCoinArgs& args, int amount) {

@@ -18,8 +18,9 @@ struct Achievement {
 
     Achievement() = default;
     explicit Achievement(const JsonNode& node)
-        : Id(catalogue::TextOf(node, "id")), Codename(catalogue::TextOf(node, "codename")), Hidden(catalogue::FlagOf(node, "hidden")),
-          Priority(catalogue::IntOf(node, "priority")), HasProgress(catalogue::FlagOf(node, "has_progress")), Group(catalogue::IntOf(node, "group")) {}
+        : Id(catalogue::TextOf(node, "id")), Codename(catalogue::TextOf(node, "codename")),
+          Hidden(catalogue::FlagOf(node, "hidden")), Priority(catalogue::IntOf(node, "priority")),
+          HasProgress(catalogue::FlagOf(node, "has_progress")), Group(catalogue::IntOf(node, "group")) {}
 };
 
 } // namespace qv

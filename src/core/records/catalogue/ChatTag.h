@@ -21,8 +21,9 @@ struct ChatTag {
 
     ChatTag() = default;
     explicit ChatTag(const JsonNode& node)
-        : Id(catalogue::TextOf(node, "id")), Codename(catalogue::TextOf(node, "codename")), Icon(catalogue::TextOf(node, "icon")),
-          Priority(catalogue::IntOf(node, "priority")), Type(catalogue::TextOf(node, "type")), Hidden(catalogue::FlagOf(node, "hidden")) {}
+        : Id(catalogue::TextOf(node, "id")), Codename(catalogue::TextOf(node, "codename")),
+          Icon(catalogue::TextOf(node, "icon")), Priority(catalogue::IntOf(node, "priority")),
+          Type(catalogue::TextOf(node, "type")), Hidden(catalogue::FlagOf(node, "hidden")) {}
 };
 
 } // namespace qv

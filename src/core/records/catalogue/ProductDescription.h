@@ -40,12 +40,12 @@ struct ProductDescription {
     int SeriesSold = 0;
     int LinkedGroup = 0;
     std::string LinkedSkin;
-    bool Unavailable = false; // Not read: the skins screens write it.
+    bool Unavailable = false;            // Not read: the skins screens write it.
     std::vector<std::string> ProductIds; // Members of a product pack.
-    std::string DlcPackId; // The content pack that holds its picture.
-    int PriceChips = 0;    // No chips price unless above 0.
-    int PriceGems = 0;     // No gems price unless above 0.
-    std::vector<std::string> Tags; // Codenames of the chat tags it belongs to.
+    std::string DlcPackId;               // The content pack that holds its picture.
+    int PriceChips = 0;                  // No chips price unless above 0.
+    int PriceGems = 0;                   // No gems price unless above 0.
+    std::vector<std::string> Tags;       // Codenames of the chat tags it belongs to.
 
     ProductDescription() = default;
     explicit ProductDescription(const JsonNode& node, std::string category = {});
