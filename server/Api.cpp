@@ -3,6 +3,7 @@
 #include "server/Bank.h"
 #include "server/DemoApi.h"
 #include "server/Games.h"
+#include "server/StoreApi.h"
 
 #include "core/settings/GameSettings.h"
 #include "platform/data/Encoding.h"
@@ -191,7 +192,7 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
     : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
-      _demo(std::make_unique<DemoApi>(_store, _now)) {}
+      _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)) {}
 
 Api::~Api() = default;
 
@@ -272,7 +273,11 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             const std::string game = _games ? _games->RunningGameOf(user->Id) : "";
             return Plain({{"rating_game_id", game}});
         }
-        if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), QueryValues(call.Query)))
+        const auto user = UserOf(Bearer(call));
+        const Values query = QueryValues(call.Query);
+        if (auto answer = _storeCalls->Handle(call, user, query))
+            return *answer;
+        if (auto answer = _demo->Handle(call, user, query))
             return *answer;
         return Error(404, "not_found", 0, "no such call");
     }
@@ -417,7 +422,10 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             _store.SetUserValue(user.Id, "friend_invite_link_id", value("friend_invite_link_id"));
         return Session(201, user);
     }
-    if (auto answer = _demo->Handle(call, UserOf(Bearer(call)), values))
+    const auto user = UserOf(Bearer(call));
+    if (auto answer = _storeCalls->Handle(call, user, values))
+        return *answer;
+    if (auto answer = _demo->Handle(call, user, values))
         return *answer;
     return Error(404, "not_found", 0, "no such call");
 }

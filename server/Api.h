@@ -44,6 +44,7 @@ struct ApiSettings {
 };
 
 class DemoApi;
+class StoreApi;
 
 // The back end's HTTP API over the store.
 class Api {
@@ -80,7 +81,8 @@ private:
     Store& _store;
     const Tokens& _tokens;
     std::function<std::int64_t()> _now;
-    std::unique_ptr<DemoApi> _demo; // Profiles, tops, balances, settings and packs.
+    std::unique_ptr<DemoApi> _demo;        // Profiles, tops, balances, settings and packs.
+    std::unique_ptr<StoreApi> _storeCalls; // The catalogue, owned skins and purchases.
     Games* _games = nullptr;
 };
 

@@ -261,9 +261,19 @@ void Store::Exec(const char* sql) {
     }
 }
 
-void Store::MoveChips(const std::string& gameId, const std::string& userId, const std::string& balance, int held) {
+void Store::Transaction(const std::function<void()>& change) {
     Exec("BEGIN IMMEDIATE");
     try {
+        change();
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Store::MoveChips(const std::string& gameId, const std::string& userId, const std::string& balance, int held) {
+    Transaction([&] {
         SetUserValue(userId, "chips", balance);
         const auto change = [&](const char* sql, std::initializer_list<std::string> values) {
             Statement statement(_db, sql, values);
@@ -276,11 +286,7 @@ void Store::MoveChips(const std::string& gameId, const std::string& userId, cons
                    {gameId, userId, std::to_string(held)});
         else
             change("DELETE FROM held_bets WHERE game_id = ? AND user_id = ?", {gameId, userId});
-        Exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void Store::HoldBet(const std::string& gameId, const std::string& userId, int chips, int balanceAfter) {
@@ -297,6 +303,13 @@ std::vector<Store::HeldBet> Store::HeldBets() {
     while (select.Step())
         bets.push_back({select.Text(0), select.Text(1), static_cast<int>(select.Number(2))});
     return bets;
+}
+
+void Store::SetUserValues(const std::vector<UserValueChange>& changes) {
+    Transaction([&] {
+        for (const UserValueChange& change : changes)
+            SetUserValue(change.UserId, change.Key, change.Value);
+    });
 }
 
 } // namespace qv::server

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,13 @@ public:
     // Named values of a user's profile: balances, switches, choices. None when never set.
     std::optional<std::string> UserValue(const std::string& userId, const std::string& key);
     void SetUserValue(const std::string& userId, const std::string& key, const std::string& value);
+    // Several values of any users, all or none.
+    struct UserValueChange {
+        std::string UserId;
+        std::string Key;
+        std::string Value;
+    };
+    void SetUserValues(const std::vector<UserValueChange>& changes);
 
     // Chips bet on a running game: taken from the balance and held, in one step, until the game settles them. A
     // restart finds the bets of the games it lost here.
@@ -89,6 +97,8 @@ public:
 
 private:
     void Exec(const char* sql);
+    // Runs `change` in one transaction, rolled back when it throws.
+    void Transaction(const std::function<void()>& change);
     void MoveChips(const std::string& gameId, const std::string& userId, const std::string& balance, int held);
 
     sqlite3* _db = nullptr;

@@ -11,6 +11,7 @@
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/SignInDemo.h"
+#include "app/demo/StoreDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
@@ -81,6 +82,7 @@ void RegisterContent() {
     PodiumDemo::Register();
     SignInDemo::Register();
     MenuDemo::Register();
+    StoreDemo::Register();
 }
 
 const char* FirstScene() {

@@ -20,6 +20,7 @@
 #include "social/FriendsManager.h"
 #include "store/AdsMediationManager.h"
 #include "store/CurrencyManager.h"
+#include "store/InAppManager.h"
 #include "store/ProductListManager.h"
 #include "store/SpecialOffersManager.h"
 
@@ -49,6 +50,7 @@ void RegisterManagers() {
     factories.Register<CurrencyManager>(ManagerId::Currency);
     factories.Register<SpecialOffersManager>(ManagerId::SpecialOffers);
     factories.Register<AdsMediationManager>(ManagerId::Ads);
+    factories.Register<InAppManager>(ManagerId::InApp);
 }
 
 } // namespace qv

@@ -132,7 +132,10 @@ TEST_F(DlcManagerTest, TheSmilesThenTheGiftsAreFetchedOneByOne) {
 TEST_F(DlcManagerTest, TheSmilesAreThereBeforeTheGifts) {
     Serve({{"1", "smiles", {"happy"}}, {"2", "virtual_gifts", {"rose"}, "Android", false, "", false}});
     EXPECT_FALSE(RunUntil([&] { return Packs().Gifts() != nullptr; }, 3));
-    EXPECT_EQ(http.Waiting(), (std::vector<std::string>{BundleUrl("2")}));
+    std::vector<std::string> waiting = http.Waiting();
+    std::erase_if(waiting,
+                  [](const std::string& url) { return url.ends_with("/api/purchase/products"); }); // The catalogue's.
+    EXPECT_EQ(waiting, (std::vector<std::string>{BundleUrl("2")}));
     ASSERT_TRUE(Packs().Smiles());
     EXPECT_TRUE(Packs().Smiles()->GetSprite("happy"));
     EXPECT_FALSE(Packs().IsDone());

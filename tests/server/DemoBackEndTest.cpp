@@ -16,13 +16,7 @@ class DemoBackEndTest : public ServerHarness {
 protected:
     DemoBackEndTest() { StartDemo(0); }
 
-    void StartDemo(int port) {
-        server::ServerOptions options = Options(Folder.Path() / "demo");
-        options.Mode = server::ServerOptions::Mode::Demo;
-        options.Ports = {port};
-        demo = &backEnds->Start(std::move(options));
-        PointClientAt(*demo);
-    }
+    void StartDemo(int port) { demo = &ServerHarness::StartDemo(Folder.Path() / "demo", port); }
 
     // A new run of the client on the same device, and of the back end on its data and port.
     void RestartBoth() {
@@ -55,31 +49,7 @@ protected:
             std::ranges::count_if(serverLog, [&](const std::string& line) { return line.find(text) != line.npos; }));
     }
 
-    void SignIn() {
-        const std::int64_t expires =
-            std::chrono::duration_cast<std::chrono::seconds>(Service<Clock>().UtcNow().time_since_epoch()).count() +
-            3600;
-        AuthParams p;
-        p.AuthType = AuthType::device_id;
-        p.DeviceId = "demo-device";
-        p.ExpiredAt = static_cast<int>(expires);
-        p.RandomString = "abcdefghij";
-        p.Confirmation = Base64Encode(
-            Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + Key));
-        const SignedIn signedIn = SignInWith([&](HttpWrapper& http, auto done) { http.SignInDeviceId(p, done); });
-        ASSERT_TRUE(signedIn.Result.Success);
-        Preferences().SetSession(signedIn.Session);
-    }
-
-    template <class Record>
-    std::pair<HttpResponseResult, std::optional<Record>>
-    Ask(const std::function<void(HttpWrapper&, HttpWrapper::RecordCallback<Record>)>& call) {
-        std::optional<std::pair<HttpResponseResult, std::optional<Record>>> outcome;
-        call(Http(), [&](const HttpResponseResult& result, const std::optional<Record>& record) {
-            outcome.emplace(result, record);
-        });
-        return Await(outcome);
-    }
+    void SignIn() { SignInDevice("demo-device"); }
 
     server::Server* demo = nullptr;
 };
@@ -177,14 +147,12 @@ TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
     EXPECT_TRUE(own.second->IsVirtualGiftsAllowed());
 }
 
-TEST_F(DemoBackEndTest, TheSocialAndStoreCallsAreNotServedHere) {
+TEST_F(DemoBackEndTest, TheSocialCallsAreNotServedHere) {
     SignIn();
     const auto friends = Ask<FriendsListDTO>([](HttpWrapper& h, auto done) { h.FriendsList(done); });
     EXPECT_FALSE(friends.second);
     EXPECT_EQ(friends.first.StatusCode, 404);
     EXPECT_EQ(friends.first.Error.Error, "not_found");
-    const auto skins = Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); });
-    EXPECT_EQ(skins.first.StatusCode, 404);
     std::optional<HttpResponseResult> obtained;
     Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
     EXPECT_EQ(Await(obtained).StatusCode, 404);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/http/HttpWrapper.h"
+#include "platform/data/Encoding.h"
 #include "platform/net/AsioSocketBackend.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpClient.h"
@@ -104,6 +105,46 @@ public:
             outcome = SignedIn{result, session};
         });
         return Await(outcome);
+    }
+
+    // Another back end on its own data, in demo mode, that the client is pointed at.
+    server::Server& StartDemo(std::filesystem::path folder, int port = 0) {
+        server::ServerOptions options = Options(std::move(folder));
+        options.Mode = server::ServerOptions::Mode::Demo;
+        options.Ports = {port};
+        server::Server& demo = backEnds->Start(std::move(options));
+        PointClientAt(demo);
+        return demo;
+    }
+
+    // A call's outcome and record.
+    template <class Record>
+    std::pair<HttpResponseResult, std::optional<Record>>
+    Ask(const std::function<void(HttpWrapper&, HttpWrapper::RecordCallback<Record>)>& call) {
+        std::optional<std::pair<HttpResponseResult, std::optional<Record>>> outcome;
+        call(Http(), [&](const HttpResponseResult& result, const std::optional<Record>& record) {
+            outcome.emplace(result, record);
+        });
+        return Await(outcome);
+    }
+
+    // A device sign-in signed with the test key, whose session is then stored.
+    QSession SignInDevice(const std::string& device) {
+        const std::int64_t expires = std::chrono::duration_cast<std::chrono::seconds>(
+                                         platform::Service<platform::Clock>().UtcNow().time_since_epoch())
+                                         .count() +
+                                     3600;
+        AuthParams p;
+        p.AuthType = AuthType::device_id;
+        p.DeviceId = device;
+        p.ExpiredAt = static_cast<int>(expires);
+        p.RandomString = "abcdefghij";
+        p.Confirmation = platform::Base64Encode(
+            platform::Sha256("exp=" + std::to_string(expires) + "rnd=" + p.RandomString + "sub=" + p.DeviceId + Key));
+        const SignedIn signedIn = SignInWith([&](HttpWrapper& http, auto done) { http.SignInDeviceId(p, done); });
+        EXPECT_TRUE(signedIn.Result.Success);
+        Preferences().SetSession(signedIn.Session);
+        return signedIn.Session;
     }
 
     HttpResponseResult Send(const std::function<void(HttpWrapper&, ServerApi::ResultCallback)>& call) {

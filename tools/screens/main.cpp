@@ -85,6 +85,10 @@ const std::vector<Shot> kExtraShots = {
     {"no-session", "no session demo", 40},
     {"no-connection", "no connection demo", 40},
     {"rate-us", "rate us demo", 40},
+    {"currency-bar", "currency bar demo", 20},
+    {"currency-flight", "currency flight demo", 70}, // Mid-flight: the chips leave 0.4 s into the scene.
+    {"no-gems", "no gems demo", 30},
+    {"ad-overlay", "ad overlay demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

@@ -10,7 +10,9 @@ namespace qv {
 
 // The user's boosters.
 struct UserBoostersDTO {
-    explicit UserBoostersDTO(std::string_view text) : List(JsonNode::Parse(text).List<UsersBooster>("data")) {}
+    explicit UserBoostersDTO(std::string_view text) { Parse(text); }
+
+    void Parse(std::string_view text) { List = JsonNode::Parse(text).List<UsersBooster>("data"); }
 
     std::vector<UsersBooster> List;
 };

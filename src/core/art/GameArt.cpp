@@ -18,6 +18,9 @@ void GameArt::Register() {
     art::AddScoreMarks(library.EditAtlas(ScoreMarks));
     art::AddScoreDigits(library.EditAtlas(ScoreDigits));
     art::AddBoosters(library.EditAtlas(Boosters));
+    art::AddCurrencyPacks(library.EditAtlas(CurrencyPacks));
+    art::AddAvatarFrames(library.EditAtlas(AvatarFrames));
+    art::AddDeckPreviews(library.EditAtlas(DeckPreviews));
     art::AddAchievements(library.EditAtlas(Achievements));
     art::AddPictures(library.EditAtlas(Pictures));
     art::AddChat(library.EditAtlas(Chat));

@@ -32,8 +32,13 @@ struct GameArt {
     // "place 3".
     static constexpr const char* ScoreDigits = "score digits";
 
-    // "booster_none", which stands for a booster that the atlas does not draw.
+    // "booster_none" for an empty slot, and any booster's codename.
     static constexpr const char* Boosters = "boosters";
+
+    // Any codename of a currency pack (gems for a name that begins with "gems"), of an avatar frame, of a deck.
+    static constexpr const char* CurrencyPacks = "currency packs";
+    static constexpr const char* AvatarFrames = "avatar frames";
+    static constexpr const char* DeckPreviews = "deck previews";
 
     // Any achievement's codename.
     static constexpr const char* Achievements = "achievements";

@@ -145,6 +145,52 @@ void AddScoreDigits(SpriteAtlas& atlas) {
 
 void AddBoosters(SpriteAtlas& atlas) {
     atlas.Add("booster_none", {IconSize, DrawEmptyBooster});
+    // Any other codename: the bolt on a disc of the name's colour, so that two boosters never look alike.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        return {IconSize, [color = ColorOfName(name)](Painter& painter) {
+                    painter.Fill(Shape::Circle(painter.Center(), 30), Sheen(painter, color));
+                    painter.Fill(Shape::Ring(painter.Center(), 26, 2), Lighter(color, 0.5f));
+                    painter.Fill(Shape::Polygon({{37, 54}, {19, 28}, {30, 28}, {27, 10}, {45, 36}, {34, 36}}), Paper);
+                }};
+    });
+}
+
+void AddCurrencyPacks(SpriteAtlas& atlas) {
+    // Any codename: a gem when the name begins with "gems", else a chip, on a plate of the name's colour.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        constexpr Vector2 PackSize{128, 128};
+        return {PackSize, [gems = name.starts_with("gems"), color = ColorOfName(name)](Painter& painter) {
+                    painter.Fill(Shape::Box({6, 6, 116, 116}, 18), Sheen(painter, Darker(color, 0.3f)));
+                    gems ? DrawGem(painter, 1.6f) : DrawChip(painter, 1.6f);
+                }};
+    });
+}
+
+void AddAvatarFrames(SpriteAtlas& atlas) {
+    // Any codename: a double ring of the name's colour around an empty middle.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        constexpr Vector2 FrameSize{128, 128};
+        return {FrameSize, [color = ColorOfName(name)](Painter& painter) {
+                    painter.Fill(Shape::Ring(painter.Center(), 56, 9), Sheen(painter, color));
+                    painter.Fill(Shape::Ring(painter.Center(), 46, 3), Lighter(color, 0.5f));
+                    painter.Fill(Shape::Star(painter.Center() + Vector2{0, 56}, 12, 5), Gold);
+                }};
+    });
+}
+
+void AddDeckPreviews(SpriteAtlas& atlas) {
+    // Any codename: three fanned cards whose backs take the name's colour.
+    atlas.AddFamily("", [](std::string_view name) -> Drawing {
+        constexpr Vector2 PreviewSize{128, 128};
+        return {PreviewSize, [color = ColorOfName(name)](Painter& painter) {
+                    for (const float angle : {-18.0f, 0.0f, 18.0f}) {
+                        const Shape card = Shape::Box({-22, -32, 44, 64}, 5).Placed(painter.Center(), 1, angle);
+                        painter.Fill(card, Paper);
+                        painter.Fill(Shape::Box({-18, -28, 36, 56}, 4).Placed(painter.Center(), 1, angle),
+                                     Sheen(painter, color));
+                    }
+                }};
+    });
 }
 
 void AddAchievements(SpriteAtlas& atlas) {

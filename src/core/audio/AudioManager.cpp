@@ -101,8 +101,15 @@ void AudioManager::SetMusicVolume(float volume) {
     if (std::exchange(_musicVolume, volume) == volume)
         return;
     Preferences().SetMusicVolume(volume);
-    if (MusicPlayer)
+    if (MusicPlayer && !_musicMuted)
         MusicPlayer->SetVolume(volume);
+}
+
+void AudioManager::SetMusicMuted(bool muted) {
+    if (std::exchange(_musicMuted, muted) == muted)
+        return;
+    if (MusicPlayer)
+        MusicPlayer->SetVolume(muted ? 0 : _musicVolume);
 }
 
 } // namespace qv

@@ -47,6 +47,10 @@ public:
     void SetSoundsVolume(float volume);
     float MusicVolume() const { return _musicVolume; }
     void SetMusicVolume(float volume);
+    // Silences the music mixer, as while a video plays, and gives it back the volume; the volume and its stored value
+    // stay as they are.
+    bool MusicMuted() const { return _musicMuted; }
+    void SetMusicMuted(bool muted);
 
 private:
     void OnInit(const ManagerArgs& args) override;
@@ -59,6 +63,7 @@ private:
     bool _soundEnabled = false;
     float _musicVolume = 0;
     float _soundVolume = 0;
+    bool _musicMuted = false;
 };
 
 } // namespace qv

@@ -9,7 +9,8 @@ namespace qv {
 void Manager::Init(const ManagerArgs& args) {
     if (std::exchange(_initialized, true))
         return;
-    platform::Log::Info(_startLine);
+    if (!_startLine.empty())
+        platform::Log::Info(_startLine);
     OnInit(args);
 }
 

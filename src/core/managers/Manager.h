@@ -18,7 +18,7 @@ public:
     virtual void Init(const ManagerArgs& args = {});
 
 protected:
-    // `startLine` is a literal. A manager without one overrides `Init`.
+    // `startLine` is a literal; a manager without one logs no start line.
     explicit Manager(std::string_view startLine = {}) : _startLine(startLine) {}
 
     // Every manager exists by now, but those later in the order are not initialised yet.

@@ -32,8 +32,9 @@ enum class ManagerId {
     Friends,
     SocialApi,
     Host,
+    InApp,
 };
 
-inline constexpr std::size_t ManagerCount = static_cast<std::size_t>(ManagerId::Host) + 1;
+inline constexpr std::size_t ManagerCount = static_cast<std::size_t>(ManagerId::InApp) + 1;
 
 } // namespace qv

@@ -23,6 +23,7 @@ class FriendsManager;
 class HostService;
 class HttpWrapper;
 class ImagePicker;
+class InAppManager;
 class MobileServicesInitiator;
 class ProductListManager;
 class PushManager;
@@ -83,6 +84,7 @@ public:
     template <class T = CurrencyManager> T* Currency() { return Get<T>(ManagerId::Currency); }
     template <class T = SpecialOffersManager> T* SpecialOffers() { return Get<T>(ManagerId::SpecialOffers); }
     template <class T = AdsMediationManager> T* Ads() { return Get<T>(ManagerId::Ads); }
+    template <class T = InAppManager> T* InApp() { return Get<T>(ManagerId::InApp); }
     // clang-format on
 
     // Only stores the reference.

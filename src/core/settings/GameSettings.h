@@ -38,6 +38,12 @@ struct GameSettings {
     std::string AdsAppIdAndroid;
     std::string AdsAppIdIOS;
     bool AdsTestMode = false;
+    // The rewarded videos: the mediation SDK's application key, the rewarded ad unit, the metadata key that tells a
+    // mediated network the audience is not child-directed, and the second network's slot.
+    std::string MediationAppKey;
+    std::string RewardedAdUnitId;
+    std::string MediationCoppaKey;
+    std::string SecondProviderSlotId;
     std::string RemoteConfigEnvironmentIdAndroid;
     std::string RemoteConfigEnvironmentIdIos;
     std::string GoogleOAuthWebClient;

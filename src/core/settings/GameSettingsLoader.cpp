@@ -126,6 +126,10 @@ void ReadServices(const Members& members, GameSettings& settings) {
     members.Read("AdsAppIdAndroid", settings.AdsAppIdAndroid);
     members.Read("AdsAppIdIOS", settings.AdsAppIdIOS);
     members.Read("AdsTestMode", settings.AdsTestMode);
+    members.Read("MediationAppKey", settings.MediationAppKey);
+    members.Read("RewardedAdUnitId", settings.RewardedAdUnitId);
+    members.Read("MediationCoppaKey", settings.MediationCoppaKey);
+    members.Read("SecondProviderSlotId", settings.SecondProviderSlotId);
     members.Read("RemoteConfigEnvironmentIdAndroid", settings.RemoteConfigEnvironmentIdAndroid);
     members.Read("RemoteConfigEnvironmentIdIos", settings.RemoteConfigEnvironmentIdIos);
     members.Read("GoogleOAuthWebClient", settings.GoogleOAuthWebClient);

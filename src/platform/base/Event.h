@@ -66,6 +66,18 @@ public:
         RemoveIf([&](const Listener& listener) { return !listener.Wired && listener.Calls(owner, method); });
     }
 
+    // Removes the first subscription of `method` on `owner`, so that a listener added twice stays once.
+    template <class Method>
+    void UnsubscribeOne(const Object* owner, Method method) {
+        const auto found = std::ranges::find_if(_listeners, [&](const auto& listener) {
+            return !listener->Wired && !listener->IsGone() && listener->Calls(owner, method);
+        });
+        if (found == _listeners.end())
+            return;
+        (*found)->Removed = true;
+        _listeners.erase(found);
+    }
+
     template <class Method>
     bool IsSubscribed(const Object* owner, Method method) const {
         return std::ranges::any_of(_listeners, [&](const auto& listener) { return listener->Calls(owner, method); });

@@ -59,12 +59,32 @@ TEST_F(GameArtTest, AnswersTheNamesThatScreensBuildAndLeavesThemTheirFallbacks) 
         {GameArt::Flags, "XXX", false},
         {GameArt::Flags, "", false},
         {GameArt::Boosters, "booster_none", true},
-        {GameArt::Boosters, "booster_new", false},
+        {GameArt::Boosters, "booster_timed", true}, // Any codename of the catalogue.
+        {GameArt::CurrencyPacks, "gems_small", true},
+        {GameArt::AvatarFrames, "frame_silver", true},
+        {GameArt::DeckPreviews, "deck_classic", true},
+        {GameArt::Achievements, "streak_3", true},
         {GameArt::Pictures, "Quorvane/Bots/bot_7", true},
         {GameArt::Pictures, "Quorvane/Localized Sprites/def_Georgian", true},
     };
     for (const auto& [atlas, name, known] : cases)
         EXPECT_EQ(SpriteOf(atlas, name) != nullptr, known) << atlas << ": " << name;
+}
+
+TEST_F(GameArtTest, StoreItemsOfDifferentCodenamesLookDifferent) {
+    const std::tuple<const char*, const char*, const char*> pairs[] = {
+        {GameArt::Boosters, "booster_timed", "booster_counted"},
+        {GameArt::CurrencyPacks, "chips_small", "gems_small"},
+        {GameArt::AvatarFrames, "frame_gold", "frame_wood"},
+        {GameArt::DeckPreviews, "deck_standard", "deck_classic"},
+    };
+    for (const auto& [atlas, first, second] : pairs) {
+        const SpritePtr a = SpriteOf(atlas, first);
+        const SpritePtr b = SpriteOf(atlas, second);
+        ASSERT_TRUE(a && b) << atlas;
+        EXPECT_THAT(a->Source->Painted(), testing::Contains(255)) << first;
+        EXPECT_NE(a->Source->Painted(), b->Source->Painted()) << atlas;
+    }
 }
 
 TEST_F(GameArtTest, ProjectedShadowFramesShrinkAndSharpenAsTheirIndexRises) {

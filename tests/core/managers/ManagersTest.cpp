@@ -29,7 +29,7 @@ TEST_F(ManagersTest, FirstAccessCreatesOneKeptObjectWithEveryManagerInOrder) {
                             "AdsMediationManager", "InputManager", "QScenesManager", "AnalyticsManager",
                             "MobileServicesInitiator", "PushManager", "WebSettingsManager", "SpecialOffersManager",
                             "DlcManager", "DeepLinkManager", "CurrencyManager", "AppTrackingManager", "FacebookManager",
-                            "FriendsManager", "SocialApiManager", "HostService"));
+                            "FriendsManager", "SocialApiManager", "HostService", "InAppManager"));
 
     Service<SceneManager>().Register("empty", [] {});
     Service<SceneManager>().LoadImmediate("empty");

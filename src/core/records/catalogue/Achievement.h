@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/json/JsonNode.h"
+#include "core/records/catalogue/CatalogueJson.h"
 
 #include <string>
 
@@ -18,8 +18,9 @@ struct Achievement {
 
     Achievement() = default;
     explicit Achievement(const JsonNode& node)
-        : Id(node.Text("id")), Codename(node.Text("codename")), Hidden(node.Flag("hidden")),
-          Priority(node.Int("priority")), HasProgress(node.Flag("has_progress")), Group(node.Int("group")) {}
+        : Id(catalogue::TextOf(node, "id")), Codename(catalogue::TextOf(node, "codename")),
+          Hidden(catalogue::FlagOf(node, "hidden")), Priority(catalogue::IntOf(node, "priority")),
+          HasProgress(catalogue::FlagOf(node, "has_progress")), Group(catalogue::IntOf(node, "group")) {}
 };
 
 } // namespace qv

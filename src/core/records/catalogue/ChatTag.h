@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/json/JsonNode.h"
+#include "core/records/catalogue/CatalogueJson.h"
 
 #include <string>
 
@@ -21,8 +21,9 @@ struct ChatTag {
 
     ChatTag() = default;
     explicit ChatTag(const JsonNode& node)
-        : Id(node.Text("id")), Codename(node.Text("codename")), Icon(node.Text("icon")),
-          Priority(node.Int("priority")), Type(node.Text("type")), Hidden(node.Flag("hidden")) {}
+        : Id(catalogue::TextOf(node, "id")), Codename(catalogue::TextOf(node, "codename")),
+          Icon(catalogue::TextOf(node, "icon")), Priority(catalogue::IntOf(node, "priority")),
+          Type(catalogue::TextOf(node, "type")), Hidden(catalogue::FlagOf(node, "hidden")) {}
 };
 
 } // namespace qv

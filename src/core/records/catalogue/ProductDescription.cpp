@@ -1,40 +1,27 @@
 #include "core/records/catalogue/ProductDescription.h"
 
+#include "core/records/catalogue/CatalogueJson.h"
+
 namespace qv {
 
-namespace {
+using namespace catalogue;
 
-// Unlike other records, the catalogue takes a null member for an absent one.
-bool IsSet(const JsonNode& node, std::string_view key) {
-    return !node[key].Value().is_null();
+ProductDescription::ProductDescription(const JsonNode& node, std::string category)
+    : Id(TextOf(node, "id")), Codename(TextOf(node, "codename")), Category(std::move(category)),
+      NameRu(TextOf(node, "name_ru")), NameEn(TextOf(node, "name_en")), NameKa(TextOf(node, "name_ka")),
+      DescriptionRu(TextOf(node, "description_ru")), DescriptionEn(TextOf(node, "description_en")),
+      DescriptionKa(TextOf(node, "description_ka")), Image(TextOf(node, "image")), Hidden(FlagOf(node, "hidden")),
+      Deleted(FlagOf(node, "deleted")), Priority(IntOf(node, "priority")), Group(IntOf(node, "group")),
+      Gift(FlagOf(node, "gift")), Coins(IntOf(node, "coins")), Chips(IntOf(node, "chips")), Gems(IntOf(node, "gems")),
+      GemsCrossedOut(IntOf(node, "gems_crossed_out")), Size(IntOf(node, "size")), Duration(IntOf(node, "duration")),
+      RatingBonus(IntOf(node, "rating_bonus")), ProtectRegular(FlagOf(node, "protect_regular")),
+      ProtectPromo(FlagOf(node, "protect_promo")), Type(IntOf(node, "type")), Default(FlagOf(node, "default")),
+      SeriesMax(IntOf(node, "series_max")), SeriesSold(IntOf(node, "series_sold")),
+      LinkedGroup(IntOf(node, "linked_group")), LinkedSkin(TextOf(node, "linked_skin")),
+      DlcPackId(TextOf(node, "dlc_pack_id")), PriceChips(IntOf(node, "price_chips")),
+      PriceGems(IntOf(node, "price_gems")), Tags(TextsOf(node, "tags")) {
+    for (const JsonNode& member : node["products_pack_items"].Elements())
+        ProductIds.push_back(TextOf(member, "product_id"));
 }
-
-std::string TextOf(const JsonNode& node, std::string_view key) {
-    return IsSet(node, key) ? node.Text(key) : std::string();
-}
-
-bool FlagOf(const JsonNode& node, std::string_view key) {
-    return IsSet(node, key) && node.Flag(key);
-}
-
-int IntOf(const JsonNode& node, std::string_view key) {
-    return IsSet(node, key) ? node.Int(key) : 0;
-}
-
-std::vector<std::string> TextsOf(const JsonNode& node, std::string_view key) {
-    std::vector<std::string> texts;
-    for (const JsonNode& element : node[key].Elements())
-        if (element.Value().is_string())
-            texts.push_back(element.AsText());
-    return texts;
-}
-
-} // namespace
-
-ProductDescription::ProductDescription(const JsonNode& node)
-    : Id(TextOf(node, "id")), Codename(TextOf(node, "codename")), Default(FlagOf(node, "default")),
-      Deleted(FlagOf(node, "deleted")), Hidden(FlagOf(node, "hidden")), Priority(IntOf(node, "priority")),
-      Type(IntOf(node, "type")), Duration(IntOf(node, "duration")), DlcPackId(TextOf(node, "dlc_pack_id")),
-      PriceChips(IntOf(node, "price_chips")), Tags(TextsOf(node, "tags")) {}
 
 } // namespace qv

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "core/records/json/JsonNode.h"
+#include "core/records/catalogue/CatalogueJson.h"
 
 #include <string>
 
 namespace qv {
 
-// A product of the store as a purchase answer names it.
+// A product that the back end sells, by id; its category names the catalogue list that describes it.
 struct StoreProduct {
     StoreProduct() = default;
     explicit StoreProduct(const JsonNode& node)
-        : Id(node.Text("id")), StoreSpecificId(node.Text("store_specific_id")), Type(node.Text("type")),
-          Codename(node.Text("codename")), Category(node.Text("category")), PriceChips(node.Int("price_chips")) {}
+        : Id(catalogue::TextOf(node, "id")), Type(catalogue::TextOf(node, "type")),
+          Codename(catalogue::TextOf(node, "codename")), Category(catalogue::TextOf(node, "category")),
+          PriceChips(catalogue::IntOf(node, "price_chips")) {}
 
     std::string Id;
-    std::string StoreSpecificId;
     std::string Type;
     std::string Codename;
     std::string Category;

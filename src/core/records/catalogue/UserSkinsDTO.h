@@ -1,20 +1,13 @@
 #pragma once
 
 #include "core/records/RawRecord.h"
-#include "core/records/json/JsonNode.h"
+#include "core/records/catalogue/UserSkin.h"
 
 #include <vector>
 
 namespace qv {
 
-struct UserSkin {
-    std::string SkinId; // The `Id` of a catalogue skin.
-    int SeriesNum = 0;
-
-    explicit UserSkin(const JsonNode& node) : SkinId(node.Text("skin_id")), SeriesNum(node.Int("series_num")) {}
-};
-
-// The skins that the user owns.
+// The skins that the user owns. Its text form is the reply it was built from.
 struct UserSkinsDTO : RawRecord {
     std::vector<UserSkin> List;
 

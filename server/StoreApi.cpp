@@ -1,0 +1,243 @@
+#include "server/StoreApi.h"
+
+#include "server/DemoApi.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qv::server {
+
+using namespace platform;
+
+namespace {
+
+constexpr int NoChips = 6;
+constexpr int NoGems = 11;
+constexpr int MostGifts = 10;
+// Values of the store as a whole are kept under this user id, which no user has.
+constexpr const char* StoreOwner = "0";
+
+int Number(std::string_view text, int fallback = 0) {
+    int value = fallback;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+std::string Value(const Api::Values& values, std::string_view name) {
+    const auto found = std::ranges::find(values, name, &Api::Values::value_type::first);
+    return found == values.end() ? "" : found->second;
+}
+
+HttpAnswer Data(const Json& data = Json::object()) {
+    return {200, WriteJson(Json{{"data", data}})};
+}
+
+HttpAnswer Refused(std::string_view reason, int code = 0) {
+    return Api::Error(422, "invalid_params", code, reason);
+}
+
+Json Names(std::string_view en, std::string_view ru, std::string_view ka) {
+    return {{"name_en", en}, {"name_ru", ru}, {"name_ka", ka}};
+}
+
+Json Item(std::string id, std::string codename, int priority, Json more = Json::object()) {
+    Json item = {{"id", std::move(id)}, {"codename", std::move(codename)}, {"priority", priority}};
+    item.update(more);
+    return item;
+}
+
+Json Skin(std::string id, std::string codename, int type, int group, Json more) {
+    more["type"] = type;
+    more["group"] = group;
+    return Item(std::move(id), std::move(codename), 0, std::move(more));
+}
+
+// The seeded catalogue; series counts are filled in by `Catalogue`.
+const Json& Seeded() {
+    static const Json catalogue = [] {
+        Json c;
+        c["currency_packs"] = Json::array({
+            Item("1", "chips_small", 0, {{"chips", 1000}}),
+            Item("2", "chips_large", 1, {{"chips", 5000}, {"coins", 100}}),
+            Item("3", "gems_small", 2, {{"gems", 50}, {"gems_crossed_out", 60}}),
+        });
+        c["boosters"] = Json::array({
+            Item("1", "booster_counted", 3, {{"size", 5}, {"rating_bonus", 20}, {"protect_regular", true}}),
+            Item("2", "booster_timed", 1, {{"duration", 72}, {"rating_bonus", 10}, {"protect_promo", true}}),
+            Item("3", "booster_hidden", 2, {{"size", 1}, {"hidden", true}}),
+        });
+        c["skins"] = Json::array({
+            Skin("10", "table_standard", 0, 0, {{"default", true}}),
+            Skin("11", "table_blue", 0, 0, {{"price_chips", 800}}),
+            Skin("20", "deck_standard", 1, 0,
+                 {{"default", true}, {"linked_group", 1}, {"linked_skin", "card_back_standard"}}),
+            Skin("21", "deck_classic", 1, 1,
+                 {{"price_chips", 300}, {"linked_group", 2}, {"linked_skin", "card_back_classic"}}),
+            Skin("30", "card_back_standard", 2, 0, {{"default", true}, {"linked_group", 1}}),
+            Skin("31", "card_back_red", 2, 0, {{"price_chips", 200}, {"linked_group", 1}}),
+            Skin("32", "card_back_classic", 2, 1, {{"price_chips", 300}, {"price_gems", 5}, {"linked_group", 2}}),
+            Skin("40", "frame_gold", 3, 0, {{"price_gems", 20}, {"series_max", 5}, {"series_sold", 5}}),
+            Skin("41", "frame_silver", 3, 0, {{"price_gems", 10}, {"series_max", 5}, {"series_sold", 2}}),
+            Skin("42", "frame_wood", 3, 0, {{"price_chips", 500}}),
+        });
+        for (Json& skin : c["skins"])
+            skin.update(Names(skin["codename"].get<std::string>(), "", ""));
+        c["cups"] = Json::array({
+            Item("50", "cup_spring", 0, Names("Spring cup", "Весенний кубок", "")),
+            Item("51", "cup_autumn", 1, Names("Autumn cup", "Осенний кубок", "")),
+        });
+        c["achievements"] = Json::array({
+            Item("1", "first_win", 0),
+            Item("2", "hundred_games", 1, {{"has_progress", true}}),
+            Item("3", "secret", 2, {{"hidden", true}}),
+            Item("4", "streak_3", 3, {{"group", 1}}),
+            Item("5", "streak_10", 4, {{"group", 1}, {"has_progress", true}}),
+        });
+        const auto gift = [](std::string id, std::string codename, int priority, int price, const char* tag,
+                             Json more = Json::object()) {
+            more.update({{"price_chips", price}, {"dlc_pack_id", "3"}, {"tags", Json::array({tag})}});
+            return Item(std::move(id), std::move(codename), priority, std::move(more));
+        };
+        c["virtual_gifts"] = Json::array({
+            gift("60", "gift_heart", 0, 20, "romance"),
+            gift("61", "gift_flower", 1, 50, "romance"),
+            gift("62", "gift_box", 2, 30, "prizes"),
+            gift("63", "gift_star", 3, 80, "prizes"),
+            gift("64", "gift_cup", 4, 500, "prizes"),
+            gift("65", "gift_rose", 5, 100, "romance", {{"hidden", true}}),
+        });
+        c["chat_tags"] = Json::array({
+            {{"id", "6"}, {"codename", "romance"}, {"type", "virtual_gifts"}, {"priority", 1}, {"icon", "gift_heart"}},
+            {{"id", "7"}, {"codename", "prizes"}, {"type", "virtual_gifts"}, {"priority", 2}, {"icon", "gift_cup"}},
+        });
+        Json products = Json::array();
+        const auto add = [&](const char* list, const char* category) {
+            for (const Json& item : c[list])
+                products.push_back({{"id", "p" + item["id"].get<std::string>()},
+                                    {"type", "virtual"},
+                                    {"codename", item["codename"]},
+                                    {"category", category},
+                                    {"price_chips", item.value("price_chips", 0)}});
+        };
+        add("currency_packs", "currency_pack");
+        add("boosters", "booster");
+        add("skins", "skin");
+        add("cups", "cup");
+        add("virtual_gifts", "virtual_gift");
+        c["products"] = std::move(products);
+        return c;
+    }();
+    return catalogue;
+}
+
+const Json* Find(const Json& catalogue, const char* list, std::string_view codename) {
+    for (const Json& item : catalogue[list])
+        if (item["codename"] == codename)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+int StoreApi::SeriesSold(const std::string& codename, int seeded) {
+    return Number(_store.UserValue(StoreOwner, "series_sold " + codename).value_or(""), seeded);
+}
+
+Json StoreApi::Catalogue() {
+    Json catalogue = Seeded();
+    for (Json& skin : catalogue["skins"])
+        if (skin.contains("series_max"))
+            skin["series_sold"] = SeriesSold(skin["codename"], skin["series_sold"]);
+    return catalogue;
+}
+
+Json StoreApi::Owned(const std::string& userId) {
+    const auto stored = ParseJson(_store.UserValue(userId, "skins").value_or("[]"));
+    return stored && stored->is_array() ? *stored : Json::array();
+}
+
+std::optional<HttpAnswer> StoreApi::Handle(const HttpCall& call, const std::optional<User>& user,
+                                           const Api::Values& values) {
+    const std::string& path = call.Path;
+    if (call.Method == "GET" && path == "/api/purchase/products")
+        return HttpAnswer{200, WriteJson(Catalogue())};
+    const bool ours = call.Method == "GET"
+                          ? path == "/api/skins/user_skins"
+                          : path == "/api/purchase/internal_skin" || path == "/api/purchase/internal_gift";
+    if (!ours)
+        return std::nullopt;
+    if (!user)
+        return Api::Error(401, "unauthorized", 0, "the token is not valid");
+    if (path == "/api/skins/user_skins")
+        return UserSkins(*user);
+    if (path == "/api/purchase/internal_skin")
+        return BuySkin(*user, Value(values, "codename"));
+    return BuyGift(*user, values);
+}
+
+HttpAnswer StoreApi::UserSkins(const User& user) {
+    return Data(Owned(user.Id));
+}
+
+HttpAnswer StoreApi::BuySkin(const User& user, const std::string& codename) {
+    const Json catalogue = Catalogue();
+    const Json* skin = Find(catalogue, "skins", codename);
+    if (!skin)
+        return Refused("no such skin");
+    Json owned = Owned(user.Id);
+    const std::string id = (*skin)["id"];
+    if (skin->value("default", false) ||
+        std::ranges::any_of(owned, [&](const Json& mine) { return mine.value("skin_id", "") == id; }))
+        return Refused("the skin is owned already");
+    const int seriesMax = skin->value("series_max", 0);
+    const int sold = skin->value("series_sold", 0);
+    if (seriesMax > 0 && sold >= seriesMax)
+        return Refused("the series is sold out");
+
+    const int gemsPrice = skin->value("price_gems", 0);
+    const int chipsPrice = skin->value("price_chips", 0);
+    const bool inGems = gemsPrice > 0;
+    const char* currency = inGems ? "gems" : "chips";
+    const int balance = inGems ? Number(_store.UserValue(user.Id, "gems").value_or(""), DemoApi::StartGems)
+                               : Number(_store.UserValue(user.Id, "chips").value_or(""), DemoApi::StartChips);
+    const int price = std::max(inGems ? gemsPrice : chipsPrice, 0);
+    if (balance < price)
+        return inGems ? Refused("not enough gems", NoGems) : Refused("not enough chips", NoChips);
+
+    Json mine = {{"skin_id", id}};
+    std::vector<Store::UserValueChange> changes{{user.Id, currency, std::to_string(balance - price)}};
+    if (seriesMax > 0) {
+        mine["series_num"] = sold + 1;
+        changes.push_back({StoreOwner, "series_sold " + codename, std::to_string(sold + 1)});
+    }
+    owned.push_back(mine);
+    changes.push_back({user.Id, "skins", WriteJson(owned)});
+    _store.SetUserValues(changes);
+    return Data();
+}
+
+HttpAnswer StoreApi::BuyGift(const User& user, const Api::Values& values) {
+    const Json catalogue = Catalogue();
+    const Json* gift = Find(catalogue, "virtual_gifts", Value(values, "product"));
+    if (!gift)
+        return Refused("no such gift");
+    const int count = Number(Value(values, "count"));
+    if (count < 1 || count > MostGifts)
+        return Refused("a purchase is of 1 to 10 gifts");
+    const std::string receiverId = Value(values, "receiver_id");
+    if (!_store.FindUser(receiverId))
+        return Api::Error(404, "not_found", 4, "no such receiver");
+    if (_store.UserValue(receiverId, "virtual_gifts").value_or("1") == "0")
+        return Refused("the receiver takes no gifts");
+    const int balance = Number(_store.UserValue(user.Id, "chips").value_or(""), DemoApi::StartChips);
+    const int price = std::max(gift->value("price_chips", 0), 0) * count;
+    if (balance < price)
+        return Refused("not enough chips", NoChips);
+    const std::string received = "gifts received " + (*gift)["codename"].get<std::string>();
+    const int before = Number(_store.UserValue(receiverId, received).value_or("0"));
+    _store.SetUserValues(
+        {{user.Id, "chips", std::to_string(balance - price)}, {receiverId, received, std::to_string(before + count)}});
+    return Data();
+}
+
+} // namespace qv::server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/data/Json.h"
+#include "server/Api.h"
+
+#include <optional>
+
+namespace qv::server {
+
+// The store of the demo: its catalogue, the skins users own and purchases with chips and gems, booked against the
+// balances that the demo's profile calls report.
+class StoreApi {
+public:
+    explicit StoreApi(Store& store) : _store(store) {}
+
+    // None when the call is not one of these. `user` is the bearer's.
+    std::optional<HttpAnswer> Handle(const HttpCall& call, const std::optional<User>& user, const Api::Values& values);
+
+    // The catalogue as the products call gives it, with the copies of limited series sold so far.
+    platform::Json Catalogue();
+
+private:
+    HttpAnswer UserSkins(const User& user);
+    HttpAnswer BuySkin(const User& user, const std::string& codename);
+    HttpAnswer BuyGift(const User& user, const Api::Values& values);
+
+    platform::Json Owned(const std::string& userId);
+    int SeriesSold(const std::string& codename, int seeded);
+
+    Store& _store;
+};
+
+} // namespace qv::server
