@@ -1,6 +1,7 @@
 #include "store/CurrencyManager.h"
 
 #include "core/art/GameArt.h"
+#include "core/debug/QDebug.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/sprites/SpriteLibrary.h"
@@ -10,6 +11,14 @@ namespace qv {
 void CurrencyManager::OnInit(const ManagerArgs&) {
     constexpr float subscribeDelay = 0.5f;
     Invoke("Subscribe", subscribeDelay);
+}
+
+void CurrencyManager::JoinRatingGame() {
+    QDebug::Log("CurrencyManager JoinRatingGame");
+}
+
+void CurrencyManager::LeaveRatingGame() {
+    QDebug::Log("CurrencyManager LeaveRatingGame");
 }
 
 int CurrencyManager::GetChips() const {

@@ -15,6 +15,10 @@ public:
     // The large original form, or the plain one, which also stands for the shadowed and glowing ones.
     platform::SpritePtr GetIcon(VirtualCurrency currency, VirtualCurrencyIconType type) const override;
 
+    // As they stand they only log; the balance refresh comes with the rest of the manager.
+    void JoinRatingGame() override;
+    void LeaveRatingGame() override;
+
 private:
     void OnInit(const ManagerArgs&) override;
 };

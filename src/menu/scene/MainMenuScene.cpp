@@ -2,6 +2,8 @@
 
 #include "accounts/authorization/MenuAuthListener.h"
 #include "accounts/session/SessionChecker.h"
+#include "core/art/GameArt.h"
+#include "core/feedback/SceneDLCManager.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/SceneNames.h"
@@ -19,9 +21,11 @@
 #include "menu/singleplayer/PickBotDropDown.h"
 #include "menu/singleplayer/SingleplayerPrepare.h"
 #include "menu/singleplayer/SingleplayerTab.h"
+#include "menu/waiting/WaitingScreens.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimatedProperties.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Mask.h"
 
@@ -244,13 +248,6 @@ void BuildSelectGame(Scene& scene, MenuAnimator& animator) {
     animator.SelectGameAnimations = tabs;
 }
 
-void BuildPrepareGame(Scene& scene, MenuAnimator& animator) {
-    RectTransform& prepare = Screen(*scene.Root, "Prepare Game", false);
-    AddBackdrop(prepare, "Background", Theme::Background);
-    AddHeader(prepare, "Menu/PrepareGame/Title").Clicked.Wire(&animator, &MenuAnimator::PreparGameToSelectGame);
-    animator.PrepareGame = prepare;
-}
-
 // A rule row: its name and its value, which a tap switches.
 Text& AddRule(Parent column, SingleplayerPrepare& prepare, const char* name, void (SingleplayerPrepare::*change)()) {
     Button& row = AddButton(column, name, Sized(760, 64), "", Theme::Panel);
@@ -379,7 +376,6 @@ void BuildScene() {
     BuildHallOfFame(scene, animator);
     BuildHome(scene, animator);
     BuildSelectGame(scene, animator);
-    BuildPrepareGame(scene, animator);
     BuildSingleplayer(scene, animator);
     BuildRoomScreens(scene, animator);
     BuildMiniProfile(scene, animator);
@@ -396,6 +392,11 @@ void BuildScene() {
     Add<MenuAuthListener>(canvas, "Auth Listener").BlockScreen = block;
 
     MenuPopups::Build(canvas);
+
+    // A canvas of its own, which it keeps across the load of the game scene.
+    WaitingScreens::BuildAutoRoom(animator);
+    auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
+    frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
 }
 
 } // namespace
