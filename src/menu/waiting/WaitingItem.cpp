@@ -28,6 +28,14 @@ void Write(const Ref<Text>& label, const std::string& text) {
         label->SetText(text);
 }
 
+// The record's whole content. Reading the frame completes a record, so a copy is read first, the same each time.
+template <class Record>
+std::string Fingerprint(const Record& record) {
+    Record copy = record;
+    copy.AvatarFrameId();
+    return copy.Id + '\n' + copy.ToString();
+}
+
 } // namespace
 
 void WaitingItem::DeclareMethods(MethodTable& methods) const {
@@ -57,6 +65,7 @@ void WaitingItem::SetInitState() {
     if (Avatar && Transparent)
         Avatar->Normalize(Transparent);
     _userRating = qv::UserRating();
+    _shownRating.clear();
 }
 
 void WaitingItem::SetReady(bool ready) {
@@ -70,9 +79,11 @@ void WaitingItem::ShowFull() {
 
 void WaitingItem::SetFullState(const qv::UserRating& player) {
     ShowFull();
-    if (player.Id == _userRating.Id && player.ToString() == _userRating.ToString())
+    std::string shown = Fingerprint(player);
+    if (shown == _shownRating)
         return;
     _userRating = player;
+    _shownRating = std::move(shown);
     const std::string own = Managers::Instance()->Preferences()->GetUserRating().Id;
     Show(MainPlayerBorder, !player.Id.empty() && player.Id == own);
     Draw(player.AvatarFrameId(), player.League, player.AvatarThumb(), player.Username(), player.Country,
@@ -84,9 +95,11 @@ void WaitingItem::SetFullState(const UserItem& player, bool isMasterView, bool i
     Show(KickButton, isMasterView && !isMaster);
     Show(AdminIconGO, false);
     ShowFull();
-    if (_hasUserItem && player.Id == _userItem.Id && player.ToString() == _userItem.ToString())
+    std::string shown = Fingerprint(player);
+    if (_hasUserItem && shown == _shownItem)
         return;
     _userItem = player;
+    _shownItem = std::move(shown);
     _hasUserItem = true;
     Show(MainPlayerBorder, false);
     Draw(player.AvatarFrameId(), player.League, player.AvatarThumb.value_or(""), player.Username, player.Country,

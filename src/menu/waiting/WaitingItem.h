@@ -59,7 +59,9 @@ private:
               const std::string& country, int rating, int chips, int firsts, int total);
 
     qv::UserRating _userRating;
+    std::string _shownRating; // Empty until a record is drawn.
     UserItem _userItem;
+    std::string _shownItem;
     bool _hasUserItem = false;
 };
 
