@@ -71,15 +71,17 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     slot.FullState = full.GetGameObject();
     Image& border = AddImage(full, "Main Player Border", Fill(), WidgetSprites::Outline, Theme::Gold);
     slot.MainPlayerBorder = border.GetGameObject();
-    slot.LeagueFrame = AddImage(full, "Frame", At(Align::Top, {0, -20}, {150, 150}), WidgetSprites::Circle,
-                                Color::FromRgb(0x2c4a6b));
-    Image& avatar = AddImage(full, "Avatar", At(Align::Top, {0, -28}, {134, 134}));
+    // The frame keeps its centre when the league or a skin resizes it.
+    GameObject& picture = AddBox(full, "Picture", At(Align::Top, {0, -24}, {150, 150}));
+    AddImage(picture, "Back", At({0, 0}, {96, 96}), WidgetSprites::Circle, Theme::Sunken);
+    Image& avatar = AddImage(picture, "Avatar", At({0, 0}, {96, 96}));
     avatar.SetSprite(Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)->GetSprite(
         "Quorvane/Images Loader/default_texture"));
     slot.Avatar = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
     slot.Avatar->Image = &avatar;
     slot.Avatar->BoundingBox = avatar.GetRectTransform();
-    slot.LeagueMark = AddImage(full, "League", At(Align::Top, {56, -140}, {44, 44}));
+    slot.LeagueFrame = AddImage(picture, "Frame", At({0, 0}, {104, 104}), WidgetSprites::Ring, Color::FromRgb(0x2c4a6b));
+    slot.LeagueMark = AddImage(picture, "League", At({48, -44}, {44, 44}));
     slot.ScreenName = AddValue(full, "Name", -182, 28, Theme::Text);
     slot.Flag = AddImage(full, "Flag", At(Align::Top, {-80, -232}, {42, 28}));
     slot.Points = AddValue(full, "Points", -216, 26, Theme::Gold);
@@ -150,7 +152,7 @@ AutoRoomPrepare& BuildAutoRoom(qv::MenuAnimator& animator) {
     AddLabel(loading, "Label", At({0, 34}, {600, 40}), Term("HintsAndPhrases/LoadingScreen/Title"),
              {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
 
-    animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), 250);
+    animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), -150);
     animator.PrepareGame = screen;
     return prepare;
 }
