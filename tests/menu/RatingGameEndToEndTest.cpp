@@ -5,8 +5,8 @@
 #include "core/popups/PopupController.h"
 #include "menu/selectgame/RatingGameStart.h"
 #include "menu/waiting/AutoRoomPrepare.h"
-#include "server/Bank.h"
 #include "menu/waiting/WaitingItem.h"
+#include "server/Bank.h"
 #include "server/Games.h"
 #include "server/ServerHarness.h"
 #include "table/Quorvane.h"
@@ -57,14 +57,17 @@ protected:
         return bodies;
     }
 
-    // A frame from the client on `topic` with `event` and `message`.
-    bool Sent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
+    // The frames from the client on `topic` with `event` and `text`.
+    int CountSent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
+        int count = 0;
         for (const server::RecordedFrame& frame : server->Frames())
-            if (frame.Incoming && frame.Text.find(R"("topic":")" + topic + '"') != std::string::npos &&
-                frame.Text.find(R"("event":")" + event + '"') != std::string::npos &&
-                frame.Text.find(text) != std::string::npos)
-                return true;
-        return false;
+            count += frame.Incoming && frame.Text.find(R"("topic":")" + topic + '"') != std::string::npos &&
+                     frame.Text.find(R"("event":")" + event + '"') != std::string::npos &&
+                     frame.Text.find(text) != std::string::npos;
+        return count;
+    }
+    bool Sent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
+        return CountSent(topic, event, text) > 0;
     }
 
     bool PopupOpen(PopupType type) {
@@ -144,6 +147,8 @@ TEST_F(RatingGameEndToEndTest, LeavingBeforeTheStartSaysByeAndGoesBackToSelectGa
     Engine::Current().SetPaused(false);
     Step();
     ASSERT_TRUE(PumpUntil([&] { return Sent(room, "auto_room:update_room", "aloha"); }));
+    Step(5);
+    EXPECT_EQ(CountSent(room, "auto_room:update_room"), 1);
 
     Press("Auto Room/Prepare Game/Top/Leave");
     EXPECT_TRUE(Logs.Contains("AutoRoom Leave Button"));
@@ -192,6 +197,20 @@ TEST_F(RatingGameEndToEndTest, ARefusedJoinShowsThePopupOfItsCodeAndChangesNothi
     EXPECT_TRUE(Screen().RoomId().empty());
 }
 
+TEST_F(RatingGameEndToEndTest, AJoinAnsweredWithAnotherServerIsLoggedAndChangesNothing) {
+    OpenRatingTab();
+    Preferences().SetGameId("before");
+    server->Answer("/api/rating_game/join", {.Body = R"({"server":"custom_room","id":"c1","players":["Ann"]})"});
+    PressFull();
+    ASSERT_TRUE(PumpUntil([&] { return Logs.Contains("joinResult: "); }));
+    Frames(10);
+    EXPECT_FALSE(ScreenShown());
+    EXPECT_TRUE(Screen().RoomId().empty());
+    EXPECT_FALSE(Screen().LoadingStarted());
+    EXPECT_EQ(Preferences().GameId(), "before");
+    EXPECT_EQ(Logs.Count("AnalyticsManager auto_room_join"), 0);
+}
+
 TEST_F(RatingGameEndToEndTest, AJoinAnsweredWithARunningGameLoadsItWithoutTheWaitingScreen) {
     bool joined = false;
     Http().JoinRatingGame(0, [&](const HttpResponseResult& result, const auto&) { joined = result.Success; });
@@ -203,7 +222,6 @@ TEST_F(RatingGameEndToEndTest, AJoinAnsweredWithARunningGameLoadsItWithoutTheWai
 
     OpenRatingTab();
     server->ForgetRecorded();
-    Screen().GetGameObject(); // The screen is there, hidden.
     AutoRoomPrepare& screen = Screen();
     Find("Canvas/Select Game").GetComponent<RatingGameStart>()->PrepareRatingGame(false);
     ASSERT_TRUE(PumpUntil([&] { return screen.LoadingStarted(); }));

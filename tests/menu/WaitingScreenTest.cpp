@@ -7,9 +7,9 @@
 #include "menu/waiting/PrepareGameAnimations.h"
 #include "menu/waiting/WaitingItem.h"
 #include "menu/waiting/WaitingScreens.h"
-#include "platform/ui/text/RichText.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/RichText.h"
 #include "support/ClientHarness.h"
 
 #include <gmock/gmock.h>
@@ -43,12 +43,12 @@ protected:
         Json list = Json::array();
         for (int i = 0; i < players; ++i)
             list.push_back({{"id", std::to_string(i + 1)}, {"username", "P" + std::to_string(i + 1)}});
-        return RoomDTO(JsonNode::Parse(Json{{"type", type},
-                                             {"gamestate", std::to_string(state)},
-                                             {"gametype", "2"},
-                                             {"created_game_id", game},
-                                             {"players", list}}
-                                            .dump()));
+        return RoomDTO(JsonNode::Parse(Json{
+            {"type", type},
+            {"gamestate", std::to_string(state)},
+            {"gametype", "2"},
+            {"created_game_id", game},
+            {"players", list}}.dump()));
     }
 
     static UserRating Player(const std::string& json) { return UserRating(json); }
@@ -114,7 +114,8 @@ TEST_F(WaitingScreenTest, TheShareOfFirstPlacesRoundsHalvesToEven) {
     const struct {
         int Firsts, Total;
         const char* Text;
-    } cases[] = {{1, 2, "50%"}, {1, 8, "12%"}, {3, 8, "38%"}, {0, 0, "0%"}, {5, -1, "0%"}, {1, 3, "33%"}, {2, 3, "67%"}};
+    } cases[] = {{1, 2, "50%"}, {1, 8, "12%"}, {3, 8, "38%"}, {0, 0, "0%"},
+                 {5, -1, "0%"}, {1, 3, "33%"}, {2, 3, "67%"}};
     for (const auto& c : cases)
         EXPECT_EQ(WaitingItem::WinsText(c.Firsts, c.Total), c.Text) << c.Firsts << " of " << c.Total;
 
@@ -306,8 +307,8 @@ protected:
             animations->PlayersRect = ui::AddBox(root, "Players", ui::At({0, 0}, {900, 300})).GetRectTransform();
             animations->Player1Rect = ui::AddBox(root, "P1", ui::At({-300, 0}, {260, 300})).GetRectTransform();
             animations->Player3Rect = ui::AddBox(root, "P3", ui::At({300, 0}, {260, 300})).GetRectTransform();
-            animations->LoadingRect = ui::AddBox(root, "Loading", ui::At(Align::Bottom, {0, 40}, {900, 128}))
-                                          .GetRectTransform();
+            animations->LoadingRect =
+                ui::AddBox(root, "Loading", ui::At(Align::Bottom, {0, 40}, {900, 128})).GetRectTransform();
             animations->Progressbar = ui::AddImage(root, "Bar", ui::Fill());
             animations->ProgressbarGradient = ui::AddBox(root, "Glow", ui::At({0, 0}, {50, 50})).GetRectTransform();
         });

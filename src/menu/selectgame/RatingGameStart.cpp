@@ -46,8 +46,8 @@ void RatingGameStart::PrepareRatingGame(bool isShort) {
     if (!IsNewGameAlowed())
         return;
     Managers::Instance()->Http()->JoinRatingGame(
-        isShort ? 1 : 0,
-        [self = Ref<RatingGameStart>(this)](const HttpResponseResult& result, const std::optional<JoinGameResult>& reply) {
+        isShort ? 1 : 0, [self = Ref<RatingGameStart>(this)](const HttpResponseResult& result,
+                                                             const std::optional<JoinGameResult>& reply) {
             if (!self)
                 return;
             if (!result.Success || !reply) {

@@ -7,6 +7,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/QScenesManager.h"
 #include "core/scenes/SceneNames.h"
+#include "core/services/CurrencyWallet.h"
 #include "core/text/widgets/ScrollingTextManger.h"
 #include "menu/navigation/MenuAnimator.h"
 #include "menu/waiting/PrepareGameAnimations.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/MethodTable.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/text/RichText.h"
-#include "core/services/CurrencyWallet.h"
 
 namespace qv {
 
@@ -221,8 +221,15 @@ void AutoRoomPrepare::StartLoadGameScene() {
         LoadGameScene();
         return;
     }
-    Animations->ShowLoading([self = Ref<AutoRoomPrepare>(this)] { if (self) self->LoadGameScene(); },
-                            [self = Ref<AutoRoomPrepare>(this)] { if (self) self->OnHideLoadingScreenComplete(); });
+    Animations->ShowLoading(
+        [self = Ref<AutoRoomPrepare>(this)] {
+            if (self)
+                self->LoadGameScene();
+        },
+        [self = Ref<AutoRoomPrepare>(this)] {
+            if (self)
+                self->OnHideLoadingScreenComplete();
+        });
 }
 
 void AutoRoomPrepare::LoadGameScene() {

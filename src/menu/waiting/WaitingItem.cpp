@@ -86,9 +86,8 @@ void WaitingItem::SetFullState(const qv::UserRating& player) {
     _shownRating = std::move(shown);
     const std::string own = Managers::Instance()->Preferences()->GetUserRating().Id;
     Show(MainPlayerBorder, !player.Id.empty() && player.Id == own);
-    Draw(player.AvatarFrameId(), player.League, player.AvatarThumb(), player.Username(), player.Country,
-         player.Rating, player.Chips(), player.Place1,
-         player.Place1 + player.Place2 + player.Place3 + player.Place4);
+    Draw(player.AvatarFrameId(), player.League, player.AvatarThumb(), player.Username(), player.Country, player.Rating,
+         player.Chips(), player.Place1, player.Place1 + player.Place2 + player.Place3 + player.Place4);
 }
 
 void WaitingItem::SetFullState(const UserItem& player, bool isMasterView, bool isMaster) {

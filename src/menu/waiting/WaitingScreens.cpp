@@ -40,8 +40,8 @@ Text& AddValue(Parent parent, std::string name, float y, float size, Color ink) 
 }
 
 ScrollingTextManger& AddTicker(Parent parent, std::string name, float y) {
-    Image& window = AddImage(parent, std::move(name), At({0, y}, {980, 40}), WidgetSprites::Field,
-                             Theme::Sunken.WithAlpha(0.6f));
+    Image& window =
+        AddImage(parent, std::move(name), At({0, y}, {980, 40}), WidgetSprites::Field, Theme::Sunken.WithAlpha(0.6f));
     window.GetGameObject().AddComponent<Mask>();
     Text& text = AddLabel(window, "Text", At(Align::Left, {}, {980, 40}), {}, {.Size = 26, .Alignment = Align::Left});
     text.Wrap = false;
@@ -75,12 +75,13 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     GameObject& picture = AddBox(full, "Picture", At(Align::Top, {0, -24}, {150, 150}));
     AddImage(picture, "Back", At({0, 0}, {96, 96}), WidgetSprites::Circle, Theme::Sunken);
     Image& avatar = AddImage(picture, "Avatar", At({0, 0}, {96, 96}));
-    avatar.SetSprite(Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)->GetSprite(
-        "Quorvane/Images Loader/default_texture"));
+    avatar.SetSprite(
+        Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)->GetSprite("Quorvane/Images Loader/default_texture"));
     slot.Avatar = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
     slot.Avatar->Image = &avatar;
     slot.Avatar->BoundingBox = avatar.GetRectTransform();
-    slot.LeagueFrame = AddImage(picture, "Frame", At({0, 0}, {104, 104}), WidgetSprites::Ring, Color::FromRgb(0x2c4a6b));
+    slot.LeagueFrame =
+        AddImage(picture, "Frame", At({0, 0}, {104, 104}), WidgetSprites::Ring, Color::FromRgb(0x2c4a6b));
     slot.LeagueMark = AddImage(picture, "League", At({48, -44}, {44, 44}));
     slot.ScreenName = AddValue(full, "Name", -182, 28, Theme::Text);
     slot.Flag = AddImage(full, "Flag", At(Align::Top, {-80, -232}, {42, 28}));
@@ -88,13 +89,13 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     slot.Points->GetRectTransform()->SizeDelta = {140, 34};
     slot.Chips = AddValue(full, "Chips", -256, 24, Theme::MutedText);
     slot.Wins = AddValue(full, "Wins", -290, 24, Theme::MutedText);
-    Image& ready = AddImage(full, "Ready", At(Align::TopRight, {-14, -14}, {40, 40}), WidgetSprites::Check,
-                            Theme::Primary);
+    Image& ready =
+        AddImage(full, "Ready", At(Align::TopRight, {-14, -14}, {40, 40}), WidgetSprites::Check, Theme::Primary);
     slot.ReadyIconGO = ready.GetGameObject();
     Image& admin = AddImage(full, "Admin", At(Align::TopLeft, {14, -14}, {40, 40}), WidgetSprites::Knob, Theme::Gold);
     slot.AdminIconGO = admin.GetGameObject();
-    Button& kick = AddIconButton(full, "Kick", At(Align::TopRight, {-14, -14}, {44, 44}), WidgetSprites::Close,
-                                 Theme::Danger);
+    Button& kick =
+        AddIconButton(full, "Kick", At(Align::TopRight, {-14, -14}, {44, 44}), WidgetSprites::Close, Theme::Danger);
     kick.Clicked.Wire(&slot, &WaitingItem::Kick);
     slot.KickButton = kick.GetGameObject();
     kick.GetGameObject().SetActive(false);
@@ -117,8 +118,7 @@ AutoRoomPrepare& BuildAutoRoom(qv::MenuAnimator& animator) {
     GameObject& top = AddBox(screen, "Top", Fill());
     animations.TopGroup = top.AddComponent<CanvasGroup>();
     AddLabel(top, "Title", At(Align::Top, {0, -60}, {800, 70}), Term("Menu/PrepareGame/Title"), TitleStyle());
-    AddButton(top, "Leave", At(Align::TopLeft, {30, -24}, {220, 72}), Term("Menu/PrepareGame/Leave"),
-              Theme::Secondary)
+    AddButton(top, "Leave", At(Align::TopLeft, {30, -24}, {220, 72}), Term("Menu/PrepareGame/Leave"), Theme::Secondary)
         .Clicked.Wire(&prepare, &AutoRoomPrepare::Leave);
 
     GameObject& players = AddBox(screen, "Players", At({0, 20}, {900, SlotSize.y}));
@@ -135,7 +135,8 @@ AutoRoomPrepare& BuildAutoRoom(qv::MenuAnimator& animator) {
     prepare.PlayersHint2 = AddTicker(hints, "Line2", 0);
     prepare.PlayersHint3 = AddTicker(hints, "Line3", -50);
 
-    GameObject& loading = AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
+    GameObject& loading =
+        AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
     animations.LoadingRect = loading.GetRectTransform();
     AddPanel(loading, "Strip", Fill(), Theme::Sunken);
     Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), {}, BarColor);
