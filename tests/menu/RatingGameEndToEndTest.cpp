@@ -80,10 +80,7 @@ protected:
     AutoRoomPrepare& Screen() { return *AutoRoomPrepare::Instance; }
     WaitingItem& Slot(int i) { return *Screen().UserItemViews.at(i); }
     bool Full(int i) { return Slot(i).FullState->ActiveSelf(); }
-    bool ScreenShown() {
-        GameObject* screen = GameObject::FindInScene("Auto Room");
-        return screen && screen->Find("Prepare Game")->ActiveSelf();
-    }
+    bool ScreenShown() { return AutoRoomPrepare::Instance && Screen().GetGameObject().ActiveInHierarchy(); }
 
     server::User user;
     std::vector<std::string> loaded;
@@ -124,9 +121,9 @@ TEST_F(RatingGameEndToEndTest, TheFullButtonJoinsTheAutomaticRoomTheBotsSitAndTh
 
     // "game play" loads under the transition, which then goes with its canvas.
     ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && loaded.back() == "game play"; }, 3));
-    ASSERT_NE(GameObject::FindInScene("Auto Room"), nullptr);
+    ASSERT_NE(GameObject::FindInScene("Prepare Game"), nullptr);
     ASSERT_TRUE(PumpUntil([&] { return Sent("gameplay:" + game, "phx_join"); }));
-    ASSERT_TRUE(StepUntil([] { return GameObject::FindInScene("Auto Room") == nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([] { return GameObject::FindInScene("Prepare Game") == nullptr; }, 5));
     EXPECT_FALSE(AutoRoomPrepare::Instance);
     EXPECT_TRUE(Quorvane::Instance);
     EXPECT_FALSE(Logs.Contains("AutoRoom Leave Button"));
@@ -150,7 +147,7 @@ TEST_F(RatingGameEndToEndTest, LeavingBeforeTheStartSaysByeAndGoesBackToSelectGa
     Step(5);
     EXPECT_EQ(CountSent(room, "auto_room:update_room"), 1);
 
-    Press("Auto Room/Prepare Game/Top/Leave");
+    Press("Canvas/Prepare Game/Root/Top/Leave");
     EXPECT_TRUE(Logs.Contains("AutoRoom Leave Button"));
     EXPECT_EQ(Logs.Count("AnalyticsManager auto_room_leave"), 1);
     EXPECT_TRUE(Logs.Contains("CurrencyManager LeaveRatingGame"));
@@ -257,7 +254,7 @@ TEST_F(RatingGameEndToEndTest, PlayAgainOpensSelectGameUnderTheBlackoutAndAsksFo
             EXPECT_THAT(JoinBodies(), testing::ElementsAre(c.Body));
             Frames(10);
             EXPECT_TRUE(ScreenShown());
-            Press("Auto Room/Prepare Game/Top/Leave");
+            Screen().Leave(); // Before the bots come.
             Frames(10);
         } else {
             Step(5);

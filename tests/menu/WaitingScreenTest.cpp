@@ -250,12 +250,12 @@ TEST_F(WaitingScreenTest, AnUpdateWithStateOneStartsTheHandOverByItself) {
     EXPECT_TRUE(loaded.empty());
     Step(1);
     EXPECT_THAT(loaded, testing::ElementsAre("game play"));
-    GameObject* canvas = GameObject::FindInScene("Auto Room");
+    GameObject* canvas = GameObject::FindInScene("Prepare Game");
     ASSERT_NE(canvas, nullptr) << "kept across the load";
     Step(305 - PrepareGameAnimations::LoadSceneFrame - 1);
-    EXPECT_NE(GameObject::FindInScene("Auto Room"), nullptr);
+    EXPECT_NE(GameObject::FindInScene("Prepare Game"), nullptr);
     Step(2);
-    EXPECT_EQ(GameObject::FindInScene("Auto Room"), nullptr);
+    EXPECT_EQ(GameObject::FindInScene("Prepare Game"), nullptr);
 }
 
 TEST_F(WaitingScreenTest, ARefusedJoinAnErrorOrAStoppedRoomLeavesAndDropsTheHandlers) {

@@ -376,6 +376,7 @@ void BuildScene() {
     BuildHallOfFame(scene, animator);
     BuildHome(scene, animator);
     BuildSelectGame(scene, animator);
+    WaitingScreens::BuildAutoRoom(*scene.Root, animator);
     BuildSingleplayer(scene, animator);
     BuildRoomScreens(scene, animator);
     BuildMiniProfile(scene, animator);
@@ -392,9 +393,6 @@ void BuildScene() {
     Add<MenuAuthListener>(canvas, "Auth Listener").BlockScreen = block;
 
     MenuPopups::Build(canvas);
-
-    // A canvas of its own, which it keeps across the load of the game scene.
-    WaitingScreens::BuildAutoRoom(animator);
     auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
 }

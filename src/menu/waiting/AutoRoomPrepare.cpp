@@ -40,11 +40,9 @@ void AutoRoomPrepare::DeclareMethods(MethodTable& methods) const {
 
 void AutoRoomPrepare::Awake() {
     if (Instance && Instance.Get() != this) {
-        // Its canvas is the root of its screen, and the fields may not be set yet.
-        GameObject* root = &GetGameObject();
-        while (root->Parent())
-            root = root->Parent();
-        root->Destroy();
+        // The fields may not be set yet; the screen's canvas is the nearest.
+        if (Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>())
+            canvas->GetGameObject().Destroy();
         return;
     }
     Instance = this;
@@ -215,8 +213,10 @@ void AutoRoomPrepare::Leave() {
 }
 
 void AutoRoomPrepare::StartLoadGameScene() {
-    if (RootCanvas)
+    if (RootCanvas) {
+        RootCanvas->OverrideSorting = true;
         RootCanvas->SortingOrder = HandOverSortingOrder;
+    }
     if (!Animations) {
         LoadGameScene();
         return;
@@ -234,8 +234,12 @@ void AutoRoomPrepare::StartLoadGameScene() {
 
 void AutoRoomPrepare::LoadGameScene() {
     UnSubscribe();
-    if (RootCanvas)
-        RootCanvas->GetGameObject().KeepAcrossScenes();
+    if (RootCanvas) {
+        // Only a root object outlives its scene.
+        GameObject& canvas = RootCanvas->GetGameObject();
+        canvas.SetParent(nullptr, false);
+        canvas.KeepAcrossScenes();
+    }
     Managers::Instance()->Scenes()->LoadScene(SceneNames::GamePlay);
 }
 

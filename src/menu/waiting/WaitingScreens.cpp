@@ -104,15 +104,18 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     return slot;
 }
 
-AutoRoomPrepare& BuildAutoRoom(qv::MenuAnimator& animator) {
-    Canvas& canvas = AddCanvas("Auto Room", SortingOrder);
-    RectTransform& screen = *AddBox(canvas, "Prepare Game", Fill()).GetRectTransform();
-    AddBackdrop(screen, "Background", Theme::Background);
-    auto& prepare = screen.GetGameObject().AddComponent<AutoRoomPrepare>();
-    auto& animations = screen.GetGameObject().AddComponent<AutoRoomPrepareAnimations>();
+AutoRoomPrepare& BuildAutoRoom(Parent parent, qv::MenuAnimator& animator) {
+    GameObject& object = AddBox(parent, "Prepare Game", Fill());
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.ReferenceSize = Vector2{1334, 750};
+    auto& prepare = object.AddComponent<AutoRoomPrepare>();
+    auto& animations = object.AddComponent<AutoRoomPrepareAnimations>();
     prepare.MenuAnimator = animator;
     prepare.Animations = animations;
     prepare.RootCanvas = canvas;
+    // The canvas fills the screen once it stands alone, so what slides away is its content.
+    RectTransform& screen = *AddBox(object, "Root", Fill()).GetRectTransform();
+    AddBackdrop(screen, "Background", Theme::Background);
     animations.RootRect = screen;
 
     GameObject& top = AddBox(screen, "Top", Fill());
@@ -154,7 +157,7 @@ AutoRoomPrepare& BuildAutoRoom(qv::MenuAnimator& animator) {
              {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
 
     animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), -150);
-    animator.PrepareGame = screen;
+    animator.PrepareGame = object.GetRectTransform();
     return prepare;
 }
 
