@@ -2,9 +2,9 @@
 #include "menu/navigation/ProfileMover.h"
 #include "menu/selectgame/SelectGameAnimations.h"
 #include "platform/audio/AudioRecorder.h"
-#include "platform/scene/MethodTable.h"
 #include "support/ClientHarness.h"
 #include "support/Fake.h"
+#include "platform/scene/MethodTable.h"
 
 #include <gmock/gmock.h>
 
