@@ -3,6 +3,7 @@
 #include "accounts/AuthManager.h"
 #include "backend/http/HttpWrapper.h"
 #include "core/art/GameArt.h"
+#include "core/debug/QDebug.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/sprites/SpriteLibrary.h"
@@ -99,12 +100,14 @@ void CurrencyManager::OnUserPassedAuthorization(const HttpResponseResult&) {
 }
 
 void CurrencyManager::JoinRatingGame() {
+    QDebug::Log("CurrencyManager JoinRatingGame");
     Trigger(false);
     CancelInvoke();
     UpdateChips();
 }
 
 void CurrencyManager::LeaveRatingGame() {
+    QDebug::Log("CurrencyManager LeaveRatingGame");
     Trigger(true);
     Invoke("UpdateChips", LeaveRatingGameDelay);
 }

@@ -36,8 +36,8 @@ public:
     void UpdateGems();
 
     void OnUserPassedAuthorization(const HttpResponseResult& result);
-    void JoinRatingGame();
-    void LeaveRatingGame();
+    void JoinRatingGame() override;
+    void LeaveRatingGame() override;
     void JoinRoom();
     void LeaveRoom();
     void RewardAdsShowed();

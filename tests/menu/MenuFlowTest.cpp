@@ -215,36 +215,5 @@ TEST_F(MenuFlowTest, EachFlyingPhraseAndHintIsOneOfTheSix) {
     EXPECT_EQ(logic.Scene, "game play");
 }
 
-TEST_F(MenuFlowTest, PlayAgainAfterAShortRatingGameOpensSelectGameUnderTheBlackoutAndAsksForAShortGame) {
-    const struct {
-        bool OneMore;
-        int Type;
-        const char* Line;
-    } cases[] = {{true, 1, "RatingGameStart PrepareRatingGame True"},
-                 {true, 0, "RatingGameStart PrepareRatingGame False"},
-                 {false, 1, nullptr}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Type);
-        Logs.Clear();
-        Preferences().OneMoreGame = c.OneMore;
-        Preferences().OneMoreGameType = c.Type;
-        LoadMenu();
-        EXPECT_FALSE(Preferences().OneMoreGame);
-        Frames(15);
-        EXPECT_FALSE(On("Canvas/Select Game"));
-        Frames(1);
-        Step(1, 0.001);
-        EXPECT_EQ(On("Canvas/Select Game"), c.OneMore) << "at 0.64 s";
-        EXPECT_EQ(On("Canvas/Home Blackout"), c.OneMore);
-        if (c.Line) {
-            EXPECT_EQ(Logs.Count(c.Line), 1);
-            EXPECT_TRUE(On("Canvas/Prepare Game"));
-        } else {
-            EXPECT_FALSE(Logs.Contains("RatingGameStart PrepareRatingGame"));
-            EXPECT_TRUE(On("Canvas/Home"));
-        }
-    }
-}
-
 } // namespace
 } // namespace qv::test

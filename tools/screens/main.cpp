@@ -82,6 +82,8 @@ const std::vector<Shot> kExtraShots = {
     {"menu-single-player", "menu single player demo", 40},
     {"menu-profile-open", "menu profile open demo", 40},
     {"menu-loading", "menu loading demo", 20},
+    {"auto-room", "auto room demo", 40},
+    {"auto-room-loading", "auto room loading demo", 150}, // The transition at its frame 148.
     {"no-session", "no session demo", 40},
     {"no-connection", "no connection demo", 40},
     {"rate-us", "rate us demo", 40},

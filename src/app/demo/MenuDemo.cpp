@@ -1,5 +1,6 @@
 #include "app/demo/MenuDemo.h"
 
+#include "backend/socket/AutoRoomChannel.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -11,6 +12,7 @@
 #include "menu/navigation/ProfileMover.h"
 #include "menu/scene/MainMenuScene.h"
 #include "menu/selectgame/SelectGameAnimations.h"
+#include "menu/waiting/AutoRoomPrepare.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MethodTable.h"
@@ -79,6 +81,29 @@ void ShowSelectGame(int tab) {
         tabs.ShowTab3();
 }
 
+// The automatic room with the user and two bots seated, its ticker full of names.
+AutoRoomPrepare& ShowAutoRoom() {
+    MenuAnimator& menu = Menu();
+    menu.Home->GetGameObject().SetActive(false);
+    menu.MenuHelpButton->SetActive(false);
+    menu.UserProfile->GetGameObject().SetActive(false);
+    AutoRoomPrepare& room = *AutoRoomPrepare::Instance;
+    room.SetRoomId("r1", {"Ann", "Bot 2", "Bot 3", "Vera", "Oleg", "Mila", "Anton", "Dasha", "Kirill"});
+    menu.PrepareGame->AnchoredPosition = {0, 0};
+    menu.PrepareGame->GetGameObject().SetActive(true);
+    // Once the slots have started.
+    GameObject::Create("Seats").AddComponent<MenuShot>().Action = [] {
+        AutoRoomChannel::Lists().UpdateRoom.Raise(RoomDTO(JsonNode::Parse(R"({"type":"update_room","gamestate":"0",
+        "players":[{"id":"1","username":"Ann","country":"BEL","rating":1520,"chips":2500,"league":"3",
+                    "place_1":4,"place_2":3,"place_3":2,"place_4":1},
+                   {"id":"bot-2","username":"Bot 2","country":"CHE","rating":980,"chips":1200,"place_1":1,
+                    "place_2":1,"place_3":1,"place_4":1},
+                   {"id":"bot-3","username":"Bot 3","rating":1210,"chips":640,"place_1":2,"place_2":0,
+                    "place_3":1,"place_4":0}]})")));
+    };
+    return room;
+}
+
 void ShowPopup(PopupType type) {
     if (PopupController::Instance)
         PopupController::Instance->ShowPopup(type);
@@ -115,6 +140,8 @@ void MenuDemo::Register() {
         screen->GetComponent<LoadingScreenLogic>()->Animator->Play("covered");
         screen->GetComponent<LoadingScreenFlyingText>()->Run();
     });
+    RegisterShot("auto room demo", [] { ShowAutoRoom(); });
+    RegisterShot("auto room loading demo", [] { ShowAutoRoom().StartGame("demo"); });
     RegisterShot("no session demo", [] { ShowPopup(PopupType::NoSession); });
     RegisterShot("no connection demo", [] { ShowPopup(PopupType::NoConnection); });
     RegisterShot("rate us demo", [] { ShowPopup(PopupType::RateUs); });

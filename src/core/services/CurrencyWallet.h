@@ -7,7 +7,7 @@ namespace qv {
 enum class VirtualCurrency { coins = 0, chips = 1, gems = 2 };
 enum class VirtualCurrencyIconType { original = 0, shadow = 1, glow = 2 };
 
-// What the table chat needs of the currency manager: `Managers::Instance()->Currency<CurrencyWallet>()`.
+// What the table chat and the menu need of the currency manager: `Managers::Instance()->Currency<CurrencyWallet>()`.
 class CurrencyWallet {
 public:
     virtual ~CurrencyWallet() = default;
@@ -17,6 +17,10 @@ public:
 
     // The picture of a currency; none when there is no such picture.
     virtual platform::SpritePtr GetIcon(VirtualCurrency currency, VirtualCurrencyIconType type) const = 0;
+
+    // The automatic room's waiting screen opens and is left.
+    virtual void JoinRatingGame() = 0;
+    virtual void LeaveRatingGame() = 0;
 };
 
 } // namespace qv

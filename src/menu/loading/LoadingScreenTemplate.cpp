@@ -63,13 +63,7 @@ GameObject& Build(GameObject& parent) {
     Text& hint = AddLabel(root, "Hint", At(Align::Bottom, {0, 90}, {1000, 90}), {}, {.Ink = Theme::MutedText});
     hint.GetGameObject().AddComponent<TipsAndAdviceLabel>().AdviceLabel = hint;
 
-    Text& phrase = AddLabel(root, "Flying Phrase", At({600, 200}, {900, 60}), {},
-                            {.Size = Theme::TitleSize, .Ink = Theme::Gold, .Shrink = true});
-    phrase.GetGameObject().SetActive(false);
-    auto& flying = root.AddComponent<LoadingScreenFlyingText>();
-    flying.Label = phrase;
-    flying.Animation = root.AddComponent<Animation>();
-    AddFlight(*flying.Animation);
+    LoadingScreenTemplate::AddFlyingText(root, 200);
 
     auto& logic = root.AddComponent<LoadingScreenLogic>();
     logic.Animator = root.AddComponent<Animator>();
@@ -79,6 +73,17 @@ GameObject& Build(GameObject& parent) {
 }
 
 } // namespace
+
+LoadingScreenFlyingText& LoadingScreenTemplate::AddFlyingText(GameObject& root, float y) {
+    Text& phrase = AddLabel(root, "Flying Phrase", At({600, y}, {900, 60}), {},
+                            {.Size = Theme::TitleSize, .Ink = Theme::Gold, .Shrink = true});
+    phrase.GetGameObject().SetActive(false);
+    auto& flying = root.AddComponent<LoadingScreenFlyingText>();
+    flying.Label = phrase;
+    flying.Animation = root.AddComponent<Animation>();
+    AddFlight(*flying.Animation);
+    return flying;
+}
 
 void LoadingScreenTemplate::Register() {
     Service<Templates>().Register(std::string(Name), Build);

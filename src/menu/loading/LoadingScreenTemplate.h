@@ -4,7 +4,12 @@
 
 namespace qv {
 
+class LoadingScreenFlyingText;
 class LoadingScreenLogic;
+
+namespace platform {
+class GameObject;
+}
 
 // The template "Loading screen": a canvas over everything with a hint and a flying phrase, which fades in, loads
 // its scene, stays a second and fades out.
@@ -19,6 +24,9 @@ void Register();
 
 // A closed loading screen in the current scene. Null when the template is not registered.
 LoadingScreenLogic* Instantiate();
+
+// The flying phrase, `y` above the centre of `root`, which holds its flight.
+LoadingScreenFlyingText& AddFlyingText(platform::GameObject& root, float y);
 
 } // namespace LoadingScreenTemplate
 } // namespace qv

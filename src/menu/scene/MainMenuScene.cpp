@@ -3,6 +3,8 @@
 #include "accounts/authorization/MenuAuthListener.h"
 #include "accounts/scenes/MenuSignIn.h"
 #include "accounts/session/SessionChecker.h"
+#include "core/art/GameArt.h"
+#include "core/feedback/SceneDLCManager.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/SceneNames.h"
@@ -20,9 +22,11 @@
 #include "menu/singleplayer/PickBotDropDown.h"
 #include "menu/singleplayer/SingleplayerPrepare.h"
 #include "menu/singleplayer/SingleplayerTab.h"
+#include "menu/waiting/WaitingScreens.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimatedProperties.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Mask.h"
 
@@ -245,13 +249,6 @@ void BuildSelectGame(Scene& scene, MenuAnimator& animator) {
     animator.SelectGameAnimations = tabs;
 }
 
-void BuildPrepareGame(Scene& scene, MenuAnimator& animator) {
-    RectTransform& prepare = Screen(*scene.Root, "Prepare Game", false);
-    AddBackdrop(prepare, "Background", Theme::Background);
-    AddHeader(prepare, "Menu/PrepareGame/Title").Clicked.Wire(&animator, &MenuAnimator::PreparGameToSelectGame);
-    animator.PrepareGame = prepare;
-}
-
 // A rule row: its name and its value, which a tap switches.
 Text& AddRule(Parent column, SingleplayerPrepare& prepare, const char* name, void (SingleplayerPrepare::*change)()) {
     Button& row = AddButton(column, name, Sized(760, 64), "", Theme::Panel);
@@ -381,7 +378,7 @@ void BuildScene() {
     BuildHallOfFame(scene, animator);
     BuildHome(scene, animator);
     BuildSelectGame(scene, animator);
-    BuildPrepareGame(scene, animator);
+    WaitingScreens::BuildAutoRoom(*scene.Root, animator);
     BuildSingleplayer(scene, animator);
     BuildRoomScreens(scene, animator);
     Transform& linkButtons = BuildMiniProfile(scene, animator);
@@ -399,6 +396,8 @@ void BuildScene() {
 
     PopupController& popups = MenuPopups::Build(canvas);
     accounts::InstallMenuSignIn(canvas, popups, block, linkButtons);
+    auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
+    frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
 }
 
 } // namespace
