@@ -15,6 +15,7 @@
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
+#include "core/popups/PopupController.h"
 #include "core/scenes/SceneNames.h"
 #include "gameend/chat/ChatBuilders.h"
 #include "gameend/chat/DlcTablePacks.h"
@@ -27,6 +28,7 @@
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "store/scene/StoreBuilders.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
@@ -59,6 +61,17 @@ void RegisterGamePlayChat() {
     });
 }
 
+// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short.
+void RegisterMainMenuStore() {
+    MainMenuScene::Register();
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), [] {
+        MainMenuScene::Build();
+        platform::GameObject* popups = platform::GameObject::FindInScene("Canvas/Popups");
+        if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
+            StoreBuilders::AddNoGemsPopup(*controller);
+    });
+}
+
 } // namespace
 
 void RegisterContent() {
@@ -70,7 +83,7 @@ void RegisterContent() {
     VkMessageHandler::InstallOnFirstScene();
     AuthorizationScene::Register();
     RegisterGamePlayChat();
-    MainMenuScene::Register();
+    RegisterMainMenuStore();
     ServerUnavailableScene::Register();
     PlatformDemo::Register();
     PopupsDemo::Register();

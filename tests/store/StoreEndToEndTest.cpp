@@ -48,20 +48,6 @@ protected:
         }));
     }
 
-    // The scene's popups, with the no-gems popup among them.
-    PopupController& Popups() {
-        if (!PopupController::Instance) {
-            const BuildScope building;
-            ui::Add<PopupController>(ui::AddCanvas("Popups"), "Popups");
-        }
-        PopupController& controller = *PopupController::Instance;
-        if (!controller.GetPopup(PopupType::NoGems)) {
-            const BuildScope building;
-            StoreBuilders::AddNoGemsPopup(controller);
-        }
-        return controller;
-    }
-
     bool Open(PopupType type) {
         const Popup* popup = PopupController::Instance ? PopupController::Instance->GetPopup(type) : nullptr;
         return popup && popup->IsOpen();
@@ -103,7 +89,8 @@ TEST_F(StoreEndToEndTest, TheCatalogueAndOwnedSkinsAreCachedAndABuyLowersTheBala
     }
     const int chips = std::stoi(demo->Data().UserValue(userId, "chips").value_or("1000"));
 
-    Popups();
+    ASSERT_TRUE(PopupController::Instance);
+    ASSERT_NE(PopupController::Instance->GetPopup(PopupType::NoGems), nullptr) << "the menu holds the no-gems popup";
     EXPECT_EQ(Buy("card_back_red"), "bought card_back_red");
     Wait([&] { return Preferences().GetUserRating().Chips() == chips - 200; });
     EXPECT_EQ(demo->Data().UserValue(userId, "chips"), std::to_string(chips - 200));
