@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/records/HttpResponseResult.h"
 #include "core/records/QSession.h"
+#include "support/net/PumpUntil.h"
 #include "core/records/profile/UserRating.h"
 #include "core/scenes/SceneNames.h"
 #include "menu/navigation/MenuAnimator.h"
@@ -32,6 +34,18 @@ protected:
     void LoadMenu() {
         platform::Service<platform::SceneManager>().LoadImmediate(SceneNames::MainMenu);
         this->Step();
+    }
+
+    // Joins the user to a rating game on the local back end and waits for the bots to start it; gives the game's id,
+    // empty when it did not start.
+    std::string RunningRatingGame(const std::string& userId) {
+        bool joined = false;
+        this->Http().JoinRatingGame(0, [&](const HttpResponseResult& result, const auto&) { joined = result.Success; });
+        if (!PumpUntil([&] { return joined; }))
+            return {};
+        for (int i = 0; i < 80 && this->server->Rating().RunningGameOf(userId).empty(); ++i)
+            this->Advance(0.05);
+        return this->server->Rating().RunningGameOf(userId);
     }
 
     MenuAnimator& Animator() { return *this->Find("Canvas").template GetComponent<MenuAnimator>(); }

@@ -209,12 +209,7 @@ TEST_F(RatingGameEndToEndTest, AJoinAnsweredWithAnotherServerIsLoggedAndChangesN
 }
 
 TEST_F(RatingGameEndToEndTest, AJoinAnsweredWithARunningGameLoadsItWithoutTheWaitingScreen) {
-    bool joined = false;
-    Http().JoinRatingGame(0, [&](const HttpResponseResult& result, const auto&) { joined = result.Success; });
-    ASSERT_TRUE(PumpUntil([&] { return joined; }));
-    for (int i = 0; i < 80 && server->Rating().RunningGameOf(user.Id).empty(); ++i)
-        Advance(0.05);
-    const std::string game = server->Rating().RunningGameOf(user.Id);
+    const std::string game = RunningRatingGame(user.Id);
     ASSERT_FALSE(game.empty());
 
     OpenRatingTab();
