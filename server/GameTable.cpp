@@ -1,6 +1,6 @@
 #include "server/GameTable.h"
 
-#include "engine/bots/Stupid2Strategy.h"
+#include "engine/bots/Stupid2Bot.h"
 #include "engine/rules/GameHelper.h"
 #include "platform/base/Random.h"
 
@@ -27,6 +27,15 @@ constexpr double AfterRetake = 5;
 const Stupid2Strategy& Bot() {
     static const Stupid2Strategy strategy;
     return strategy;
+}
+
+// Seconds before a bot answers, as long as an offline bot takes.
+double BotThinking(GameState state) {
+    const TimedBot::Pauses& pace = Stupid2Bot::Pace;
+    const TimedBot::Pause pause = state == GameState::Bidding     ? pace.Bid
+                                  : state == GameState::TakeWidow ? pace.Widow
+                                                                  : pace.Other;
+    return platform::Random::Range(pause.Min, pause.Max);
 }
 
 bool Contains(const std::vector<int>& values, int value) {
@@ -166,7 +175,7 @@ void GameTable::SendTurn() {
     Broadcast("wait_for");
     const int seat = State().WaitFor;
     const bool bot = SeatAt(seat).IsBot || IsAway(seat);
-    _turnDue = _now + (bot ? BotThinking : TakeOverAfter);
+    _turnDue = _now + (bot ? BotThinking(State().GameState) : TakeOverAfter);
 }
 
 void GameTable::UpdateGame() {

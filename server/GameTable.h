@@ -17,7 +17,6 @@ namespace qv::server {
 // gets its own copy of each command, with what it may not see hidden. It keeps time only through `Tick`.
 class GameTable {
 public:
-    static constexpr double BotThinking = 1;     // Seconds before a bot answers.
     static constexpr double TakeOverAfter = 20;  // Seconds without a move before a bot plays for a user.
     static constexpr int MaxDeals = 1000;
 

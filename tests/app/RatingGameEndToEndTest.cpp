@@ -1,7 +1,6 @@
 #include "app/RatingGameShortcut.h"
 #include "backend/socket/RealtimeChannels.h"
 #include "core/scenes/SceneNames.h"
-#include "platform/base/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "server/Games.h"
 #include "server/ServerHarness.h"
@@ -36,7 +35,6 @@ protected:
 
 TEST_F(RatingGameEndToEndTest, ADeviceSignsInJoinsARatingGameAndPlaysItOnTheTableToItsEnd) {
     Preferences().SetLicenseTermsVersion(1);
-    Random::Seed(7); // The deals of tableplay's online game.
     RealtimeChannels::Create();
     RatingGameShortcut& start = RatingGameShortcut::Create();
     ASSERT_TRUE(Service<SceneManager>().LoadImmediate("start"));

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 namespace qv::test {
 namespace {
@@ -22,7 +23,11 @@ protected:
         platform::Random::Seed(seed);
         table = std::make_unique<GameTable>(
             "g1", std::move(seats), GameRules{},
-            [this](int seat, const GameCommand& command) { seen[seat].push_back(command); }, now);
+            [this](int seat, const GameCommand& command) {
+                seen[seat].push_back(command);
+                seenAt[seat].push_back(now);
+            },
+            now);
     }
 
     void Run(double seconds) {
@@ -82,6 +87,7 @@ protected:
     double now = 100;
     std::unique_ptr<GameTable> table;
     std::map<int, std::vector<GameCommand>> seen;
+    std::map<int, std::vector<double>> seenAt; // The time of each of `seen`.
 };
 
 TEST_F(GameTableTest, EachSeatSeesItsOwnHandAndNeitherTheOthersNorAnUnturnedWidow) {
@@ -189,6 +195,46 @@ TEST_F(GameTableTest, UsersMakingAnyAllowedMoveAreNeverRefusedAndDealsFollowEach
         EXPECT_EQ(refused, 0) << seed;
         EXPECT_FALSE(table->IsAway(1) || table->IsAway(2) || table->IsAway(3)) << seed;
         EXPECT_GT(table->Journal().size(), 10u * 20);
+    }
+}
+
+// A table shows the given cards flying to their hands for 9 s after the widow's turn (5 s shown, 4 s flying); a
+// receiving hand must not play its first card before.
+TEST_F(GameTableTest, ABotDeclarersGivenCardsHaveLandedBeforeTheFirstReceivingHandPlays) {
+    constexpr double GivenCardsLanded = 9;
+    for (const std::uint64_t seed : {1u, 7u}) {
+        seen.clear();
+        seenAt.clear();
+        Open(UserAndBots(), seed);
+        int checked = 0;
+        while (table->State().GamePhase < 15) {
+            const int awaited = table->State().WaitFor;
+            if (awaited == 1 && !seen[1].empty() && seen[1].back().CommandType == "wait_for")
+                MoveFirstAllowed(1);
+            Run(Tick);
+        }
+        std::optional<double> widowTurn;
+        int declarer = 0;
+        for (std::size_t i = 0; i < seen[1].size(); ++i) {
+            const GameCommand& command = seen[1][i];
+            if (command.CommandType != "wait_for")
+                continue;
+            if (command.GameState == GameState::TakeWidow && !widowTurn) {
+                widowTurn = seenAt[1][i];
+                declarer = command.WaitFor;
+            } else if (command.GameState == GameState::Play && widowTurn &&
+                       command.WaitFor == GameHelper::NormPosition(declarer + 2)) {
+                // The declarer led and the next hand, a receiving one, has played.
+                if (declarer != 1) {
+                    EXPECT_GE(seenAt[1][i] - *widowTurn, GivenCardsLanded) << seed << " deal " << command.GamePhase;
+                    ++checked;
+                }
+                widowTurn.reset();
+            } else if (command.GameState == GameState::Bidding) {
+                widowTurn.reset();
+            }
+        }
+        EXPECT_GT(checked, 3) << seed;
     }
 }
 

@@ -304,6 +304,9 @@ Card* TablePlayer::HandCard(Quorvane& table, const std::string& id) const {
 }
 
 bool TablePlayer::Decide(Quorvane& table) {
+    // Online, a bot that took the seat over is sent away as a person would: "Play on".
+    if (table.UserMissedBlock && Press(table.UserMissedBlock->GetGameObject(), "Panel/Card/Recover"))
+        return true;
     const auto opened = [](const auto& panel) { return panel && panel->Anim && panel->Anim->IsOpened(); };
     const bool anyPanel = opened(table.RetakeControl) || opened(table.BidControl) || opened(table.WidowControl) ||
                           opened(table.DiscardControl) || opened(table.BidControlFinal);

@@ -15,7 +15,6 @@ public:
                          RetakeCallback retake) override;
     void WaitForPlay(const GameCommand& state, PlayCallback play) override;
 
-protected:
     // Seconds of game time.
     struct Pause {
         float Min;
@@ -28,6 +27,7 @@ protected:
         Pause Other;
     };
 
+protected:
     explicit TimedBot(Pauses pauses) : _pauses(pauses) {}
 
     virtual const BotStrategy& Strategy() const = 0;
