@@ -93,6 +93,9 @@ await new Promise((resolve) => {
     }, heartbeatIntervalMs / 2);
 });
 expect(socket.isConnected(), "the socket closed while heartbeats were answered");
+// From here on the default pace: a heartbeat whose reply is late closes the socket, and on a loaded machine a reply
+// can take longer than the fast interval above.
+socket.heartbeatIntervalMs = 30000;
 
 // A protocol-level ping gets its pong.
 await new Promise((resolve) => {
