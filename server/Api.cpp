@@ -230,8 +230,9 @@ bool Api::IsBanned(const User& user) {
 void Api::Seed() {
     if (_store.CountUsers() > 0)
         return;
-    for (const char* name : {"Anna", "Boris", "Vera"})
+    for (const char* name : {"Anna", "Boris", "Vera", "Dmitri"})
         _store.CreateUser(name, "GE");
+    _demo->SeedProfiles();
 }
 
 HttpAnswer Api::Session(int status, const User& user) {

@@ -81,6 +81,38 @@ std::string LocalHost(const HttpCall& call) {
     return "127.0.0.1";
 }
 
+constexpr std::size_t ProfileGifts = 10;
+
+Json Stored(const std::string& text) {
+    auto parsed = ParseJson(text);
+    return parsed ? *parsed : Json();
+}
+
+Json FirstGifts(const Json& gifts, std::size_t count) {
+    Json first = Json::array();
+    for (std::size_t i = 0; i < gifts.size() && i < count; ++i)
+        first.push_back(gifts[i]);
+    return first;
+}
+
+// A small square picture of one colour with a lighter ring, as a PNG.
+std::string StandInPicture(std::uint32_t rgb) {
+    Texture texture{.Name = "stand-in", .Width = 64, .Height = 64};
+    texture.Pixels.resize(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int dx = x - 32, dy = y - 32;
+            const bool ring = dx * dx + dy * dy > 22 * 22 && dx * dx + dy * dy < 28 * 28;
+            std::uint8_t* pixel = &texture.Pixels[(y * 64 + x) * 4];
+            pixel[0] = ring ? 240 : static_cast<std::uint8_t>(rgb >> 16);
+            pixel[1] = ring ? 240 : static_cast<std::uint8_t>(rgb >> 8);
+            pixel[2] = ring ? 240 : static_cast<std::uint8_t>(rgb);
+            pixel[3] = 255;
+        }
+    const Bytes png = EncodePng(texture);
+    return Base64Encode(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
 bool IsSwitch(const std::string& value) {
     return value == "0" || value == "1";
 }
@@ -116,7 +148,7 @@ Json DemoApi::Profile(const User& user) {
     const int division = (rating % LeagueSpan) * Divisions / LeagueSpan;
     const auto users = ByRating();
     const auto place = std::ranges::find(users, user.Id, &User::Id) - users.begin() + 1;
-    return {{"id", user.Id},
+    Json profile = {{"id", user.Id},
             {"public_id", "Q" + user.Id},
             {"username", user.Username},
             {"country", _store.Country(user.Id)},
@@ -126,14 +158,26 @@ Json DemoApi::Profile(const User& user) {
             {"chips", Balance(user.Id, "chips", StartChips)},
             {"gems", Balance(user.Id, "gems", StartGems)},
             {"rating", rating},
-            {"rating_diff", 0},
+            {"rating_diff", Number(value("rating_diff", "0"))},
             {"league", league},
             {"division", division},
             {"division_rank", place},
             {"total_rank", place},
             {"games_total", 0},
+            {"place_1", Number(value("place_1", "0"))},
+            {"place_2", Number(value("place_2", "0"))},
+            {"place_3", Number(value("place_3", "0"))},
+            {"place_4", Number(value("place_4", "0"))},
             {"locale", value("locale", "en")},
             {"selected_cup_id", value("selected_cup_id", "0")},
+            {"division_details",
+             {{"min", league * LeagueSpan + division * LeagueSpan / Divisions},
+              {"max", league * LeagueSpan + (division + 1) * LeagueSpan / Divisions - 1}}},
+            {"user_cups", Stored(value("cups", "[]"))},
+            {"user_achievements", Stored(value("achievements", "[]"))},
+            {"achievement_counters", Stored(value("achievement_counters", "[]"))},
+            {"user_boosters", Stored(value("boosters", "[]"))},
+            {"user_gifts", FirstGifts(Gifts(_store, user.Id), ProfileGifts)},
             {"delete_status", value("delete_status", "0")},
             {"is_notifications_allowed", true},
             {"chat_settings",
@@ -146,6 +190,118 @@ Json DemoApi::Profile(const User& user) {
               {"show_in_the_friends_list", value("show_in_the_friends_list", "1") == "1"},
               {"show_user_in_the_terminal", value("show_user_in_the_terminal", "1") == "1"},
               {"disable_friends_feature", value("disable_friends_feature", "0") == "1"}}}};
+    if (const Json promo = Stored(value("promo", "{}")); promo.is_object())
+        profile.update(promo);
+    return profile;
+}
+
+Json DemoApi::Gifts(Store& store, const std::string& userId) {
+    Json gifts = Stored(store.UserValue(userId, "gifts").value_or("[]"));
+    return gifts.is_array() ? gifts : Json::array();
+}
+
+Store::UserValueChange DemoApi::AddGift(Store& store, const std::string& receiverId, Json gift) {
+    Json gifts = Gifts(store, receiverId);
+    const int next = Number(store.UserValue(receiverId, "gifts counter").value_or("0")) + 1;
+    store.SetUserValue(receiverId, "gifts counter", std::to_string(next));
+    gift["id"] = receiverId + "-" + std::to_string(next);
+    gift["user_id"] = receiverId;
+    gifts.insert(gifts.begin(), std::move(gift));
+    return {receiverId, "gifts", WriteJson(gifts)};
+}
+
+Json DemoApi::Shown(Json gift, const std::string& viewerId) {
+    if (gift.value("anon", false) && gift.value("sender_id", "") != viewerId)
+        gift["sender_id"] = "0";
+    return gift;
+}
+
+void DemoApi::SeedProfiles() {
+    const auto users = _store.AllUsers();
+    if (users.size() < 4)
+        return;
+    const std::string& anna = users[0].Id;
+    const std::string& boris = users[1].Id;
+    const std::string& vera = users[2].Id;
+    const std::string& dmitri = users[3].Id;
+    const std::int64_t now = _now();
+    const auto date = [&](std::int64_t daysAgo) { return DateText(now - daysAgo * 86400); };
+    const auto set = [&](const std::string& id, const char* key, const Json& value) {
+        _store.SetUserValue(id, key, value.is_string() ? value.get<std::string>() : WriteJson(value));
+    };
+    const std::uint32_t colours[] = {0xc0504d, 0x4f81bd, 0x9bbb59, 0x8064a2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        set(users[i].Id, "avatar_png", StandInPicture(colours[i]));
+        set(users[i].Id, "place_1", std::to_string(3 - i % 3));
+        set(users[i].Id, "place_2", std::to_string(2 + i));
+        set(users[i].Id, "place_3", "2");
+        set(users[i].Id, "place_4", "1");
+        set(users[i].Id, "achievements", Json::array({{{"achievement_id", "1"}, {"user_id", users[i].Id}, {"size", 1}}}));
+        set(users[i].Id, "achievement_counters",
+            Json::array({{{"achievement_id", "2"}, {"progress", 20 + 20 * static_cast<int>(i)}}}));
+    }
+    set(anna, "achievements", Json::array({{{"achievement_id", "1"}, {"user_id", anna}, {"size", 3}},
+                                           {{"achievement_id", "5"}, {"user_id", anna}, {"size", 1}}}));
+    set(anna, "cups", Json::array({{{"cup_id", "50"}, {"obtained_at", date(60)}},
+                                   {{"cup_id", "51"}, {"obtained_at", date(10)}}}));
+    set(boris, "cups", Json::array({{{"cup_id", "51"}, {"obtained_at", date(30)}}}));
+    set(anna, "promo", {{"promo_game", true}, {"promo_size", 5}, {"promo_type", 1}, {"promo_win_count", 3},
+                        {"promo_history", Json::array({1, 0, 1})}});
+    set(boris, "rating_diff", "-30");
+    set(vera, "virtual_gifts", "0");
+    set(anna, "boosters", Json::array({{{"id", anna + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1},
+                                        {"end_date", ""}}}));
+    const auto gift = [&](const std::string& giftId, const std::string& sender, int count, bool anon,
+                          std::int64_t daysAgo) {
+        return Json{{"gift_id", giftId}, {"sender_id", sender}, {"count", count}, {"private", false},
+                    {"anon", anon}, {"inserted_at", date(daysAgo)}, {"expires_on", date(daysAgo - 3)}};
+    };
+    std::vector<Store::UserValueChange> changes;
+    for (const Json& seeded : {gift("60", boris, 2, false, 2), gift("62", dmitri, 1, true, 1),
+                               gift("61", boris, 1, false, 1), gift("63", dmitri, 3, false, 0),
+                               gift("64", boris, 1, false, 0)}) {
+        _store.SetUserValues({AddGift(_store, anna, seeded)});
+    }
+    _store.SetUserValues({AddGift(_store, boris, gift("60", anna, 1, false, 1))});
+}
+
+HttpAnswer DemoApi::UserGifts(const User& viewer, const std::string& userId) {
+    if (!_store.FindUser(userId))
+        return Api::Error(404, "not_found", 4, "no such profile");
+    Json shown = Json::array();
+    for (const Json& gift : Gifts(_store, userId))
+        shown.push_back(Shown(gift, viewer.Id));
+    return Data(shown);
+}
+
+HttpAnswer DemoApi::DeleteGift(const User& user, const std::string& giftId) {
+    const std::string receiverId = giftId.substr(0, giftId.find('-'));
+    if (giftId.find('-') == std::string::npos || !_store.FindUser(receiverId))
+        return Api::Error(404, "not_found", 0, "no such gift");
+    Json gifts = Gifts(_store, receiverId);
+    const auto found = std::ranges::find_if(gifts, [&](const Json& gift) { return gift.value("id", "") == giftId; });
+    if (found == gifts.end())
+        return Api::Error(404, "not_found", 0, "no such gift");
+    // Only the gift's receiver and its sender may delete it.
+    if (user.Id != receiverId && user.Id != found->value("sender_id", ""))
+        return Api::Error(403, "forbidden", 0, "the gift is neither received nor sent by the user");
+    gifts.erase(found);
+    _store.SetUserValue(receiverId, "gifts", WriteJson(gifts));
+    return Data();
+}
+
+Json DemoApi::ProfileFor(const HttpCall& call, const User& user, const std::optional<User>& viewer) {
+    Json profile = Profile(user);
+    if (profile.value("avatar", "").empty() && _store.UserValue(user.Id, "avatar_png")) {
+        const std::string url = "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png";
+        profile["avatar"] = url;
+        profile["avatar_thumb"] = url;
+    }
+    Json shown = Json::array();
+    for (const Json& gift : profile["user_gifts"])
+        shown.push_back(Shown(gift, viewer ? viewer->Id : ""));
+    profile["user_gifts"] = shown;
+    return profile;
 }
 
 Json DemoApi::Statistics(const User& user) {
@@ -260,7 +416,8 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
         "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
         "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
         "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
-        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm"};
+        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm",
+        "/api/virtual_gifts/delete"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
     if (!user)
@@ -300,12 +457,12 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         const auto other = Has(query, "id") ? _store.FindUser(id) : user;
         if (!other)
             return Api::Error(404, "not_found", 4, "no such profile");
-        return Data(Profile(*other));
+        return Data(ProfileFor(call, *other, user));
     }
     static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
                                                   "/api/users/hall", "/api/users/coins", "/api/users/chips",
                                                   "/api/users/gems", "/api/boosters/user_boosters",
-                                                  "/api/purchase/games"};
+                                                  "/api/purchase/games", "/api/virtual_gifts/user"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
         return std::nullopt;
     if (!user)
@@ -314,8 +471,11 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         const auto other = Has(query, "id") ? _store.FindUser(id) : user;
         if (!other)
             return Api::Error(404, "not_found", 4, "no such profile");
-        return path == "/api/users/rating" ? Data(Profile(*other)) : HttpAnswer{200, WriteJson(Statistics(*other))};
+        return path == "/api/users/rating" ? Data(ProfileFor(call, *other, user))
+                                           : HttpAnswer{200, WriteJson(Statistics(*other))};
     }
+    if (path == "/api/virtual_gifts/user")
+        return UserGifts(*user, Has(query, "user_id") ? Value(query, "user_id") : user->Id);
     if (path == "/api/top")
         return Tops(*user);
     if (path == "/api/users/hall")
@@ -373,9 +533,16 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         set("locale", value("locale"));
         return Data();
     }
+    if (path == "/api/virtual_gifts/delete")
+        return DeleteGift(user, value("user_gift_id"));
     if (path == "/api/users/selected_cup") {
         if (value("cup_id").empty() || value("cup_id").find_first_not_of("0123456789") != std::string::npos)
             return Invalid("the cup id is no number");
+        // Only a cup of one's own.
+        const Json cups = Stored(_store.UserValue(user.Id, "cups").value_or("[]"));
+        if (!cups.is_array() ||
+            std::ranges::none_of(cups, [&](const Json& cup) { return cup.value("cup_id", "") == value("cup_id"); }))
+            return Invalid("the user has no such cup");
         set("selected_cup_id", value("cup_id"));
         return Data();
     }

@@ -33,6 +33,16 @@ public:
     // The profile record of a user, as the rating calls give it; games read and change ratings and chips through these.
     platform::Json Profile(const User& user);
     int Rating(const User& user);
+
+    // Seeds the demo's profiles: cups, achievements, a league series, received gifts and pictures, and one user who
+    // takes no gifts.
+    void SeedProfiles();
+
+    // The gifts a user has received, newest first, as stored; and the change that adds one (its id is given).
+    static platform::Json Gifts(Store& store, const std::string& userId);
+    static Store::UserValueChange AddGift(Store& store, const std::string& receiverId, platform::Json gift);
+    // A gift as `viewerId` sees it: an anonymous gift names its sender only to the sender.
+    static platform::Json Shown(platform::Json gift, const std::string& viewerId);
     int Balance(const std::string& userId, const std::string& currency, int start);
 
 private:
@@ -44,6 +54,10 @@ private:
     HttpAnswer Tops(const User& user);
     HttpAnswer Hall(const User& user, int league, int division);
     std::vector<User> ByRating();
+    HttpAnswer UserGifts(const User& viewer, const std::string& userId);
+    HttpAnswer DeleteGift(const User& user, const std::string& giftId);
+    // The profile with the picture's address on the port that was asked.
+    platform::Json ProfileFor(const HttpCall& call, const User& user, const std::optional<User>& viewer);
 
     Store& _store;
     std::function<std::int64_t()> _now;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <ctime>
+
 namespace qv::server {
 
 using namespace platform;
@@ -95,7 +97,7 @@ const Json& Seeded() {
         });
         const auto gift = [](std::string id, std::string codename, int priority, int price, const char* tag,
                              Json more = Json::object()) {
-            more.update({{"price_chips", price}, {"dlc_pack_id", "3"}, {"tags", Json::array({tag})}});
+            more.update({{"price_chips", price}, {"dlc_pack_id", "3"}, {"duration", 72}, {"tags", Json::array({tag})}});
             return Item(std::move(id), std::move(codename), priority, std::move(more));
         };
         c["virtual_gifts"] = Json::array({
@@ -128,6 +130,16 @@ const Json& Seeded() {
         return c;
     }();
     return catalogue;
+}
+
+// "yyyy-MM-ddTHH:mm:ss" in UTC.
+std::string TimeText(std::int64_t unixSeconds) {
+    const std::time_t time = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
 }
 
 const Json* Find(const Json& catalogue, const char* list, std::string_view codename) {
@@ -235,8 +247,19 @@ HttpAnswer StoreApi::BuyGift(const User& user, const Api::Values& values) {
         return Refused("not enough chips", NoChips);
     const std::string received = "gifts received " + (*gift)["codename"].get<std::string>();
     const int before = Number(_store.UserValue(receiverId, received).value_or("0"));
-    _store.SetUserValues(
-        {{user.Id, "chips", std::to_string(balance - price)}, {receiverId, received, std::to_string(before + count)}});
+    // The gift lands in the receiver's list for as long as it lasts.
+    const std::int64_t now = std::time(nullptr);
+    const std::int64_t hours = std::max(gift->value("duration", 0), 0);
+    Json landed = {{"gift_id", (*gift)["id"]},
+                   {"sender_id", user.Id},
+                   {"count", count},
+                   {"private", Value(values, "private") == "1" || Value(values, "private") == "true"},
+                   {"anon", Value(values, "anon") == "1" || Value(values, "anon") == "true"},
+                   {"inserted_at", TimeText(now)},
+                   {"expires_on", TimeText(now + hours * 3600)}};
+    _store.SetUserValues({{user.Id, "chips", std::to_string(balance - price)},
+                          {receiverId, received, std::to_string(before + count)},
+                          DemoApi::AddGift(_store, receiverId, std::move(landed))});
     return Data();
 }
 

@@ -28,6 +28,7 @@
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "social/scene/ProfileBuilders.h"
 #include "store/scene/StoreBuilders.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
@@ -58,6 +59,10 @@ void RegisterGamePlayChat() {
         platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
         chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
                                overlays ? overlays->GetComponent<HidePopups>() : nullptr);
+        if (PopupController* popups = PopupController::Instance.Get()) {
+            ProfileBuilders::AddProfilePopup(*popups, true);
+            ProfileBuilders::AddGiftPopup(*popups);
+        }
     });
 }
 
@@ -69,6 +74,7 @@ void RegisterMainMenuStore() {
         platform::GameObject* popups = platform::GameObject::FindInScene("Canvas/Popups");
         if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
             StoreBuilders::AddNoGemsPopup(*controller);
+        ProfileBuilders::InstallInMenu();
     });
 }
 

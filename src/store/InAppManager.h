@@ -2,6 +2,7 @@
 
 #include "core/managers/Manager.h"
 #include "core/popups/PopupType.h"
+#include "core/services/GiftShop.h"
 #include "platform/base/Event.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class HttpResponseResult;
 
 // Buys skins and virtual gifts with chips and gems; the back end checks the balance. Listeners hear the bought
 // item's codename; a listener added twice is called twice, and a removal takes out one of them.
-class InAppManager : public Manager {
+class InAppManager : public Manager, public GiftShop {
 public:
     static constexpr int NoChipsCode = 6;
     static constexpr int ServerMaintenanceCode = 10;
@@ -46,7 +47,9 @@ public:
     void PurchaseInternalSkin(const std::string& codename);
     // `count` copies for the receiver, private or anonymous as the flags say.
     void PurchaseInternalGift(const std::string& codename, const std::string& receiverId, int count, bool isPrivate,
-                              bool anonymous);
+                              bool anonymous) override;
+    platform::Event<const std::string&>& PurchasedEvent() override { return OnInternalProductPurchased; }
+    platform::Event<const std::string&>& FailedEvent() override { return OnInternalProductFail; }
 
     // The popup that a failed purchase's error code asks for; `None` for codes that show none.
     static PopupType PopupFor(int errorCode);

@@ -4,6 +4,7 @@
 #include "core/records/catalogue/ServerProductList.h"
 #include "core/services/AchievementCatalogue.h"
 #include "core/services/ChatCatalogue.h"
+#include "core/services/ProfileCatalogue.h"
 #include "core/services/SkinCatalogue.h"
 
 #include <optional>
@@ -14,7 +15,8 @@ class HttpResponseResult;
 
 // The product catalogue: the cached one at once, a fresh one from the back end soon after, and the skins the user
 // owns after every sign-in. Lists are the catalogue's own and null while there is none.
-class ProductListManager : public Manager, public SkinCatalogue, public ChatCatalogue, public AchievementCatalogue {
+class ProductListManager : public Manager, public SkinCatalogue, public ChatCatalogue, public AchievementCatalogue,
+                           public ProfileCatalogue {
 public:
     static constexpr float InitDelay = 0.2f;
     static constexpr float FetchDelay = 1;
@@ -49,19 +51,19 @@ public:
     std::optional<std::vector<ChatTag>> ChatPhrasesTags() const { return ChatTags(ChatTag::Phrases); }
 
     // The first match, or null.
-    const ProductDescription* GetBooster(std::string_view boosterId) const;
-    const ProductDescription* GetUserVitrtualGift(std::string_view id) const;
-    const ProductDescription* GetCup(std::string_view cupId) const;
+    const ProductDescription* GetBooster(std::string_view boosterId) const override;
+    const ProductDescription* GetUserVitrtualGift(std::string_view id) const override;
+    const ProductDescription* GetCup(std::string_view cupId) const override;
     const ProductDescription* GetSkin(std::string_view codename) const;
     const ProductDescription* GetCurrencyPack(std::string_view codename) const;
     const ProductDescription* GetProductDescription(std::string_view codename);
-    const StoreProduct* GetProduct(std::string_view codename) const;
+    const StoreProduct* GetProduct(std::string_view codename) const override;
     const ProductDescription* GetProductDescriptionByProductId(std::string_view id) const;
 
     // Texts of items in the current language. The back end's own names and descriptions come escaped for rich text.
     static std::string GetNameLocalized(const ProductDescription& item);
     static std::string GetDescriptionLocalized(const ProductDescription& item);
-    std::string GetLocalizedCupName(const ProductDescription& item) const { return GetNameLocalized(item); }
+    std::string GetLocalizedCupName(const ProductDescription& item) const override { return GetNameLocalized(item); }
     static std::string GetCurrencyPacksNameLocalized(const ProductDescription& item);
     static std::string GetCurrencyPacksDescriptionLocalized(const ProductDescription& item);
     static std::string GetGiftCurrencyPacksNameLocalized(const ProductDescription& item);

@@ -110,6 +110,7 @@ TEST_F(DemoRulesTest, APictureIsRefusedWithCode101UnlessItIsAGoodPng) {
 }
 
 TEST_F(DemoRulesTest, SwitchesAndChoicesAreKeptInTheProfile) {
+    store.SetUserValue(user.Id, "cups", R"([{"cup_id": "3", "obtained_at": "2026-05-03T10:00:00"}])");
     struct Change {
         const char* Path;
         Api::Values Values;
@@ -125,6 +126,7 @@ TEST_F(DemoRulesTest, SwitchesAndChoicesAreKeptInTheProfile) {
         {"/api/users/country", {{"country", "AM"}}, true},
         {"/api/users/country", {{"country", "am"}}, false},
         {"/api/users/selected_cup", {{"cup_id", "3"}}, true},
+        {"/api/users/selected_cup", {{"cup_id", "4"}}, false}, // Not the user's.
         {"/api/users/selected_cup", {{"cup_id", "3 OR 1=1"}}, false},
         {"/api/users/delete", {}, true},
     };

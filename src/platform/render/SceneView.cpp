@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/BlendModeEffect.h"
 #include "platform/ui/Canvases.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TranslucentImage.h"
@@ -89,7 +90,7 @@ private:
     void AddVisual(const Visual& visual, const Placement& placement) {
         _mesh.Clear();
         visual.PopulateMesh(_mesh);
-        _frame.Add(_mesh, visual.MainTexture(), placement);
+        _frame.Add(_mesh, BlendModeEffect::DrawnTexture(visual), placement);
     }
 
     void AddTranslucent(const TranslucentImage& image, const Placement& placement) {

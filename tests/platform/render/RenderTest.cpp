@@ -6,6 +6,7 @@
 #include "platform/render/Projector.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "platform/ui/BlendModeEffect.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/TranslucentImage.h"
 #include "support/Harness.h"
@@ -85,6 +86,30 @@ TEST_F(RenderTest, DrawsTheWorldBySortingOrderAndDepthAndCanvasesOverIt) {
     EXPECT_THAT(Center(), IsColor(Red));
     ui::AddBackdrop(AddCanvas(), "Cover", Color::White());
     EXPECT_THAT(Center(), IsColor(Color::White()));
+}
+
+TEST_F(RenderTest, ALuminosityEffectDrawsAnImageInGreyWhileEnabledAndSharesOneGreyCopyPerTexture) {
+    Canvas& canvas = AddCanvas();
+    const SpritePtr tile = Tile(Red, Red);
+    Image& image = ui::Add<Image>(canvas, "Cup", ui::Fill());
+    image.SetSprite(tile);
+    Image& twin = ui::Add<Image>(canvas, "Twin", ui::At(Align::BottomLeft, {}, {10, 10}));
+    twin.SetSprite(tile);
+    EXPECT_THAT(Center(), IsColor(Red));
+
+    auto& effect = image.GetGameObject().AddComponent<BlendModeEffect>();
+    twin.GetGameObject().AddComponent<BlendModeEffect>();
+    const float redLuma = 0.299f;
+    EXPECT_THAT(Center(), IsColor(Color{redLuma, redLuma, redLuma, 1}));
+    EXPECT_THAT(PixelAt(Capture(), 5, 5), IsColor(Color{redLuma, redLuma, redLuma, 1}));
+    EXPECT_EQ(BlendModeEffect::Grey(tile->Source), BlendModeEffect::Grey(tile->Source));
+    EXPECT_EQ(BlendModeEffect::CachedCount(), 1u);
+
+    effect.Mode = BlendMode::Normal;
+    EXPECT_THAT(Center(), IsColor(Red));
+    effect.Mode = BlendMode::Luminosity;
+    effect.SetEnabled(false);
+    EXPECT_THAT(Center(), IsColor(Red));
 }
 
 TEST_F(RenderTest, ATranslucentImageBlursOnlyWhatIsBehindItAndOnlyWithinItsRectangle) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/records/catalogue/ProductDescription.h"
+#include "core/records/catalogue/StoreProduct.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// What the profiles need of the catalogue manager: `Managers::Instance()->Products<ProfileCatalogue>()`.
+class ProfileCatalogue {
+public:
+    virtual ~ProfileCatalogue() = default;
+
+    // The first match, or null (also while no catalogue is known).
+    virtual const ProductDescription* GetBooster(std::string_view boosterId) const = 0;
+    virtual const ProductDescription* GetUserVitrtualGift(std::string_view id) const = 0;
+    virtual const ProductDescription* GetCup(std::string_view cupId) const = 0;
+    virtual const StoreProduct* GetProduct(std::string_view codename) const = 0;
+
+    // The cup's name in the current language.
+    virtual std::string GetLocalizedCupName(const ProductDescription& item) const = 0;
+};
+
+} // namespace qv

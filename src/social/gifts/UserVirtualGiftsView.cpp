@@ -1,0 +1,105 @@
+#include "social/gifts/UserVirtualGiftsView.h"
+
+#include "backend/http/HttpWrapper.h"
+#include "backend/packs/DlcManager.h"
+#include "core/managers/Managers.h"
+#include "core/popups/PopupController.h"
+#include "core/services/ProfileCatalogue.h"
+#include "platform/text/Format.h"
+
+namespace qv {
+
+using namespace platform;
+
+std::vector<UserVirtualGiftRowCellData> DrawableGifts(const std::vector<UserVirtualGift>& gifts,
+                                                      const UserVirtualGiftClick& click) {
+    std::vector<UserVirtualGiftRowCellData> cells;
+    const auto* catalogue = Managers::Instance()->Products<ProfileCatalogue>();
+    const DlcManager* dlc = Managers::Instance()->DLC();
+    const DlcGiftsManager* packs = dlc ? dlc->Gifts() : nullptr;
+    if (!catalogue || !packs)
+        return cells;
+    for (const UserVirtualGift& gift : gifts) {
+        const ProductDescription* product = catalogue->GetUserVitrtualGift(gift.GiftId);
+        if (!product || product->Deleted)
+            continue;
+        const DlcPack* pack = packs->GetDlcPackById(product->DlcPackId);
+        if (!pack || pack->Deleted)
+            continue;
+        cells.push_back({*product, gift, click});
+    }
+    return cells;
+}
+
+void UserVirtualGiftsView::Start() {
+    if (Scroller)
+        Scroller->SetDataSource(this);
+}
+
+int UserVirtualGiftsView::Rows() const {
+    const int perRow = std::max(NumberOfCellsPerRow, 1);
+    return (static_cast<int>(_data.size()) + perRow - 1) / perRow;
+}
+
+void UserVirtualGiftsView::Reload() {
+    if (Scroller)
+        Scroller->ReloadData();
+}
+
+void UserVirtualGiftsView::Show(const std::string& userId) {
+    HasChanges = false;
+    UserVirtualGiftsDTO.reset();
+    _data.clear();
+    _userId = userId;
+    Reload();
+    const Ref<UserVirtualGiftsView> self(this);
+    Managers::Instance()->Http()->UserVirtualGiftsList(
+        userId, [self, userId](const HttpResponseResult&, const std::optional<qv::UserVirtualGiftsDTO>& list) {
+            if (!self || !list || self->_userId != userId)
+                return;
+            if (self->Count)
+                self->Count->SetText(Format("({0})", list->UserGifts.size()));
+            self->UserVirtualGiftsDTO = *list;
+            self->_data = DrawableGifts(list->UserGifts, [self](const UserVirtualGiftRowCellData& data,
+                                                                Ref<RectTransform> rect) {
+                if (self)
+                    self->OnClickCell(data, rect);
+            });
+            self->Reload();
+        });
+}
+
+void UserVirtualGiftsView::OnClickCell(const UserVirtualGiftRowCellData& data, Ref<RectTransform> rect) {
+    if (!PopupController::Instance)
+        return;
+    const Ref<UserVirtualGiftsView> self(this);
+    auto args = std::make_shared<UserVirtualGiftArgs>(data, rect, [self](const UserVirtualGiftArgs& deleted) {
+        if (self)
+            self->Deleted(deleted);
+    });
+    if (rect)
+        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args, *rect);
+    else
+        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args);
+}
+
+void UserVirtualGiftsView::Deleted(const UserVirtualGiftArgs& args) {
+    if (!args.Data.UserVirtualGift)
+        return;
+    const std::string& id = args.Data.UserVirtualGift->Id;
+    HasChanges = true;
+    std::erase_if(_data, [&](const UserVirtualGiftRowCellData& cell) {
+        return cell.UserVirtualGift && cell.UserVirtualGift->Id == id;
+    });
+    if (UserVirtualGiftsDTO)
+        UserVirtualGiftsDTO->Remove(id);
+    Reload();
+}
+
+CellView& UserVirtualGiftsView::GetCellView(VirtualList& list, int dataIndex, int) {
+    UserVirtualGiftCellView& row = list.GetCellView(*CellTemplate);
+    row.SetData(_data, dataIndex * std::max(NumberOfCellsPerRow, 1));
+    return row;
+}
+
+} // namespace qv

@@ -1,0 +1,616 @@
+#include "social/scene/ProfileBuilders.h"
+
+#include "accounts/scenes/AuthPopups.h"
+#include "core/art/GameArt.h"
+#include "core/managers/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "gameend/chat/DlcPackTab.h"
+#include "gameend/chat/DlcTablePacks.h"
+#include "menu/navigation/ProfileHooks.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sprites/SpriteLibrary.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/controls/Slider.h"
+#include "social/gifts/PickUserVirtualGiftView.h"
+#include "social/gifts/UserVirtualGiftView.h"
+#include "social/profile/PopupProfileArgs.h"
+
+namespace qv::ProfileBuilders {
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr Color Win = Color::FromRgb(0x3fbf6a);
+constexpr Color Loss = Color::FromRgb(0xd2503f);
+constexpr float GiftCell = 96;
+constexpr int StripCells = 5;
+constexpr int MiniAchievements = 8;
+
+SpriteAtlasPtr Atlas(const char* name) {
+    return Service<SpriteLibrary>().GetAtlas(name);
+}
+
+Text& Caption(Parent parent, std::string name, const Place& place, const ui::Caption& caption, float size = 22,
+              Color ink = Theme::MutedText, Vector2 alignment = Align::Center) {
+    return AddLabel(parent, std::move(name), place, caption, {.Size = size, .Ink = ink, .Alignment = alignment,
+                                                               .Shrink = true});
+}
+
+Text& Value(Parent parent, std::string name, const Place& place, float size = 30, Color ink = Theme::Text,
+            Vector2 alignment = Align::Center) {
+    Text& text = AddLabel(parent, std::move(name), place, "", {.Size = size, .Ink = ink, .Alignment = alignment,
+                                                               .Shrink = true});
+    return text;
+}
+
+SpriteNormalizer& AddPicture(Parent parent, std::string name, const Place& place, bool raw = false) {
+    GameObject& box = AddBox(parent, std::move(name), place);
+    auto& picture = box.AddComponent<SpriteNormalizer>();
+    picture.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
+    picture.BoundingBox = box.GetComponent<RectTransform>();
+    if (raw)
+        picture.RawImage = Add<RawImage>(box, "Picture", Fill());
+    else
+        picture.Image = AddImage(box, "Picture", Fill(), {}, Color::White());
+    return picture;
+}
+
+// The marks of a series of `games`, in a row.
+void AddSeriesMarks(Parent row, int games, std::vector<Ref<GameObject>>& wins, std::vector<Ref<GameObject>>& losses,
+                    std::vector<Ref<GameObject>>& next) {
+    const float step = 46;
+    const float first = -step * (games - 1) / 2;
+    for (int i = 0; i < games; ++i) {
+        GameObject& slot = AddBox(row, "Game " + std::to_string(i), At({first + step * i, 0}, {36, 36}));
+        AddImage(slot, "Empty", Fill(), WidgetSprites::Ring, Theme::MutedText);
+        Image& win = AddImage(slot, "Win", Fill(), WidgetSprites::Circle, Win);
+        Image& loss = AddImage(slot, "Loss", Fill(), WidgetSprites::Circle, Loss);
+        Image& upcoming = AddImage(slot, "Next", Fill(Insets::All(8)), WidgetSprites::Circle, Theme::Gold);
+        for (Image* mark : {&win, &loss, &upcoming})
+            mark->GetGameObject().SetActive(false);
+        wins.push_back(&win.GetGameObject());
+        losses.push_back(&loss.GetGameObject());
+        next.push_back(&upcoming.GetGameObject());
+    }
+}
+
+PromoSeriesView& AddPromoSeries(Parent parent, const Place& place) {
+    GameObject& box = AddBox(parent, "Promo Series", place);
+    auto& series = box.AddComponent<PromoSeriesView>();
+    series.HintLabel = Caption(box, "Hint", At(Align::Top, {0, 0}, {440, 30}), "", 20);
+    Image& glow = AddImage(box, "Glow", Sized(56, 56), WidgetSprites::Ring, Theme::Gold);
+    glow.GetGameObject().SetActive(false);
+    series.PromoGlow = &glow.GetGameObject();
+    GameObject& legion = AddBox(box, "Promo Legion", At(Align::Bottom, {0, 24}, {440, 40}));
+    AddSeriesMarks(legion, 5, series.WinsLegion, series.LoosesLegion, series.NextLegion);
+    series.PromoLegion = legion;
+    GameObject& division = AddBox(box, "Promo Division", At(Align::Bottom, {0, 24}, {440, 40}));
+    AddSeriesMarks(division, 3, series.WinsDivision, series.LoosesDivision, series.NextDivision);
+    series.PromoDivision = division;
+    glow.GetGameObject().SetAsLastSibling();
+    return series;
+}
+
+UserVirtualGiftRowCellView& AddGiftCell(Parent parent, std::string name, const Place& place) {
+    Image& face = AddPanel(parent, std::move(name), place, Theme::Raised);
+    auto& cell = face.GetGameObject().AddComponent<UserVirtualGiftRowCellView>();
+    cell.GiftNormalizer = AddPicture(face, "Gift", Fill(Insets::All(10)));
+    cell.Placeholder = GetSprite(WidgetSprites::Circle);
+    cell.CountLabel = AddLabel(face, "Count", Strip(Align::Bottom, 26, 4, 6), "",
+                               {.Size = 20, .Ink = Theme::Gold, .Alignment = Align::Right});
+    MakeButton(face).Clicked.Wire(&cell, &UserVirtualGiftRowCellView::OnClick);
+    return cell;
+}
+
+UserVirtualGiftsView& AddGiftList(Parent parent, OtherUserProfileView& view) {
+    GameObject& box = AddBox(parent, "Gifts List");
+    auto& list = box.AddComponent<UserVirtualGiftsView>();
+    list.CellViewSize = 130;
+    list.NumberOfCellsPerRow = 6;
+    AddLabel(box, "Title", At(Align::Top, {0, -10}, {500, 50}), Term("Popup/Profile/GiftsTitle"), TitleStyle());
+    list.Count = Value(box, "Count", At(Align::Top, {300, -10}, {120, 50}), 30, Theme::Gold);
+    AddIconButton(box, "Back", At(Align::TopLeft, {10, -10}, {56, 56}), WidgetSprites::Close, Theme::Text)
+        .Clicked.Wire(&view, &OtherUserProfileView::HideUserVirtualGifts);
+    VirtualList& scroll = AddList(box, "List", Fill({.Left = 20, .Bottom = 10, .Right = 20, .Top = 80}));
+    list.Scroller = scroll;
+    auto& row = AddCellTemplate<UserVirtualGiftCellView>(scroll, "Row Template");
+    const float step = GiftCell + 24;
+    const float first = -step * (list.NumberOfCellsPerRow - 1) / 2;
+    for (int i = 0; i < list.NumberOfCellsPerRow; ++i)
+        row.rowCellViews.push_back(
+            &AddGiftCell(row, "Cell " + std::to_string(i), At({first + step * i, 0}, {GiftCell + 10, GiftCell + 10})));
+    list.CellTemplate = row;
+    return list;
+}
+
+CupElement& AddCupElement(Parent parent, std::string name, const Place& place, bool cell) {
+    GameObject& box = AddBox(parent, std::move(name), place);
+    auto& element = box.AddComponent<CupElement>();
+    SpriteNormalizer& picture = AddPicture(box, "Cup", At(Align::Left, {4, 0}, {56, 56}), true);
+    element.SpriteNormalizer = picture;
+    element.RawImage = picture.RawImage;
+    if (cell) {
+        element.BlendModeEffect = picture.RawImage->GetGameObject().AddComponent<BlendModeEffect>();
+        MakeButton(AddImage(box, "Hit", Fill(), {}, Color::White().WithAlpha(0)))
+            .Clicked.Wire(&element, &CupElement::OnClick);
+    }
+    element.NameLabel = Caption(box, "Name", Fill({.Left = 64}), "", 18, Theme::Text, Align::Left);
+    return element;
+}
+
+ProfileCups& AddCups(Parent parent, const Place& miniPlace, const Place& listPlace) {
+    GameObject& root = AddBox(parent, "Cups");
+    auto& cups = root.AddComponent<ProfileCups>();
+    GameObject& mini = AddBox(root, "Mini", miniPlace);
+    cups.TitleMini = Caption(mini, "Title", At(Align::Top, {0, 0}, {220, 28}), "", 20);
+    cups.CupMiniView = AddCupElement(mini, "Cup", At(Align::Bottom, {0, 0}, {220, 64}), false);
+    GameObject& noneMini = Caption(mini, "No Cups", At(Align::Bottom, {0, 18}, {220, 30}),
+                                   Term("Popup/Profile/NoCups"), 18).GetGameObject();
+    cups.NoCupsLabelMini = noneMini;
+
+    GameObject& list = AddBox(root, "List", listPlace);
+    cups.Title = Caption(list, "Title", At(Align::TopLeft, {0, 0}, {300, 28}), "", 20, Theme::MutedText, Align::Left);
+    cups.NoCupsLabel = Caption(list, "No Cups", At(Align::Left, {0, -10}, {300, 30}), Term("Popup/Profile/NoCups"), 18,
+                               Theme::MutedText, Align::Left)
+                           .GetGameObject();
+    VirtualList& scroll = AddList(list, "Scroller", Fill({.Top = 30}));
+    scroll.Vertical = false;
+    scroll.Horizontal = true;
+    auto& scroller = list.AddComponent<CupsScroller>();
+    scroller.Scroller = scroll;
+    scroller.CellViewSize = 190;
+    auto& cell = AddCellTemplate<CupElement>(scroll, "Cup Template");
+    SpriteNormalizer& picture = AddPicture(cell, "Cup", At(Align::Left, {4, 0}, {56, 56}), true);
+    cell.SpriteNormalizer = picture;
+    cell.RawImage = picture.RawImage;
+    cell.BlendModeEffect = picture.RawImage->GetGameObject().AddComponent<BlendModeEffect>();
+    cell.NameLabel = Caption(cell, "Name", Fill({.Left = 64}), "", 18, Theme::Text, Align::Left);
+    MakeButton(AddImage(cell, "Hit", Fill(), {}, Color::White().WithAlpha(0))).Clicked.Wire(&cell, &CupElement::OnClick);
+    scroller.CellTemplate = cell;
+    cups.CupsScroller = scroller;
+    return cups;
+}
+
+UserAchievementMiniView& AddMiniAchievement(Parent parent, int index, float x, UserAchievementView* detail) {
+    Image& face = AddPanel(parent, "Achievement " + std::to_string(index), At({x, 0}, {84, 84}), Theme::Raised);
+    auto& mini = face.GetGameObject().AddComponent<UserAchievementMiniView>();
+    mini.AchievementAtlas = Atlas(GameArt::Achievements);
+    mini.Image = AddImage(face, "Icon", Fill(Insets::All(8)), {}, Color::White());
+    Image& blackout = AddImage(face, "Blackout", Fill(), WidgetSprites::Panel, Color::Black().WithAlpha(0.55f));
+    mini.Blackout = &blackout.GetGameObject();
+    GameObject& progress = AddBox(face, "Progress", Strip(Align::Bottom, 10, 4, 6));
+    AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
+    Image& fill = AddImage(progress, "Fill", Fill(), WidgetSprites::Track, Theme::Gold);
+    fill.Type = ImageType::Filled;
+    mini.ProgressContainer = progress;
+    mini.Progress = fill;
+    mini.Description = detail;
+    MakeButton(face).Clicked.Wire(&mini, &UserAchievementMiniView::OnClick);
+    return mini;
+}
+
+UserAchievementsPanel& AddAchievementsRow(Parent parent, const Place& place, UserAchievementView* detail) {
+    GameObject& row = AddBox(parent, "Achievements Row", place);
+    auto& panel = row.AddComponent<UserAchievementsPanel>();
+    const float step = 96;
+    const float first = -step * (MiniAchievements - 1) / 2;
+    for (int i = 0; i < MiniAchievements; ++i)
+        panel.AchievementMiniViews.push_back(&AddMiniAchievement(row, i, first + step * i, detail));
+    return panel;
+}
+
+UserAchievementView& FillDetail(Image& face, UserAchievementView& view) {
+    view.AchievementAtlas = Atlas(GameArt::Achievements);
+    view.Image = AddImage(face, "Icon", At(Align::Left, {20, 0}, {88, 88}), {}, Color::White());
+    Image& blackout = AddImage(face, "Blackout", At(Align::Left, {20, 0}, {88, 88}), WidgetSprites::Panel,
+                               Color::Black().WithAlpha(0.55f));
+    view.Blackout = &blackout.GetGameObject();
+    view.Name = Caption(face, "Name", At(Align::TopLeft, {124, -10}, {420, 36}), "", 26, Theme::Text, Align::Left);
+    view.Description =
+        AddLabel(face, "Description", At(Align::TopLeft, {124, -48}, {420, 50}), "",
+                 {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::TopLeft});
+    view.Counter3 = Value(face, "Counter", At(Align::Right, {-20, 10}, {90, 40}), 30, Theme::Gold);
+    GameObject& progress = AddBox(face, "Progress", At(Align::BottomLeft, {124, 12}, {420, 14}));
+    AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
+    Image& fill = AddImage(progress, "Fill", Fill(), WidgetSprites::Track, Theme::Gold);
+    fill.Type = ImageType::Filled;
+    view.ProgressContainer = progress;
+    view.Progress = fill;
+    return view;
+}
+
+UserAchievementsList& AddAchievementsList(Parent parent, const Place& place) {
+    GameObject& box = AddBox(parent, "Achievements List", place);
+    auto& list = box.AddComponent<UserAchievementsList>();
+    list.AchievemetnsLabel = Caption(box, "Label", At(Align::Top, {0, -4}, {600, 32}), "", 22);
+    VirtualList& scroll = AddList(box, "List", Fill({.Top = 40}), 6);
+    list.Scroller = scroll;
+    auto& cell = AddCellTemplate<UserAchviementListItem>(scroll, "Item Template");
+    Image& face = AddPanel(cell, "Face", Fill(Insets{10, 4, 10, 4}), Theme::Raised);
+    cell._userAchievementView = FillDetail(face, face.GetGameObject().AddComponent<UserAchievementView>());
+    list.CellTemplate = cell;
+    return list;
+}
+
+Ref<GameObject> AddNote(Parent parent, std::string name, const Place& place, const std::string& term) {
+    return &Caption(parent, std::move(name), place, Term(term), 20).GetGameObject();
+}
+
+} // namespace
+
+UserAchievementView& BuildAchievementDetail(Parent parent) {
+    GameObject& root = AddBox(parent, "Achievement Detail");
+    Image& shade = AddBackdrop(root, "Shade");
+    Image& face = AddPanel(root, "Card", At({}, {640, 150}));
+    auto& view = root.AddComponent<UserAchievementView>();
+    FillDetail(face, view);
+    MakeButton(shade).Clicked.Wire(&view, &UserAchievementView::Hide);
+    root.SetActive(false);
+    return view;
+}
+
+OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievementView* detail) {
+    auto& view = main.Object.AddComponent<OtherUserProfileView>();
+    view.LeaguesAtlas = Atlas(GameArt::Leagues);
+    view.BoostersAtlas = Atlas(GameArt::Boosters);
+
+    // The mini profile.
+    GameObject& frameBox = AddBox(mini, "Avatar", At(Align::Top, {0, -30}, {170, 170}));
+    SpriteNormalizer& avatar = AddPicture(frameBox, "Photo", Fill(Insets::All(22)), true);
+    view.Avatar = avatar;
+    view.LeagueFrameMini = AddImage(frameBox, "Frame", Fill(), WidgetSprites::Ring, Color::White());
+    view.LeagueMarkMini = AddImage(frameBox, "Mark", At(Align::Bottom, {0, -14}, {54, 54}), {}, Color::White());
+    MakeButton(*view.LeagueFrameMini).Clicked.Wire(&view, &OtherUserProfileView::ShowUserPhoto);
+    view.ScreenNameMini = Value(mini, "Name", At(Align::Top, {0, -214}, {290, 46}), 32);
+    view.RatingMini = Value(mini, "Rating", At(Align::Top, {0, -262}, {290, 36}), 26, Theme::Gold);
+    Caption(mini, "Chips Caption", At(Align::Top, {-70, -308}, {140, 30}), Term("Menu/Profile/Chips"), 20);
+    view.ChipsMini = Value(mini, "Chips", At(Align::Top, {-70, -338}, {140, 36}), 26, Theme::Gold);
+    Caption(mini, "Gems Caption", At(Align::Top, {70, -308}, {140, 30}), Term("Menu/Profile/Gems"), 20);
+    view.GemsTotalMini = Value(mini, "Gems", At(Align::Top, {70, -338}, {140, 36}), 26, Theme::Text);
+
+    // The profile, and in its place the full list of gifts.
+    GameObject& profile = AddBox(main, "Profile Container");
+    view.ProfileContainer = profile;
+    GameObject& giftsBox = AddBox(main, "Gifts Container");
+    giftsBox.SetActive(false);
+    view.UserVirtualGiftsViewContainer = giftsBox;
+    view.UserVirtualGiftsView = AddGiftList(giftsBox, view);
+
+    // League and rating.
+    view.LeagueMark = AddImage(profile, "League Mark", At(Align::TopLeft, {20, -10}, {80, 80}), {}, Color::White());
+    view.LegaueName = Value(profile, "League", At(Align::TopLeft, {112, -10}, {300, 40}), 30, Theme::Text,
+                            Align::Left);
+    view.Points = Value(profile, "Points", At(Align::TopLeft, {112, -52}, {140, 36}), 28, Theme::Gold, Align::Left);
+    view.Points2 = Value(profile, "Points2", At(Align::TopLeft, {420, -20}, {120, 40}), 30, Theme::Gold);
+    Image& change = AddImage(profile, "Points Change", At(Align::TopLeft, {260, -52}, {100, 36}),
+                             WidgetSprites::Field, Color::White());
+    view.PointsChangeGO = &change.GetGameObject();
+    view.PointsChangeBackground = change;
+    view.PositiveChange = GetSprite(WidgetSprites::Field);
+    view.NegativeChange = GetSprite(WidgetSprites::Outline);
+    view.PointsChange = Value(change, "Value", Fill(), 24, Theme::Text);
+
+    // Progress in the division, or the promotion series in its place.
+    GameObject& progress = AddBox(profile, "Progress", At(Align::TopLeft, {560, -30}, {400, 28}));
+    view.Progress = progress;
+    AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
+    Image& newBar = AddImage(progress, "New", At(Align::Left, {0, 0}, {0, 0}), WidgetSprites::Track, Color::White());
+    newBar.GetRectTransform()->AnchorMax = {1, 1};
+    newBar.GetRectTransform()->AnchorMin = {0, 0};
+    newBar.GetRectTransform()->Pivot = {0, 0.5f};
+    Image& oldBar = AddImage(progress, "Old", At(Align::Left, {0, 0}, {0, 0}), WidgetSprites::Track, Theme::Primary);
+    oldBar.GetRectTransform()->AnchorMax = {1, 1};
+    oldBar.GetRectTransform()->AnchorMin = {0, 0};
+    oldBar.GetRectTransform()->Pivot = {0, 0.5f};
+    view.NewProgress = newBar.GetRectTransform();
+    view.OldProgress = oldBar.GetRectTransform();
+    view.NewProgressImage = newBar;
+    view.OldProgressImage = oldBar;
+    view.OldProgressSprite = GetSprite(WidgetSprites::Track);
+    view.PositiveDiffSprite = GetSprite(WidgetSprites::Track);
+    view.NegativeDiffSprite = GetSprite(WidgetSprites::Field);
+    view.DivisionPlaceText = Caption(progress, "Division", At(Align::Bottom, {0, -30}, {400, 28}), "", 20);
+    view.PromoSeries = AddPromoSeries(profile, At(Align::TopLeft, {560, -4}, {400, 100}));
+
+    // Statistics.
+    const char* captions[] = {"Popup/Profile/Place", "Popup/Profile/Games", "Popup/Profile/Wins",
+                              "Popup/Profile/FirstPlace"};
+    Ref<Text>* values[] = {&view.Place, &view.GamesTotal, &view.WinsTotal, &view.FirstPlace};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& stat = AddPanel(profile, std::string("Stat ") + std::to_string(i),
+                                    At(Align::TopLeft, {20.0f + i * 160, -110}, {150, 84}), Theme::Raised)
+                               .GetGameObject();
+        Caption(stat, "Caption", At(Align::Top, {0, -6}, {140, 26}), Term(captions[i]), 18);
+        *values[i] = Value(stat, "Value", At(Align::Bottom, {0, 8}, {140, 40}), 30);
+    }
+
+    // Booster slots.
+    for (int i = 0; i < 3; ++i) {
+        Image& slot = AddPanel(profile, "Booster " + std::to_string(i),
+                               At(Align::TopLeft, {680.0f + i * 96, -112}, {84, 84}), Theme::Sunken);
+        Image& icon = AddImage(slot, "Icon", Sized(60, 60), {}, Color::White());
+        view.BoosterIcons.push_back(icon);
+        view.BoosterIconsPlus.push_back(AddImage(slot, "Plus", At(Align::BottomRight, {-4, 4}, {24, 24}),
+                                                 WidgetSprites::Plus, Theme::Gold));
+    }
+    view.AddBoosterSprite = GetSprite(WidgetSprites::Plus);
+
+    // Achievements.
+    view.AchievemetnsLabel = Caption(profile, "Achievements Label", At(Align::TopLeft, {20, -206}, {500, 28}), "", 20,
+                                     Theme::MutedText, Align::Left);
+    view.UserAchievementsPanel = AddAchievementsRow(profile, At(Align::TopLeft, {20, -240}, {940, 90}), detail);
+
+    // Cups.
+    view.ProfileCups = AddCups(profile, At(Align::TopLeft, {20, -340}, {220, 96}),
+                               At(Align::TopLeft, {260, -340}, {700, 96}));
+
+    // The gift strip.
+    Caption(profile, "Gifts Title", At(Align::TopLeft, {20, -446}, {300, 28}), Term("Popup/Profile/GiftsTitle"), 20,
+            Theme::MutedText, Align::Left);
+    for (int i = 0; i < StripCells; ++i)
+        view.UserProfileGiftRowCellViews.push_back(&AddGiftCell(
+            profile, "Gift " + std::to_string(i), At(Align::TopLeft, {20.0f + i * (GiftCell + 14), -478},
+                                                      {GiftCell, GiftCell})));
+    view.GiftRefWidth = GiftCell;
+    view.NoGiftsLabel = AddNote(profile, "No Gifts", At(Align::TopLeft, {20, -500}, {500, 40}),
+                                "Popup/Profile/NoGifts");
+    view.GiftsDisabledLabel = AddNote(profile, "Gifts Disabled", At(Align::TopLeft, {20, -500}, {500, 40}),
+                                      "Popup/Profile/GiftsDisabled");
+    Button& more = AddButton(profile, "More Gifts", At(Align::TopLeft, {600, -496}, {200, 60}),
+                             Term("Popup/Profile/MoreGifts"), Theme::Secondary);
+    more.Clicked.Wire(&view, &OtherUserProfileView::ShowAllUserVirtualGifts);
+    view.OtherGiftsButton = &more.GetGameObject();
+    return view;
+}
+
+OtherUserProfile& AddProfilePopup(PopupController& controller, bool tableChat) {
+    auto& popup = AddBox(controller, "User Profile Popup").AddComponent<Popup>(PopupType::UserProfile);
+    controller.popups.push_back(popup);
+    Image& face = AddPanel(popup, "Card", At({}, {1280, 680}));
+    face.GetGameObject().SetActive(false);
+    popup.Container = face.GetRectTransform();
+    auto& content = face.GetGameObject().AddComponent<OtherUserProfile>();
+    Image& mini = AddPanel(face, "Mini", Strip(Align::Left, 300, 0, 0), Color::FromRgb(0x17283b));
+    GameObject& main = AddBox(face, "Main", Fill({.Left = 310, .Bottom = 10, .Right = 10, .Top = 70}));
+    UserAchievementView& detail = BuildAchievementDetail(face);
+    content.UserProfileView = BuildProfileView(mini, main, &detail);
+    detail.GetGameObject().SetAsLastSibling();
+    AddIconButton(face, "Close", At(Align::TopRight, {-14, -14}, {56, 56}), WidgetSprites::Close, Theme::Text)
+        .Clicked.Wire(&content, &OtherUserProfile::ShowSettings);
+    Button& phrases = AddButton(mini, "Game Phrases", At(Align::Bottom, {0, 110}, {240, 64}),
+                                Term("Popup/Profile/SendPhrase"), Theme::Secondary);
+    phrases.Clicked.Wire(&content, &OtherUserProfile::ShowGamePhrases);
+    Button& gifts = AddButton(mini, "Virtual Gifts", At(Align::Bottom, {0, 30}, {240, 64}),
+                              Term("Popup/Profile/SendGift"));
+    gifts.Clicked.Wire(&content, &OtherUserProfile::PickVirtualGift);
+    content.GamePhrases = &phrases.GetGameObject();
+    content.VirtualGifts = &gifts.GetGameObject();
+    if (tableChat) {
+        content.ChatPhrases = &phrases.GetGameObject();
+        content.ChatGifts = &gifts.GetGameObject();
+    }
+    popup.OnShow.Wire(&content, &OtherUserProfile::Show);
+    popup.OnUpdate.Wire(&content, &OtherUserProfile::UpdatePopup);
+    return content;
+}
+
+void AddGiftPopup(PopupController& controller) {
+    auto& popup = AddBox(controller, "User Virtual Gift").AddComponent<Popup>(PopupType::UserVirtualGift);
+    popup.BlackoutType = 2;
+    controller.popups.push_back(popup);
+    Image& face = AddPanel(popup, "Card", At({}, {560, 560}));
+    face.GetGameObject().SetActive(false);
+    popup.Container = face.GetRectTransform();
+    auto& view = face.GetGameObject().AddComponent<UserVirtualGiftView>();
+    view.Normalizer = AddPicture(face, "Gift", At(Align::Top, {0, -30}, {180, 180}));
+    view.Placeholder = GetSprite(WidgetSprites::Circle);
+    view.CountLabel = Value(face, "Count", At(Align::Top, {150, -170}, {100, 40}), 30, Theme::Gold);
+    view.NameLabel = Value(face, "Name", At(Align::Top, {0, -226}, {500, 44}), 32);
+    GameObject& sender = AddBox(face, "Sender", At(Align::Top, {0, -280}, {500, 40}));
+    Caption(sender, "Caption", At(Align::Left, {0, 0}, {180, 40}), Term("Popup/UserVirtualGift/From"), 22,
+            Theme::MutedText, Align::Left);
+    view.SenderNameLabel = Value(sender, "Name", Fill({.Left = 190}), 26, Theme::Gold, Align::Left);
+    MakeButton(AddImage(sender, "Hit", Fill(), {}, Color::White().WithAlpha(0)))
+        .Clicked.Wire(&view, &UserVirtualGiftView::ShowSenderProfile);
+    view.SenderNameGO = sender;
+    view.DateLabel = Caption(face, "Date", At(Align::Top, {0, -330}, {500, 34}), "", 20);
+    view.PrivateLabel = AddNote(face, "Private", At(Align::Top, {-120, -376}, {220, 34}), "Popup/UserVirtualGift/Private");
+    view.AnonLabel = AddNote(face, "Anon", At(Align::Top, {120, -376}, {220, 34}), "Popup/UserVirtualGift/Anon");
+    Button& remove = AddButton(face, "Delete", At(Align::Bottom, {-130, 40}, {220, 64}),
+                               Term("Popup/UserVirtualGift/Delete"), Theme::Danger);
+    remove.Clicked.Wire(&view, &UserVirtualGiftView::Delete);
+    view.DeleteButton = &remove.GetGameObject();
+    AddButton(face, "Close", At(Align::Bottom, {130, 40}, {220, 64}), Term("Popup/Common/OK"), Theme::Secondary)
+        .Clicked.Wire(&popup, &Popup::Hide);
+    popup.OnShow.Wire(&view, &UserVirtualGiftView::Show);
+}
+
+void AddPickGiftPopup(PopupController& controller) {
+    auto& popup = AddBox(controller, "Pick User Virtual Gift").AddComponent<Popup>(PopupType::PickUserVirtualGift);
+    controller.popups.push_back(popup);
+    Image& face = AddPanel(popup, "Card", At({}, {1200, 640}));
+    face.GetGameObject().SetActive(false);
+    popup.Container = face.GetRectTransform();
+    auto& view = face.GetGameObject().AddComponent<PickUserVirtualGiftView>();
+    auto& packs = face.GetGameObject().AddComponent<DlcTablePacks>();
+    AddIconButton(face, "Back", At(Align::TopRight, {-14, -14}, {56, 56}), WidgetSprites::Close, Theme::Text)
+        .Clicked.Wire(&view, &PickUserVirtualGiftView::Back);
+
+    // Tabs and the grid.
+    GameObject& main = AddBox(face, "Main");
+    view.MainContainer = main;
+    GameObject& content = AddBox(main, "Content", Fill({.Left = 20, .Bottom = 20, .Right = 20, .Top = 100}));
+    auto& tabs = main.AddComponent<DlcPackTabs>();
+    tabs.Packs = &packs;
+    tabs.TabsRoot = AddRow(main, "Tabs", At(Align::TopLeft, {24, -20}, {1000, 64}), 8).GetRectTransform();
+    tabs.TabContentGroup = content.AddComponent<CanvasGroup>();
+    Image& tabFace = AddPanel(main, "Tab Template", Sized(200, 60), Theme::Raised);
+    auto& tab = tabFace.GetGameObject().AddComponent<DlcPackTab>();
+    tab.Background = tabFace;
+    tab.ActiveSprite = GetSprite(WidgetSprites::Button);
+    tab.NeutralSprite = GetSprite(WidgetSprites::Panel);
+    tab.LastIconSprite = GetSprite(WidgetSprites::Spinner);
+    tab.Packs = &packs;
+    GameObject& inside = AddBox(tabFace, "Content");
+    tab.ContentGroup = inside.AddComponent<CanvasGroup>();
+    tab.Icon = AddPicture(inside, "Icon", At(Align::Left, {10, 0}, {44, 44}));
+    tab.Name = Value(inside, "Name", Fill({.Left = 58, .Right = 12}), 24);
+    Button& tabButton = MakeButton(tabFace);
+    tab.Button = tabButton;
+    tabButton.Clicked.Wire(&tab, &DlcPackTab::OnClick);
+    tabFace.GetGameObject().SetActive(false);
+    tabs.TabTemplate = tab;
+    view.DlcPackTabs = tabs;
+
+    auto& scroller = content.AddComponent<PickUserVirtualGiftScroller>();
+    VirtualList& list = AddList(content, "Grid", Fill());
+    scroller.Scroller = list;
+    auto& row = AddCellTemplate<ChatGiftCellView>(list, "Row Template");
+    const float side = 120;
+    const float step = side + 14;
+    const float first = -step * (scroller.NumberOfCellsPerRow - 1) / 2;
+    for (int i = 0; i < scroller.NumberOfCellsPerRow; ++i) {
+        Image& cellFace = AddPanel(row, "Cell " + std::to_string(i), At({first + step * i, 0}, {side, side}),
+                                   Theme::Raised);
+        auto& cell = cellFace.GetGameObject().AddComponent<ChatGiftRowCellView>();
+        cell.Background = cellFace;
+        cell.NormalBG = cell.FavoritesBG = cell.SelectedBG = GetSprite(WidgetSprites::Panel);
+        cell.Placeholder = GetSprite(WidgetSprites::Circle);
+        cell.Packs = &packs;
+        cell.Kind = ChatPackKind::Gifts;
+        GameObject& cellInside = AddBox(cellFace, "Container");
+        cell.Container = cellInside;
+        cell.Smile = AddPicture(cellInside, "Gift", Fill(Insets::All(12)));
+        cell.PriceText = AddLabel(cellInside, "Price", Strip(Align::Bottom, 26, 4, 6), "",
+                                  {.Size = 20, .Ink = Theme::Gold, .Alignment = Align::Right});
+        MakeButton(cellFace).Clicked.Wire(&cell, &ChatRowCellView::OnClick);
+        row.rowCellViews.push_back(cell);
+    }
+    scroller.CellTemplate = row;
+    view.PickUserVirtualGiftScroller = scroller;
+
+    // The purchase panel.
+    GameObject& buy = AddBox(face, "Purchase");
+    auto& purchase = buy.AddComponent<PurchaseUserVirtualGiftView>();
+    GameObject& panel = AddBox(buy, "Container");
+    purchase.Container = panel;
+    purchase.Normalizer = AddPicture(panel, "Gift", At(Align::Left, {120, 40}, {260, 260}));
+    purchase.GiftNameLabel = Value(panel, "Name", At(Align::Top, {160, -60}, {560, 50}), 36);
+    purchase.DurationLabel = Caption(panel, "Duration", At(Align::Top, {160, -114}, {560, 34}), "", 22);
+    Caption(panel, "Count Caption", At(Align::Top, {-10, -180}, {200, 34}), Term("Popup/UserGift/Count"), 22,
+            Theme::MutedText, Align::Left);
+    purchase.CountLabel = Value(panel, "Count", At(Align::Top, {420, -180}, {80, 40}), 32, Theme::Gold);
+    Slider& slider = AddSlider(panel, "Count Slider", At(Align::Top, {160, -230}, {520, 40}), 1, 10);
+    slider.WholeNumbers = false;
+    slider.ValueChanged.Wire(&purchase, &PurchaseUserVirtualGiftView::CountValueChanged);
+    purchase.CountSlider = slider;
+    purchase.PrivateToggle = AddToggle(panel, "Private", At(Align::Top, {40, -300}, {260, 48}),
+                                       Term("Popup/UserGift/Private"));
+    purchase.AnonToggle = AddToggle(panel, "Anon", At(Align::Top, {300, -300}, {260, 48}), Term("Popup/UserGift/Anon"));
+    purchase.CurrencyIcon = AddImage(panel, "Currency", At(Align::Bottom, {40, 150}, {300, 300}), {}, Color::White());
+    purchase.PriceLabel = Value(panel, "Price", At(Align::Bottom, {160, 150}, {160, 50}), 36, Theme::Gold);
+    AddButton(panel, "Send", At(Align::Bottom, {160, 50}, {280, 72}), Term("Popup/UserGift/Send"))
+        .Clicked.Wire(&purchase, &PurchaseUserVirtualGiftView::Send);
+    panel.SetActive(false);
+    view.PurchaseUserVirtualGift = purchase;
+    popup.OnShow.Wire(&view, &PickUserVirtualGiftView::Show);
+}
+
+void AddDeleteProfilePopups(PopupController& controller) {
+    const AuthPopups::Card confirm = AuthPopups::AddCard(controller, PopupType::DeleteProfile, "Delete Profile",
+                                                         "Popup/DeleteProfile/Title", "Popup/DeleteProfile/Message");
+    auto& deletion = confirm.Face.AddComponent<DeleteProfilePopup>();
+    AuthPopups::AddCardButton(confirm, "Delete", "Popup/DeleteProfile/Delete", -140, Theme::Danger)
+        .Clicked.Wire(&deletion, &DeleteProfilePopup::DeleteProfile);
+    AuthPopups::AddCardButton(confirm, "Cancel", "Popup/Common/Cancel", 140, Theme::Secondary)
+        .Clicked.Wire(&confirm.Dialog, &Popup::Hide);
+    const AuthPopups::Card done = AuthPopups::AddCard(controller, PopupType::ProfileDeleted, "Profile Deleted",
+                                                      "Popup/ProfileDeleted/Title", "Popup/ProfileDeleted/Message");
+    AuthPopups::AddCardButton(done, "OK", "Popup/Common/OK", 0).Clicked.Wire(&done.Dialog, &Popup::Hide);
+}
+
+void AddPopups(PopupController& controller) {
+    AddProfilePopup(controller);
+    AddPickGiftPopup(controller);
+    AddGiftPopup(controller);
+    AddDeleteProfilePopups(controller);
+}
+
+UserProfileMenu* InstallInMenu() {
+    GameObject* panel = GameObject::FindInScene("Canvas/User Profile");
+    GameObject* page = panel ? panel->Find("Page") : nullptr;
+    GameObject* strip = panel ? panel->Find("Strip") : nullptr;
+    if (!page || !strip)
+        return nullptr;
+    // The stand-in's labels go; the handle stays.
+    for (const char* name : {"Avatar", "Name", "Chips Caption", "Chips"})
+        if (GameObject* old = strip->Find(name))
+            old->DestroyImmediate();
+
+    GameObject& main = AddBox(*page, "Profile", Fill({.Left = 16, .Bottom = 110, .Right = 16, .Top = 120}));
+    GameObject* popupsObject = GameObject::FindInScene("Canvas/Popups");
+    PopupController* controller = popupsObject ? popupsObject->GetComponent<PopupController>() : nullptr;
+    UserAchievementView& detail = BuildAchievementDetail(*page);
+    OtherUserProfileView& view = BuildProfileView(*strip, main, &detail);
+    detail.GetGameObject().SetAsLastSibling();
+
+    auto& block = strip->AddComponent<UserProfileMenu>();
+    block.UserProfileView = view;
+    block.Avatar = view.Avatar;
+    block.ChipsMini = view.ChipsMini;
+    block.UserVirtualGiftsContainer = GameObject::FindInScene("Canvas/User Profile/Page/Profile/Profile Container");
+    Image& dot = AddImage(*strip, "Online", At(Align::Top, {70, -48}, {26, 26}), WidgetSprites::Circle, Color::White());
+    block.OnlineIndicator = dot;
+    block.GreenDot = GetSprite(WidgetSprites::Circle);
+    block.RedDot = GetSprite(WidgetSprites::Ring);
+
+    // The achievements row grows over the page into the full list.
+    GameObject& grow = AddBox(main, "Achievements Panel");
+    auto& animation = grow.AddComponent<AchievementsAnimation>();
+    Image& background = AddPanel(grow, "Background", Fill(), Theme::Panel);
+    animation.Backgroud = background.GetRectTransform();
+    GameObject* row = GameObject::FindInScene("Canvas/User Profile/Page/Profile/Profile Container/Achievements Row");
+    GameObject& collapsed = AddBox(background, "Collapsed");
+    animation.Content1 = collapsed.AddComponent<CanvasGroup>();
+    if (row) {
+        row->SetParent(&collapsed, false);
+        if (RectTransform* rect = row->GetRectTransform())
+            Fill({.Top = 36}).ApplyTo(*rect);
+    }
+    AddButton(collapsed, "Open", At(Align::TopRight, {-10, -2}, {150, 34}), Term("Popup/Profile/AllAchievements"),
+              Theme::Secondary)
+        .Clicked.Wire(&animation, &AchievementsAnimation::Show);
+    GameObject& expanded = AddBox(background, "Expanded");
+    animation.Content2 = expanded.AddComponent<CanvasGroup>();
+    view.UserAchievementsList = AddAchievementsList(expanded, Fill({.Left = 10, .Bottom = 10, .Right = 10, .Top = 50}));
+    AddIconButton(expanded, "Close", At(Align::TopRight, {-10, -6}, {44, 44}), WidgetSprites::Close, Theme::Text)
+        .Clicked.Wire(&animation, &AchievementsAnimation::Hide);
+    // Where the row stands in the profile's layout.
+    animation.AnchorMinMini = {0, 0.40f};
+    animation.AnchorMaxMini = {1, 0.643f};
+    block.AchievementsAnimation = animation;
+
+    if (controller) {
+        AddPopups(*controller);
+        AddButton(*page, "Delete Account", At(Align::TopRight, {-24, -40}, {220, 56}),
+                  Term("Popup/DeleteProfile/Title"), Theme::Danger)
+            .Clicked.Wire(controller, [](PopupController& popups) { popups.ShowPopup(PopupType::DeleteProfile); });
+    }
+    ProfileHooks::OpenUserProfile() = [](const std::string& userId) {
+        if (PopupController::Instance)
+            PopupController::Instance->ShowPopup(PopupType::UserProfile, std::make_shared<PopupProfileArgs>(userId));
+    };
+    ProfileHooks::RedrawOwnProfile() = [](bool fetch) {
+        if (!UserProfileMenu::Instance)
+            return;
+        if (fetch)
+            UserProfileMenu::Instance->UpdateProfile();
+        else
+            UserProfileMenu::Instance->UpdateProfileFromCache();
+    };
+    return &block;
+}
+
+} // namespace qv::ProfileBuilders
