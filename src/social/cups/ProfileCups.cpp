@@ -71,11 +71,14 @@ void CupElement::Hide() {
 }
 
 void CupsScroller::OnEnable() {
+    Register();
+}
+
+void CupsScroller::Register() {
     if (_registered || !Scroller)
         return;
     _registered = true;
     Scroller->SetDataSource(this);
-    _data.clear();
 }
 
 void CupsScroller::AddElement(const UserCup& cup, std::shared_ptr<CurrentCup> current,
@@ -84,11 +87,13 @@ void CupsScroller::AddElement(const UserCup& cup, std::shared_ptr<CurrentCup> cu
 }
 
 void CupsScroller::Reload() {
+    Register();
     if (Scroller)
         Scroller->ReloadData();
 }
 
 void CupsScroller::Refresh() {
+    Register();
     if (Scroller)
         Scroller->RefreshActiveCellViews();
 }

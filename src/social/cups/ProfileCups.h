@@ -79,6 +79,8 @@ protected:
     void OnEnable() override;
 
 private:
+    void Register();
+
     std::vector<CupElementInfo> _data;
     bool _registered = false;
 };
