@@ -10,6 +10,7 @@
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
+#include "app/demo/ProfilesDemo.h"
 #include "app/demo/SignInDemo.h"
 #include "app/demo/StoreDemo.h"
 #include "app/demo/WidgetsDemo.h"
@@ -102,6 +103,7 @@ void RegisterContent() {
     SignInDemo::Register();
     MenuDemo::Register();
     StoreDemo::Register();
+    ProfilesDemo::Register();
 }
 
 const char* FirstScene() {

@@ -90,6 +90,21 @@ const std::vector<Shot> kExtraShots = {
     {"currency-bar", "currency bar demo", 20},
     {"currency-flight", "currency flight demo", 70}, // Mid-flight: the chips leave 0.4 s into the scene.
     {"no-gems", "no gems demo", 30},
+    {"menu-profile", "menu profile demo", 40},
+    {"menu-achievements-open", "menu achievements open demo", 80},
+    {"profile-own", "profile own demo", 160, {}, true},
+    {"profile-other-promo", "profile other promo demo", 160, {}, true},
+    {"profile-placeholder", "profile placeholder demo", 30},
+    {"achievements-list", "achievements list demo", 30},
+    {"achievement-detail", "achievement detail demo", 40},
+    {"achievement-popup", "achievement popup demo", 40},
+    {"cups-list", "cups list demo", 40},
+    {"gifts-list", "gifts list demo", 170, {}, true},
+    {"gift-detail", "gift detail demo", 170, {}, true},
+    {"pick-gift", "pick gift demo", 170, {}, true},
+    {"pick-gift-purchase", "pick gift purchase demo", 180, {}, true},
+    {"delete-profile", "delete profile demo", 30},
+    {"profile-deleted", "profile deleted demo", 30},
     {"ad-overlay", "ad overlay demo", 40},
 };
 

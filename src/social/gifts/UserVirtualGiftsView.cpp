@@ -55,18 +55,21 @@ void UserVirtualGiftsView::Show(const std::string& userId) {
     const Ref<UserVirtualGiftsView> self(this);
     Managers::Instance()->Http()->UserVirtualGiftsList(
         userId, [self, userId](const HttpResponseResult&, const std::optional<qv::UserVirtualGiftsDTO>& list) {
-            if (!self || !list || self->_userId != userId)
-                return;
-            if (self->Count)
-                self->Count->SetText(Format("({0})", list->UserGifts.size()));
-            self->UserVirtualGiftsDTO = *list;
-            self->_data = DrawableGifts(list->UserGifts, [self](const UserVirtualGiftRowCellData& data,
-                                                                Ref<RectTransform> rect) {
-                if (self)
-                    self->OnClickCell(data, rect);
-            });
-            self->Reload();
+            if (self && list && self->_userId == userId)
+                self->Fill(*list);
         });
+}
+
+void UserVirtualGiftsView::Fill(const qv::UserVirtualGiftsDTO& list) {
+    if (Count)
+        Count->SetText(Format("({0})", list.UserGifts.size()));
+    UserVirtualGiftsDTO = list;
+    const Ref<UserVirtualGiftsView> self(this);
+    _data = DrawableGifts(list.UserGifts, [self](const UserVirtualGiftRowCellData& data, Ref<RectTransform> rect) {
+        if (self)
+            self->OnClickCell(data, rect);
+    });
+    Reload();
 }
 
 void UserVirtualGiftsView::OnClickCell(const UserVirtualGiftRowCellData& data, Ref<RectTransform> rect) {

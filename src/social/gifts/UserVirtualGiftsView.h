@@ -19,6 +19,8 @@ public:
     std::optional<qv::UserVirtualGiftsDTO> UserVirtualGiftsDTO;
 
     void Show(const std::string& userId);
+    // Shows a fetched list.
+    void Fill(const qv::UserVirtualGiftsDTO& list);
     void OnClickCell(const UserVirtualGiftRowCellData& data, platform::Ref<platform::RectTransform> rect);
     void Deleted(const UserVirtualGiftArgs& args);
 

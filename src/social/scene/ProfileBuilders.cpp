@@ -221,7 +221,9 @@ UserAchievementView& FillDetail(Image& face, UserAchievementView& view) {
     return view;
 }
 
-UserAchievementsList& AddAchievementsList(Parent parent, const Place& place) {
+} // namespace
+
+UserAchievementsList& BuildAchievementsList(Parent parent, const Place& place) {
     GameObject& box = AddBox(parent, "Achievements List", place);
     auto& list = box.AddComponent<UserAchievementsList>();
     list.AchievemetnsLabel = Caption(box, "Label", At(Align::Top, {0, -4}, {600, 32}), "", 22);
@@ -233,6 +235,8 @@ UserAchievementsList& AddAchievementsList(Parent parent, const Place& place) {
     list.CellTemplate = cell;
     return list;
 }
+
+namespace {
 
 Ref<GameObject> AddNote(Parent parent, std::string name, const Place& place, const std::string& term) {
     return &Caption(parent, std::move(name), place, Term(term), 20).GetGameObject();
@@ -259,6 +263,7 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     // The mini profile.
     GameObject& frameBox = AddBox(mini, "Avatar", At(Align::Top, {0, -30}, {170, 170}));
     SpriteNormalizer& avatar = AddPicture(frameBox, "Photo", Fill(Insets::All(22)), true);
+    avatar.RawImage->GetGameObject().SetActive(false); // Until a picture comes.
     view.Avatar = avatar;
     view.LeagueFrameMini = AddImage(frameBox, "Frame", Fill(), WidgetSprites::Ring, Color::White());
     view.LeagueMarkMini = AddImage(frameBox, "Mark", At(Align::Bottom, {0, -14}, {54, 54}), {}, Color::White());
@@ -285,7 +290,7 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     view.Points = Value(profile, "Points", At(Align::TopLeft, {112, -52}, {140, 36}), 28, Theme::Gold, Align::Left);
     view.Points2 = Value(profile, "Points2", At(Align::TopLeft, {420, -20}, {120, 40}), 30, Theme::Gold);
     Image& change = AddImage(profile, "Points Change", At(Align::TopLeft, {260, -52}, {100, 36}),
-                             WidgetSprites::Field, Color::White());
+                             WidgetSprites::Field, Theme::Sunken);
     view.PointsChangeGO = &change.GetGameObject();
     view.PointsChangeBackground = change;
     view.PositiveChange = GetSprite(WidgetSprites::Field);
@@ -296,7 +301,7 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     GameObject& progress = AddBox(profile, "Progress", At(Align::TopLeft, {560, -30}, {400, 28}));
     view.Progress = progress;
     AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
-    Image& newBar = AddImage(progress, "New", At(Align::Left, {0, 0}, {0, 0}), WidgetSprites::Track, Color::White());
+    Image& newBar = AddImage(progress, "New", At(Align::Left, {0, 0}, {0, 0}), WidgetSprites::Track, Theme::Gold);
     newBar.GetRectTransform()->AnchorMax = {1, 1};
     newBar.GetRectTransform()->AnchorMin = {0, 0};
     newBar.GetRectTransform()->Pivot = {0, 0.5f};
@@ -362,6 +367,11 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
                              Term("Popup/Profile/MoreGifts"), Theme::Secondary);
     more.Clicked.Wire(&view, &OtherUserProfileView::ShowAllUserVirtualGifts);
     view.OtherGiftsButton = &more.GetGameObject();
+    // Until a record is drawn.
+    for (const auto& object : {view.NoGiftsLabel, view.GiftsDisabledLabel, view.OtherGiftsButton})
+        object->SetActive(false);
+    for (const auto& cell : view.UserProfileGiftRowCellViews)
+        cell->GetGameObject().SetActive(false);
     return view;
 }
 
@@ -549,7 +559,9 @@ UserProfileMenu* InstallInMenu() {
         if (GameObject* old = strip->Find(name))
             old->DestroyImmediate();
 
-    GameObject& main = AddBox(*page, "Profile", Fill({.Left = 16, .Bottom = 110, .Right = 16, .Top = 120}));
+    // The content view is laid out 980 by 590; on the page it stands a little smaller.
+    GameObject& main = AddBox(*page, "Profile", At(Align::Top, {0, -118}, {980, 590}));
+    main.GetTransform().SetLocalScale({0.84f, 0.84f, 1});
     GameObject* popupsObject = GameObject::FindInScene("Canvas/Popups");
     PopupController* controller = popupsObject ? popupsObject->GetComponent<PopupController>() : nullptr;
     UserAchievementView& detail = BuildAchievementDetail(*page);
@@ -579,17 +591,23 @@ UserProfileMenu* InstallInMenu() {
         if (RectTransform* rect = row->GetRectTransform())
             Fill({.Top = 36}).ApplyTo(*rect);
     }
-    AddButton(collapsed, "Open", At(Align::TopRight, {-10, -2}, {150, 34}), Term("Popup/Profile/AllAchievements"),
-              Theme::Secondary)
-        .Clicked.Wire(&animation, &AchievementsAnimation::Show);
+    if (view.AchievemetnsLabel) {
+        view.AchievemetnsLabel->GetGameObject().SetParent(&collapsed, false);
+        At(Align::TopLeft, {10, -4}, {500, 28}).ApplyTo(*view.AchievemetnsLabel->GetRectTransform());
+    }
+    Button& open = AddButton(collapsed, "Open", At(Align::TopRight, {-10, -2}, {150, 34}),
+                             Term("Popup/Profile/AllAchievements"), Theme::Secondary);
+    open.Clicked.Wire(&animation, &AchievementsAnimation::Show);
     GameObject& expanded = AddBox(background, "Expanded");
     animation.Content2 = expanded.AddComponent<CanvasGroup>();
-    view.UserAchievementsList = AddAchievementsList(expanded, Fill({.Left = 10, .Bottom = 10, .Right = 10, .Top = 50}));
+    view.UserAchievementsList =
+        BuildAchievementsList(expanded, Fill({.Left = 10, .Bottom = 10, .Right = 10, .Top = 50}));
+    open.Clicked.Wire(view.UserAchievementsList.Get(), &UserAchievementsList::ReloadData);
     AddIconButton(expanded, "Close", At(Align::TopRight, {-10, -6}, {44, 44}), WidgetSprites::Close, Theme::Text)
         .Clicked.Wire(&animation, &AchievementsAnimation::Hide);
     // Where the row stands in the profile's layout.
-    animation.AnchorMinMini = {0, 0.40f};
-    animation.AnchorMaxMini = {1, 0.643f};
+    animation.AnchorMinMini = {0, 0.43f};
+    animation.AnchorMaxMini = {1, 0.655f};
     block.AchievementsAnimation = animation;
 
     if (controller) {

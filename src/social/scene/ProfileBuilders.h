@@ -17,6 +17,9 @@ namespace ProfileBuilders {
 OtherUserProfileView& BuildProfileView(platform::ui::Parent mini, platform::ui::Parent main,
                                        UserAchievementView* detail);
 
+// The full list of achievements with its label, filled by `SetData` and shown by `ReloadData`.
+UserAchievementsList& BuildAchievementsList(platform::ui::Parent parent, const platform::ui::Place& place);
+
 // The achievement detail, closed, over `parent`.
 UserAchievementView& BuildAchievementDetail(platform::ui::Parent parent);
 
