@@ -147,6 +147,50 @@ TEST_F(DemoRulesTest, SwitchesAndChoicesAreKeptInTheProfile) {
     EXPECT_EQ(Profile()["delete_status"], "0");
 }
 
+TEST_F(DemoRulesTest, GiftsAreDeletedOnlyByReceiverOrSenderAndAnAnonymousSenderIsNamedOnlyToHimself) {
+    const server::User sender = store.CreateUser("Bob", "GE");
+    const server::User third = store.CreateUser("Cid", "GE");
+    const auto gift = [&](bool anon) {
+        return Json{{"gift_id", "60"}, {"sender_id", sender.Id}, {"count", 1}, {"anon", anon},
+                    {"inserted_at", "2026-05-03T10:00:00"}, {"expires_on", "2026-05-06T10:00:00"}};
+    };
+    store.SetUserValues({DemoApi::AddGift(store, user.Id, gift(true))});
+    store.SetUserValues({DemoApi::AddGift(store, user.Id, gift(false))});
+    const auto listAs = [&](const server::User& viewer) {
+        HttpCall call{"GET", "/api/virtual_gifts/user", {}, {{"Host", "127.0.0.1:4000"}}, {}};
+        const auto answer = demo.Handle(call, viewer, {{"user_id", user.Id}});
+        EXPECT_TRUE(answer);
+        return Read(*answer)["data"];
+    };
+    struct Viewer {
+        const server::User* Who;
+        const char* AnonymousSender;
+    };
+    for (const Viewer viewer : {Viewer{&user, "0"}, Viewer{&third, "0"}, Viewer{&sender, nullptr}}) {
+        const Json list = listAs(*viewer.Who);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0]["sender_id"], sender.Id) << "newest first, not anonymous";
+        EXPECT_EQ(list[1]["sender_id"], viewer.AnonymousSender ? viewer.AnonymousSender : sender.Id) << viewer.Who->Id;
+    }
+    EXPECT_EQ(Profile()["user_gifts"][1]["sender_id"], "0") << "also in the profile";
+
+    const std::string first = listAs(user)[0]["id"];
+    const std::string second = listAs(user)[1]["id"];
+    struct Delete {
+        const server::User* Who;
+        std::string Gift;
+        int Status;
+    };
+    for (const Delete& d : {Delete{&third, first, 403}, Delete{&sender, first, 200}, Delete{&user, second, 200},
+                            Delete{&user, second, 404}, Delete{&user, "nothing", 404}}) {
+        HttpCall call{"POST", "/api/virtual_gifts/delete", {}, {{"Host", "127.0.0.1:4000"}}, {}};
+        const auto answer = demo.Handle(call, *d.Who, {{"user_gift_id", d.Gift}});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->Status, d.Status) << d.Who->Id << " " << d.Gift;
+    }
+    EXPECT_TRUE(listAs(user).empty());
+}
+
 TEST_F(DemoRulesTest, TheHallOfFameListsADivisionFromItsFirstRanks) {
     for (const char* name : {"B", "C", "D", "E"})
         store.SetUserValue(store.CreateUser(name).Id, "rating", "1650");

@@ -72,6 +72,9 @@ void OtherUserProfile::UpdateChatButtons(const UserRating& record) {
         if (button)
             button->SetActive(shown);
     };
+    // Cups are chosen on the own profile only.
+    if (UserProfileView && UserProfileView->ProfileCups)
+        UserProfileView->ProfileCups->AllowSelect = own.Id == _uid;
     if (own.Id == _uid) {
         show(GamePhrases, false);
         show(VirtualGifts, false);
