@@ -57,6 +57,8 @@ TEST_F(ProfilePopupTest, TheButtonsShowOnlyWhenBothUsersAllowAndNeverOnTheOwnPro
         EXPECT_EQ(Shown(popup.GamePhrases), c.Phrases) << c.Name;
         EXPECT_EQ(Shown(popup.VirtualGifts), c.Gifts) << c.Name;
         EXPECT_EQ(Shown(popup.UserProfileView->GiftsDisabledLabel), c.GiftsDisabledLabel) << c.Name;
+        EXPECT_EQ(popup.UserProfileView->ProfileCups->AllowSelect, UserRating(c.Shown).Id == "1")
+            << c.Name << ": cups are chosen on the own profile only";
         popups->HideImmediatelyPopup(PopupType::UserProfile);
     }
 }
