@@ -94,12 +94,15 @@ TEST_F(ProviderSignInEndToEndTest, GoogleSignsUpIntoTheWelcomePopupAndTheSameTok
         return !WelcomeOpen();
     }));
 
+    Step(10);
+    const std::size_t ratings = RequestsTo("/api/users/rating").size();
     SignInWithGoogle();
     ASSERT_EQ(RequestsTo("/api/users/sign_up_google").size(), 2u);
     EXPECT_EQ(Preferences().Session().UserId, userId);
     Step(10);
     EXPECT_FALSE(WelcomeOpen());
-    EXPECT_EQ(RequestsTo("/api/users/rating").size(), 1u);
+    // The menu's profile block refreshes once after the sign-in; the welcome check asks nothing.
+    EXPECT_EQ(RequestsTo("/api/users/rating").size(), ratings + 1);
 }
 
 TEST_F(ProviderSignInEndToEndTest, VkSignsUpThroughTheBridgesMessages) {
