@@ -104,6 +104,28 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     return slot;
 }
 
+void AddLoading(RectTransform& screen, PrepareGameAnimations& animations) {
+    GameObject& loading =
+        AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
+    animations.LoadingRect = loading.GetRectTransform();
+    AddPanel(loading, "Strip", Fill(), Theme::Sunken);
+    Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), {}, BarColor);
+    bar.Type = ImageType::Filled;
+    bar.Fill = FillMethod::Linear;
+    bar.Origin = FillOrigin::Left;
+    bar.PreserveAspect = false;
+    bar.SetFillAmount(0);
+    animations.Progressbar = bar;
+    Image& glow = AddImage(loading, "Glow", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, LoadingHeight}},
+                           WidgetSprites::Shadow, BarColor.WithAlpha(0.35f));
+    glow.PreserveAspect = false;
+    animations.ProgressbarGradient = glow.GetRectTransform();
+    AddLabel(loading, "Label", At({0, 34}, {600, 40}), Term("HintsAndPhrases/LoadingScreen/Title"),
+             {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
+
+    animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), -150);
+}
+
 AutoRoomPrepare& BuildAutoRoom(Parent parent, qv::MenuAnimator& animator) {
     GameObject& object = AddBox(parent, "Prepare Game", Fill());
     Canvas& canvas = object.AddComponent<Canvas>();
@@ -138,25 +160,7 @@ AutoRoomPrepare& BuildAutoRoom(Parent parent, qv::MenuAnimator& animator) {
     prepare.PlayersHint2 = AddTicker(hints, "Line2", 0);
     prepare.PlayersHint3 = AddTicker(hints, "Line3", -50);
 
-    GameObject& loading =
-        AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
-    animations.LoadingRect = loading.GetRectTransform();
-    AddPanel(loading, "Strip", Fill(), Theme::Sunken);
-    Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), {}, BarColor);
-    bar.Type = ImageType::Filled;
-    bar.Fill = FillMethod::Linear;
-    bar.Origin = FillOrigin::Left;
-    bar.PreserveAspect = false;
-    bar.SetFillAmount(0);
-    animations.Progressbar = bar;
-    Image& glow = AddImage(loading, "Glow", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, LoadingHeight}},
-                           WidgetSprites::Shadow, BarColor.WithAlpha(0.35f));
-    glow.PreserveAspect = false;
-    animations.ProgressbarGradient = glow.GetRectTransform();
-    AddLabel(loading, "Label", At({0, 34}, {600, 40}), Term("HintsAndPhrases/LoadingScreen/Title"),
-             {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
-
-    animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), -150);
+    AddLoading(screen, animations);
     animator.PrepareGame = object.GetRectTransform();
     return prepare;
 }
