@@ -127,7 +127,7 @@ UserItemAvatarView& AddMemberPicture(Parent parent, std::string name, float x) {
 void BuildCellTemplate(RoomJoinPanel& panel, VirtualList& list) {
     auto& cell = AddCellTemplate<RoomJoinItemView>(list);
     cell.GetRectTransform()->SizeDelta.y = RoomJoinPanel::CellHeight;
-    Image& face = AddPanel(cell, "Face", Fill(Insets{6, 10, 6, 10}), Theme::Raised);
+    Image& face = AddPanel(cell, "Face", Fill(Insets{.Left = 10, .Bottom = 6, .Right = 10, .Top = 6}), Theme::Raised);
     cell.Button = MakeButton(face);
     cell.Button->Clicked.Wire(&cell, &RoomJoinItemView::Join);
 
@@ -135,7 +135,7 @@ void BuildCellTemplate(RoomJoinPanel& panel, VirtualList& list) {
     cell.InfoContent = info;
     cell.NameLabel = AddCaption(info, "Name", At(Align::Left, {40, 17}, {520, 50}), "", 34, Theme::Text, Align::Left);
     cell.Description =
-        AddCaption(info, "Description", At(Align::Left, {40, -54}, {620, 40}), "", 22, Theme::Text, Align::Left);
+        AddCaption(info, "Description", At(Align::Left, {40, -54}, {520, 40}), "", 22, Theme::Text, Align::Left);
     AddCaption(info, "Bid Caption", At(Align::Left, {600, 24}, {160, 34}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
     cell.BidLabel = AddCaption(info, "Bid", At(Align::Left, {600, -16}, {160, 44}), "", 32);
@@ -169,7 +169,7 @@ void BuildList(Parent parent, MenuAnimator& animator, LoadingScreenLogic* loadin
               Theme::Secondary)
         .Clicked.Wire(&join, &RoomJoin::Refresh);
 
-    VirtualList& scroller = AddList(list, "Scroller", Fill(Insets{140, 60, 20, 60}), 4);
+    VirtualList& scroller = AddList(list, "Scroller", Fill(Insets{.Left = 60, .Bottom = 20, .Right = 60, .Top = 130}), 4);
     auto& panel = list.GetGameObject().AddComponent<RoomJoinPanel>();
     panel.Scroller = scroller;
     BuildCellTemplate(panel, scroller);
@@ -330,7 +330,7 @@ void BuildPinPad(PopupController& controller) {
     Popup& popup = AddPopup(controller, PopupType::NewRoomPass, "Room Pass", {460, 620}, face);
     auto& pad = face->AddComponent<RoomPass>();
     popup.OnShow.Wire(&pad, &RoomPass::Show);
-    pad.TitleLabel = AddLabel(*face, "Title", At(Align::Top, {0, -40}, {380, 50}), "", TitleStyle());
+    pad.TitleLabel = AddLabel(*face, "Title", At(Align::Top, {-24, -40}, {330, 50}), "", TitleStyle());
     AddIconButton(*face, "Close", At(Align::TopRight, {-16, -16}, {56, 56}), WidgetSprites::Close, Theme::Text)
         .Clicked.Wire(&pad, &RoomPass::Cancel);
     auto& places = AddRow(*face, "Places", At(Align::Top, {0, -110}, {320, 70}), 16);

@@ -164,8 +164,9 @@ void RoomView::ShowRulesPopup() {
 }
 
 void RoomView::UpdateButtons() {
+    // Once the hand-over has begun, input stays blocked whatever arrives.
     if (BlockUI)
-        BlockUI->SetActive(false);
+        BlockUI->SetActive(_lounched);
     if (BidLabel)
         BidLabel->SetText(std::to_string(_chipsBet));
     if (ReadyButton)

@@ -95,7 +95,7 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     Image& admin = AddImage(full, "Admin", At(Align::TopLeft, {14, -14}, {40, 40}), WidgetSprites::Knob, Theme::Gold);
     slot.AdminIconGO = admin.GetGameObject();
     Button& kick =
-        AddIconButton(full, "Kick", At(Align::TopRight, {-14, -14}, {44, 44}), WidgetSprites::Close, Theme::Danger);
+        AddIconButton(full, "Kick", At(Align::TopLeft, {14, -14}, {44, 44}), WidgetSprites::Close, Theme::Danger);
     kick.Clicked.Wire(&slot, &WaitingItem::Kick);
     slot.KickButton = kick.GetGameObject();
     kick.GetGameObject().SetActive(false);
