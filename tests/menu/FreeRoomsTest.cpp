@@ -667,5 +667,135 @@ TEST_F(FreeRoomsTest, TheInvitationMenuSharesTheLinkUnloggedAndFollowsTheFriendS
     EXPECT_FALSE(Logs.Contains("1234"));
 }
 
+
+// The whole road over real HTTP and socket: the screens' presses, the back end's rooms and other users.
+class FreeRoomEndToEndTest : public FreeRoomsTest {
+protected:
+    void TypePin(const std::string& digits) {
+        for (char digit : digits)
+            Press("Canvas/Popups/Room Pass/Card/Keys/" + std::string(1, digit));
+    }
+
+    WaitingItem* SlotOf(const std::string& name) {
+        for (const Ref<WaitingItem>& slot : View().RoomViewItems)
+            if (slot->FullState->ActiveSelf() && slot->ScreenName->GetText() == name)
+                return slot.Get();
+        return nullptr;
+    }
+
+    void OpenRoomsTab() {
+        SignIn();
+        Press("Canvas/Home/Container/Start");
+        Frames(10);
+        Press("Canvas/Select Game/Tabs/Tab2/Header");
+        Step(20);
+    }
+};
+
+TEST_F(FreeRoomEndToEndTest, AsOwnerTheClientCreatesALockedRoomKicksAGuestAndStartsWhenAllAreReady) {
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    Player& dan = SignUp("dan");
+    OpenRoomsTab();
+    Press("Canvas/Select Game/Tabs/Tab2/Clip/HideButtons/Buttons/Create");
+    Frames(20);
+    Prepare().RoomName->SetText("Evening");
+    Press("Canvas/Rooms Create/Form/Pass/Open");
+    ASSERT_TRUE(PopupOpen(PopupType::NewRoomPass));
+    TypePin("1234");
+    Advance(1);
+    EXPECT_FALSE(PopupOpen(PopupType::NewRoomPass));
+    EXPECT_EQ(Prepare().RoomPassword->GetText(), "1234");
+
+    server->ForgetRecorded();
+    Logs.Clear();
+    Press("Canvas/Rooms Create/Create");
+    ASSERT_TRUE(PumpUntil([&] { return View().RoomId().has_value(); }));
+    room = *View().RoomId();
+    EXPECT_EQ(FormValue(Bodies("/api/custom_game/create").at(0), "passcode"), "1234");
+    Frames(30);
+    ASSERT_TRUE(View().GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(PumpUntil([&] { return Logs.Contains("JoinResult: True"); }));
+    EXPECT_TRUE(Sent(Topic(), "phx_join", R"("passcode":"1234")"));
+    EXPECT_FALSE(Logs.Contains("1234")) << "the passcode is in no log line";
+
+    for (Player* guest : {&bea, &cat}) {
+        Connect(*guest);
+        ASSERT_EQ(JoinRoom(*guest, room, "1234").value("success", false), true);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return SlotOf("cat") && SlotOf("bea") && SlotOf("ann"); }));
+    EXPECT_TRUE(View().IsMasterView());
+    EXPECT_FALSE(SlotOf("ann")->KickButton->ActiveSelf());
+    ASSERT_TRUE(SlotOf("cat")->KickButton->ActiveSelf());
+    Press(*SlotOf("cat")->KickButton);
+    ASSERT_TRUE(PumpUntil([&] { return !SlotOf("cat"); }));
+    EXPECT_EQ(LastPushed(cat, Topic()), "player_kick");
+
+    Connect(dan);
+    ASSERT_EQ(JoinRoom(dan, room, "1234").value("success", false), true);
+    ASSERT_TRUE(PumpUntil([&] { return SlotOf("dan") != nullptr; }));
+    for (Player* guest : {&bea, &dan})
+        Request(*guest, Topic(), "custom_room:confirm", {{"message", "aloha"}});
+    ASSERT_TRUE(PumpUntil([&] { return SlotOf("dan")->ReadyIconGO->ActiveSelf(); }));
+    EXPECT_TRUE(loaded.empty() || loaded.back() != "game play");
+    Press("Canvas/Rooms Waiting/Root/Hints/Ready");
+    ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && loaded.back() == "game play"; }, 5));
+    const std::string game = Preferences().GameId();
+    ASSERT_FALSE(game.empty());
+    ASSERT_TRUE(PumpUntil([&] { return Sent("gameplay:" + game, "phx_join"); }));
+    EXPECT_EQ(Logs.Count("AnalyticsManager free_game_start"), 1);
+}
+
+TEST_F(FreeRoomEndToEndTest, AsGuestAWrongPasscodeShowsTheErrorPopupAndTheRightOneOpensTheWaitingRoom) {
+    Player& bea = SignUp("bea");
+    room = OthersRoom(bea, "Bea's table", 100, "1234");
+    OpenRoomsTab();
+    Press("Canvas/Select Game/Tabs/Tab2/Clip/HideButtons/Buttons/Find");
+    Frames(20);
+    const auto cell = [&]() -> RoomJoinItemView* {
+        for (CellView* each : Join().JoinPanel->Scroller->ActiveCells())
+            if (auto* view = dynamic_cast<RoomJoinItemView*>(each); view && view->Data() &&
+                                                                  view->Data()->RoomInfo.RoomId == room)
+                return view;
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return cell() != nullptr; }, 3));
+    EXPECT_EQ(cell()->NameLabel->GetText(), "Bea's table");
+    EXPECT_TRUE(cell()->LockIcon->ActiveSelf());
+
+    const struct {
+        std::string Pin;
+        bool Joined;
+    } tries[] = {{"1233", false}, {"1234", true}};
+    for (const auto& attempt : tries) {
+        SCOPED_TRACE(attempt.Pin);
+        Logs.Clear();
+        Press(*cell()->Button);
+        ASSERT_TRUE(PopupOpen(PopupType::NewRoomPass));
+        EXPECT_EQ(Content<RoomPass>("Room Pass").TitleLabel->GetText(), Translate("Popup/PinPad/TitleJoin"));
+        TypePin(attempt.Pin);
+        ASSERT_TRUE(StepUntil([&] { return Logs.Contains("JoinResult: "); }, 3));
+        Frames(30);
+        if (attempt.Joined) {
+            EXPECT_TRUE(Logs.Contains("JoinResult: True"));
+            EXPECT_FALSE(PopupOpen(PopupType::RoomJoinError));
+            ASSERT_TRUE(View().GetGameObject().ActiveInHierarchy());
+            ASSERT_TRUE(PumpUntil([&] { return SlotOf("ann") && SlotOf("bea"); }));
+            EXPECT_FALSE(View().IsMasterView());
+            EXPECT_FALSE(SlotOf("bea")->KickButton->ActiveSelf());
+        } else {
+            EXPECT_TRUE(Logs.Contains("JoinResult: False Code: 1"));
+            ASSERT_TRUE(PopupOpen(PopupType::RoomJoinError));
+            EXPECT_EQ(Content<RoomErrorPopup>("Room Join Error").Message->GetText(),
+                      Translate("Popup/RoomJoinError/Code1"));
+            EXPECT_FALSE(View().GetGameObject().ActiveSelf());
+            Press("Canvas/Popups/Room Join Error/Card/OK");
+            Frames(20);
+            ASSERT_TRUE(StepUntil([&] { return cell() != nullptr; }, 3));
+        }
+        EXPECT_FALSE(Logs.Contains(attempt.Pin)) << "the passcode is in no log line";
+    }
+}
+
 } // namespace
 } // namespace qv::test
