@@ -16,6 +16,7 @@
 #include "menu/rooms/RoomRulesPopup.h"
 #include "menu/rooms/RoomView.h"
 #include "menu/rooms/RoomViewInviteOptions.h"
+#include "menu/rooms/RoomViewItem.h"
 #include "menu/rooms/UserItemAvatarView.h"
 #include "menu/waiting/PrepareGameAnimations.h"
 #include "platform/text/Localization.h"
@@ -371,6 +372,15 @@ TEST_F(FreeRoomsTest, PressingARoomWithoutEnoughChipsShowsNoChipsAndAMemberSkips
     EXPECT_FALSE(PopupOpen(PopupType::NewRoomPass));
     EXPECT_EQ(View().RoomId(), "c2");
     EXPECT_EQ(Logs.Count("AnalyticsManager free_game_join_table"), 2) << "the list's and the waiting room's";
+
+    // A running game of the user's is stored and loaded straight away, once.
+    const RoomInfo game(JsonNode::Parse(R"({"server":"gameplay","id":"g5","chips_bet":500,
+                                           "players":[{"id":")" + uid + R"("}]})"));
+    Join().Join(game, nullptr);
+    Join().Join(game, nullptr);
+    EXPECT_EQ(Preferences().GameId(), "g5");
+    ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && loaded.back() == "game play"; }, 3));
+    EXPECT_EQ(std::ranges::count(loaded, std::string("game play")), 1);
 }
 
 TEST_F(FreeRoomsTest, ThePinPadConfirmsAtTheFourthDigitHidesLaterAndTakesDigitsOnly) {
@@ -477,6 +487,13 @@ TEST_F(FreeRoomsTest, KickButtonsShowOnlyInTheOwnersViewAndNeverOnTheOwner) {
 
 TEST_F(FreeRoomsTest, TheSlotsKickButtonAsksTheChannelToRemoveItsPlayer) {
     OpenWaiting();
+    // Back from the background, the room's state is asked for.
+    Engine::Current().SetPaused(true);
+    Step();
+    Engine::Current().SetPaused(false);
+    Step();
+    ASSERT_TRUE(PumpUntil([&] { return Sent(Topic(), "custom_room:update_room", "aloha"); }));
+
     CustomRoomChannel::Lists().UpdateRoomReceived.Raise(State("update_room", uid, {{uid, false}, {"7", false}}));
     server->ForgetRecorded();
     View().RoomViewItems[1]->Kick();
@@ -617,6 +634,38 @@ TEST_F(FreeRoomsTest, TheFriendsPopupListsInvitableFriendsByRatingAndRemembersIn
         EXPECT_TRUE(each->InviteButton->ActiveSelf());
 }
 
+TEST_F(FreeRoomsTest, TheOtherSlotFormShowsOfflineReadyAndKickAsItsFlagsSay) {
+    SignIn();
+    RoomViewItem& slot = Spawn<RoomViewItem>("Slot");
+    const auto child = [&](const char* name) { return Ref<GameObject>(&GameObject::Create(name)); };
+    slot.FullState = child("Full");
+    slot.EmptyState = child("Empty");
+    slot.Offline = child("Offline");
+    slot.ReadyLabel = child("Ready");
+    slot.KickButton = child("Kick");
+    slot.ScreenNameLabel = GameObject::Create("Name").AddComponent<Text>();
+    Step();
+    EXPECT_TRUE(slot.EmptyState->ActiveSelf()) << "empty from the start";
+    UserItem user(JsonNode::Parse(R"({"id":"7","username":"<b>V</b>","online":true})"));
+    const struct {
+        bool MasterView, IsMaster, Online, Kick;
+    } cases[] = {{true, false, true, true}, {true, true, false, false}, {false, false, true, false}};
+    for (const auto& c : cases) {
+        user.Online = c.Online;
+        slot.SetState(c.MasterView, c.IsMaster, user);
+        EXPECT_EQ(slot.KickButton->ActiveSelf(), c.Kick);
+        EXPECT_EQ(slot.Offline->ActiveSelf(), !c.Online);
+        EXPECT_TRUE(slot.FullState->ActiveSelf());
+        EXPECT_FALSE(slot.EmptyState->ActiveSelf());
+    }
+    EXPECT_EQ(slot.ScreenNameLabel->GetText(), "<b>V</b>");
+    EXPECT_FALSE(slot.ScreenNameLabel->RichText);
+    slot.SetReady(true);
+    EXPECT_TRUE(slot.ReadyLabel->ActiveSelf());
+    slot.SetEmptyState();
+    EXPECT_FALSE(slot.ReadyLabel->ActiveSelf());
+}
+
 TEST_F(FreeRoomsTest, TheFriendsStatusPicksItsTerm) {
     const std::pair<std::string, std::string> cases[] = {
         {"lobby", "Friends/TabFriends/StatusOnline"},   {"roomtype_1", "Friends/TabFriends/StatusInGame"},
@@ -654,16 +703,24 @@ TEST_F(FreeRoomsTest, TheInvitationMenuSharesTheLinkUnloggedAndFollowsTheFriendS
         EXPECT_FALSE(options.OptionsListRect->GetGameObject().ActiveSelf());
     }
 
+    // The friends entry opens the friends popup for this room, without those who sit in it.
+    CustomRoomChannel::Lists().UpdateRoomReceived.Raise(State("update_room", uid, {{uid, false}, {"7", false}}));
+    options.ShowFriendsList();
+    ASSERT_TRUE(PopupOpen(PopupType::FreeRoomInvite));
+    PopupController::Instance->HideImmediatelyAllPopups();
+    Advance(0.25);
+
     SetChips(100);
     Logs.Clear();
     options.ShareInviteLink();
     auto& sheet = static_cast<FakeShareSheet&>(Service<ShareSheet>());
     ASSERT_EQ(sheet.Shared.size(), 1u);
-    const std::string link = *InviteGameData("c1", "1234").DeepLink();
+    const std::string link = *InviteGameData(room, "1234").DeepLink();
     EXPECT_EQ(sheet.Shared[0].Link, link);
     EXPECT_EQ(sheet.Shared[0].Text, Translate("Friends/DeeplinkShare/FreeGameInvite/Text", "Ann"));
     EXPECT_TRUE(Logs.Contains("an invitation link was shared"));
-    EXPECT_FALSE(Logs.Contains(InviteGameData("c1", "1234").Base64Data));
+    EXPECT_THAT(link, testing::StartsWith("https://link.quorvane.example/invite?data="));
+    EXPECT_FALSE(Logs.Contains(InviteGameData(room, "1234").Base64Data));
     EXPECT_FALSE(Logs.Contains("1234"));
 }
 
