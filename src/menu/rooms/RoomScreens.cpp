@@ -134,8 +134,9 @@ void BuildCellTemplate(RoomJoinPanel& panel, VirtualList& list) {
     GameObject& info = AddBox(face, "Info", Fill());
     cell.InfoContent = info;
     cell.NameLabel = AddCaption(info, "Name", At(Align::Left, {40, 17}, {520, 50}), "", 34, Theme::Text, Align::Left);
-    cell.Description =
-        AddCaption(info, "Description", At(Align::Left, {40, -54}, {520, 40}), "", 22, Theme::Text, Align::Left);
+    // Five rule texts take two lines.
+    cell.Description = AddLabel(info, "Description", At(Align::Left, {40, -54}, {540, 56}), "",
+                                {.Size = 19, .Alignment = Align::Left});
     AddCaption(info, "Bid Caption", At(Align::Left, {600, 24}, {160, 34}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
     cell.BidLabel = AddCaption(info, "Bid", At(Align::Left, {600, -16}, {160, 44}), "", 32);
