@@ -666,6 +666,33 @@ TEST_F(FreeRoomsTest, TheOtherSlotFormShowsOfflineReadyAndKickAsItsFlagsSay) {
     EXPECT_FALSE(slot.ReadyLabel->ActiveSelf());
 }
 
+TEST_F(FreeRoomsTest, OnlyAcceptedFriendsWhoTakeInvitationsAndAreNotInTheRoomAreListed) {
+    SignIn();
+    auto args = std::make_shared<InviteFriendsToRoomArgs>();
+    args->RoomId = "c1";
+    args->Players = {"5"};
+    PopupController::Instance->ShowPopup(PopupType::FreeRoomInvite, args);
+    InviteFriendsToRoomPopup& popup = Content<InviteFriendsToRoomPopup>("Invite Friends");
+    const auto entry = [](const std::string& id, int status, bool allows, int rating, const std::string& name = "F") {
+        return Json{{"id", "r" + id}, {"status", status}, {"friend_id", id},
+                    {"friend", {{"id", id}, {"username", name}, {"rating", rating}, {"allow_game_invites", allows}}}};
+    };
+    const Json list = Json::array({entry("1", 1, true, 900), entry("2", 2, false, 900), entry("3", 2, true, 100),
+                                   entry("4", 2, true, 700, "<i>x</i>"), entry("5", 2, true, 999),
+                                   entry(uid, 2, true, 999)});
+    popup.UpdateFriendsList(FriendsListDTO(Json{{"data", {{"list", list}}}}.dump()));
+    std::vector<std::string> ids;
+    for (InviteFriendsToRoomItem* row : popup.ShownRows())
+        ids.push_back(row->FriendId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"4", "3"})) << "pending, refusing, seated and own entries are left out";
+    EXPECT_EQ(popup.ShownRows().front()->UsernameLabel->GetText(), "<i>x</i>");
+    EXPECT_FALSE(popup.ShownRows().front()->UsernameLabel->RichText);
+
+    // A shorter list hides the rows it does not use.
+    popup.UpdateFriendsList(FriendsListDTO(Json{{"data", {{"list", Json::array({entry("3", 2, true, 100)})}}}}.dump()));
+    EXPECT_EQ(popup.ShownRows().size(), 1u);
+}
+
 TEST_F(FreeRoomsTest, TheFriendsStatusPicksItsTerm) {
     const std::pair<std::string, std::string> cases[] = {
         {"lobby", "Friends/TabFriends/StatusOnline"},   {"roomtype_1", "Friends/TabFriends/StatusInGame"},
