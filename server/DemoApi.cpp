@@ -32,6 +32,8 @@ int Number(std::string_view text, int fallback = 0) {
     return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
+constexpr int FriendsLimit = 100;
+
 HttpAnswer Data(const Json& data = Json::object()) {
     return {200, WriteJson(Json{{"data", data}})};
 }
@@ -304,6 +306,29 @@ Json DemoApi::ProfileFor(const HttpCall& call, const User& user, const std::opti
     return profile;
 }
 
+HttpAnswer DemoApi::Friends(const User& user) {
+    Json list = Json::array();
+    for (const Store::Relationship& relationship : _store.Relationships(user.Id)) {
+        const std::string& otherId = relationship.UserA == user.Id ? relationship.UserB : relationship.UserA;
+        const auto other = _store.FindUser(otherId);
+        if (!other)
+            continue;
+        Json profile = Profile(*other);
+        profile["allow_game_invites"] = profile["friends_setting"]["allow_game_invites"];
+        profile["online_status"] = "offline";
+        list.push_back({{"id", relationship.Id},
+                        {"status", 2},
+                        {"is_messaging_allowed", true},
+                        {"gift_counter", 0},
+                        {"message_counter", 0},
+                        {"action_user_id", relationship.UserA},
+                        {"friend_id", otherId},
+                        {"friend", std::move(profile)}});
+    }
+    const int count = static_cast<int>(list.size());
+    return Data({{"list", std::move(list)}, {"friends_amount", count}, {"friends_amount_max", FriendsLimit}});
+}
+
 Json DemoApi::Statistics(const User& user) {
     return {{"user_id", user.Id},
             {"rating", Rating(user)},
@@ -462,7 +487,8 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
                                                   "/api/users/hall", "/api/users/coins", "/api/users/chips",
                                                   "/api/users/gems", "/api/boosters/user_boosters",
-                                                  "/api/purchase/games", "/api/virtual_gifts/user"};
+                                                  "/api/purchase/games", "/api/virtual_gifts/user",
+                                                  "/api/relationships/list"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
         return std::nullopt;
     if (!user)
@@ -478,6 +504,8 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         return UserGifts(*user, Has(query, "user_id") ? Value(query, "user_id") : user->Id);
     if (path == "/api/top")
         return Tops(*user);
+    if (path == "/api/relationships/list")
+        return Friends(*user);
     if (path == "/api/users/hall")
         return Hall(*user, Number(Value(query, "league")), Number(Value(query, "division")));
     if (path == "/api/users/coins")

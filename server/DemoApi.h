@@ -50,6 +50,8 @@ private:
     std::optional<HttpAnswer> Post(const HttpCall& call, const User& user, const Api::Values& values);
 
     platform::Json Statistics(const User& user);
+    // The user's friends, each with the profile of the other user.
+    HttpAnswer Friends(const User& user);
     HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill, bool recharge);
     HttpAnswer Tops(const User& user);
     HttpAnswer Hall(const User& user, int league, int division);

@@ -95,18 +95,24 @@ Json FreeRooms::Info(const Room& room) const {
             {"players", players}};
 }
 
-void FreeRooms::PushRoom(const Room& room, std::string_view type, int actionPlayer, bool later) {
+void FreeRooms::PushRoom(const Room& room, std::string_view type, int actionPlayer, bool later,
+                         const std::string& alsoTo) {
     const std::string topic = std::string(Prefix) + room.Id;
     const std::string frame =
         Channels::Frame(topic, "custom_room:command",
                         Json{{"type", "command"}, {"command", Command(room, type, actionPlayer)}}, Json());
+    std::vector<std::string> users;
     for (const Member& member : room.Members)
-        if (!member.IsBot) {
-            if (later)
-                _later.push_back({member.UserId, topic, frame});
-            else
-                _push(member.UserId, topic, frame);
-        }
+        if (!member.IsBot)
+            users.push_back(member.UserId);
+    if (!alsoTo.empty())
+        users.push_back(alsoTo);
+    for (const std::string& user : users) {
+        if (later)
+            _later.push_back({user, topic, frame});
+        else
+            _push(user, topic, frame);
+    }
 }
 
 void FreeRooms::StartGame(Room& room) {
@@ -184,8 +190,11 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
                                 : room.Members.end();
         if (kicked == room.Members.end() || kicked->UserId == userId)
             return Channels::Refused("no such player");
-        PushRoom(room, "player_kick", static_cast<int>(kicked - room.Members.begin()) + 1);
+        // The room as it stands without the kicked one, who hears it too.
+        const int seat = static_cast<int>(kicked - room.Members.begin()) + 1;
+        const std::string kickedId = kicked->UserId;
         room.Members.erase(kicked);
+        PushRoom(room, "player_kick", seat, false, kickedId);
         return Channels::Ok();
     }
     if (event == "custom_room:close_room" || (event == "custom_room:leave" && owner)) {

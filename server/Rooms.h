@@ -80,7 +80,9 @@ private:
     platform::Json Command(const Room& room, std::string_view type, int actionPlayer = 0) const;
     platform::Json Info(const Room& room) const;
     // `later`: on the next tick, once the join that caused it has been answered.
-    void PushRoom(const Room& room, std::string_view type, int actionPlayer = 0, bool later = false);
+    // To the room's users and to `alsoTo`, when given.
+    void PushRoom(const Room& room, std::string_view type, int actionPlayer = 0, bool later = false,
+                  const std::string& alsoTo = {});
     void StartGame(Room& room);
     static const Member* MemberOf(const Room& room, const std::string& userId);
 

@@ -190,6 +190,15 @@ int Store::CountRelationships(const std::string& userId) {
     return count.Step() ? static_cast<int>(count.Number(0)) : 0;
 }
 
+std::vector<Store::Relationship> Store::Relationships(const std::string& userId) {
+    Statement select(_db, "SELECT id, user_a, user_b FROM relationships WHERE user_a = ?1 OR user_b = ?1 ORDER BY id",
+                     {userId});
+    std::vector<Relationship> relationships;
+    while (select.Step())
+        relationships.push_back({select.Text(0), select.Text(1), select.Text(2)});
+    return relationships;
+}
+
 Store::ChatMessage Store::AddChatMessage(const std::string& relationshipId, const std::string& speakerId,
                                          const std::string& message, const std::string& insertedAt) {
     Statement insert(_db, "INSERT INTO chat_messages(relationship_id, speaker_id, message, inserted_at) "

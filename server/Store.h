@@ -57,6 +57,8 @@ public:
     Relationship AddRelationship(const std::string& userA, const std::string& userB);
     std::optional<Relationship> FindRelationship(const std::string& id);
     int CountRelationships(const std::string& userId);
+    // Those of the user, oldest first.
+    std::vector<Relationship> Relationships(const std::string& userId);
 
     struct ChatMessage {
         std::string Id;

@@ -113,11 +113,13 @@ void CurrencyManager::LeaveRatingGame() {
 }
 
 void CurrencyManager::JoinRoom() {
+    QDebug::Log("CurrencyManager JoinRoom");
     Trigger(true);
     UpdateChips();
 }
 
 void CurrencyManager::LeaveRoom() {
+    QDebug::Log("CurrencyManager LeaveRoom");
     Trigger(true);
     UpdateChips();
 }

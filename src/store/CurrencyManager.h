@@ -38,8 +38,8 @@ public:
     void OnUserPassedAuthorization(const HttpResponseResult& result);
     void JoinRatingGame() override;
     void LeaveRatingGame() override;
-    void JoinRoom();
-    void LeaveRoom();
+    void JoinRoom() override;
+    void LeaveRoom() override;
     void RewardAdsShowed();
     void CurrencyRecharged();
     void ProcessVirtualProductPurchased(const std::string& codename);

@@ -201,7 +201,7 @@ TEST_F(InviteLinksTest, ThePasscodeIsNotLogged) {
 }
 
 TEST_F(InviteLinksTest, TheBaseAddressIsASetting) {
-    ChangeSettings({{"InviteBaseAddress", "https://other.example"}});
+    ChangeSettings({{"InvitationHost", "https://other.example"}});
     const InviteGameData sent("1", "2");
     EXPECT_EQ(sent.DeepLink(), "https://other.example/invite?data=" + sent.Base64Data);
     Links().onDeepLinkActivated(GameLink(R"({"room_id":"1"})"));

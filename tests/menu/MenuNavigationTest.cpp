@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "menu/navigation/ProfileMover.h"
+#include "menu/rooms/RoomView.h"
 #include "menu/selectgame/SelectGameAnimations.h"
 #include "platform/audio/AudioRecorder.h"
 #include "support/ClientHarness.h"
@@ -156,6 +157,8 @@ TEST_F(MenuNavigationTest, TheSplashHidesOnceAndTheRoomViewReturnsToTheRemembere
     EXPECT_FALSE(On("Canvas/Splash Screen"));
     EXPECT_FALSE(menu.IsPlaying());
 
+    // The waiting room sends the menu back at once when it has no room.
+    RoomView::Instance->SetRoomId("Room", "", 0, "c1");
     menu.ShowRoomsWaitingImmediately();
     Frames(13);
     EXPECT_TRUE(On("Canvas/Rooms Waiting"));

@@ -147,12 +147,13 @@ TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
     EXPECT_TRUE(own.second->IsVirtualGiftsAllowed());
 }
 
-TEST_F(DemoBackEndTest, TheSocialCallsAreNotServedHere) {
+TEST_F(DemoBackEndTest, TheFriendsListIsServedAndTheRewardCallsAreNot) {
     SignIn();
     const auto friends = Ask<FriendsListDTO>([](HttpWrapper& h, auto done) { h.FriendsList(done); });
-    EXPECT_FALSE(friends.second);
-    EXPECT_EQ(friends.first.StatusCode, 404);
-    EXPECT_EQ(friends.first.Error.Error, "not_found");
+    ASSERT_TRUE(friends.second);
+    EXPECT_EQ(friends.first.StatusCode, 200);
+    EXPECT_TRUE(friends.second->AllRels.empty()) << "a new user has no friends";
+    EXPECT_EQ(friends.second->FriendsAmountMax, 100);
     std::optional<HttpResponseResult> obtained;
     Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
     EXPECT_EQ(Await(obtained).StatusCode, 404);

@@ -206,12 +206,16 @@ TEST_F(DemoRulesTest, TheHallOfFameListsADivisionFromItsFirstRanks) {
 }
 
 TEST_F(DemoRulesTest, OtherCallsAreLeftToTheRest) {
-    for (const char* path : {"/api/relationships/list", "/api/reward/list", "/api/purchase/products"}) {
+    for (const char* path : {"/api/reward/list", "/api/purchase/products"}) {
         HttpCall call{"GET", path, {}, {}, {}};
         EXPECT_FALSE(demo.Handle(call, user, {})) << path;
     }
     HttpCall post{"POST", "/api/purchase/internal_gift", {}, {}, {}};
     EXPECT_FALSE(demo.Handle(post, user, {}));
+    // The friends list is served, to signed users only.
+    HttpCall friends{"GET", "/api/relationships/list", {}, {}, {}};
+    EXPECT_EQ(demo.Handle(friends, user, {})->Status, 200);
+    EXPECT_EQ(demo.Handle(friends, std::nullopt, {})->Status, 401);
     HttpCall unsigned_{"POST", "/api/users/username", {}, {}, {}};
     EXPECT_EQ(demo.Handle(unsigned_, std::nullopt, {{"username", "X"}})->Status, 401);
 }

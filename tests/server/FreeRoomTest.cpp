@@ -143,6 +143,9 @@ TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
     EXPECT_EQ(Request(ann, topic, "custom_room:kick", {{"subject_id", cat.Session.UserId}})["status"], "ok");
     ASSERT_TRUE(PumpUntil([&] { return LastPushed(cat, topic) == "player_kick"; }));
     EXPECT_EQ(Pushed(cat, topic).back().value("action_player", ""), "3");
+    // The room as it stands after the kick.
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(bea, topic) == "player_kick"; }));
+    EXPECT_EQ(Pushed(bea, topic).back()["players"].size(), 2u);
     EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["response"]["reason"],
               "unmatched topic");
 

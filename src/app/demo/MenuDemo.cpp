@@ -60,12 +60,13 @@ void StoreSession() {
         preferences.SetUserRating(UserRating(R"({"id":"1","username":"Ann","chips":2500})"));
 }
 
-MenuAnimator& Menu() {
+} // namespace
+
+MenuAnimator& MenuDemo::Menu() {
     return *GameObject::FindInScene("Canvas")->GetComponent<MenuAnimator>();
 }
 
-// The select-game screen at once, with `tab` open (0: none).
-void ShowSelectGame(int tab) {
+void MenuDemo::ShowSelectGame(int tab) {
     MenuAnimator& menu = Menu();
     menu.Home->GetGameObject().SetActive(false);
     menu.MenuHelpButton->SetActive(false);
@@ -79,6 +80,16 @@ void ShowSelectGame(int tab) {
         tabs.ShowTab2();
     else if (tab == 3)
         tabs.ShowTab3();
+}
+
+namespace {
+
+MenuAnimator& Menu() {
+    return MenuDemo::Menu();
+}
+
+void ShowSelectGame(int tab) {
+    MenuDemo::ShowSelectGame(tab);
 }
 
 // The automatic room with the user and two bots seated, its ticker full of names.
@@ -109,15 +120,15 @@ void ShowPopup(PopupType type) {
         PopupController::Instance->ShowPopup(type);
 }
 
-void RegisterShot(const std::string& name, std::function<void()> action) {
+} // namespace
+
+void MenuDemo::RegisterShot(const std::string& name, std::function<void()> action) {
     Service<SceneManager>().Register(name, [action] {
         StoreSession();
         MainMenuScene::Build();
         GameObject::Create("Shot").AddComponent<MenuShot>().Action = action;
     });
 }
-
-} // namespace
 
 void MenuDemo::Register() {
     RegisterShot("menu home demo", nullptr);
@@ -145,6 +156,7 @@ void MenuDemo::Register() {
     RegisterShot("no session demo", [] { ShowPopup(PopupType::NoSession); });
     RegisterShot("no connection demo", [] { ShowPopup(PopupType::NoConnection); });
     RegisterShot("rate us demo", [] { ShowPopup(PopupType::RateUs); });
+    RoomsDemo::Register();
 }
 
 } // namespace qv

@@ -42,7 +42,7 @@ void DeepLinkManager::OnInit(const ManagerArgs&) {
 void DeepLinkManager::onDeepLinkActivated(const std::string& url) {
     Log::Info(">>>>>>>>>>>>>>>>>> onDeepLinkActivated url: " + Shown(url) + " <<<<<<<<<<<<<<<<<<<<<<");
     const GameSettings* settings = Managers::Instance()->Settings();
-    const std::string base = settings ? settings->InviteBaseAddress : std::string();
+    const std::string base = settings ? settings->InvitationHost : std::string();
     const auto parts = std::ranges::count(url, '?');
     const bool game = url.starts_with(base + std::string(InviteGameData::LinkPath));
     const bool friends = url.starts_with(base + std::string(InviteFriendsData::LinkPath));

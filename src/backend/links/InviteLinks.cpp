@@ -30,7 +30,7 @@ JsonNode ReadPayload(std::string_view base64) {
 
 std::string BaseAddress() {
     const GameSettings* settings = Managers::Instance()->Settings();
-    return settings ? settings->InviteBaseAddress : std::string();
+    return settings ? settings->InvitationHost : std::string();
 }
 
 } // namespace

@@ -21,6 +21,10 @@ public:
     // The automatic room's waiting screen opens and is left.
     virtual void JoinRatingGame() = 0;
     virtual void LeaveRatingGame() = 0;
+
+    // A free room's waiting room opens and is left.
+    virtual void JoinRoom() = 0;
+    virtual void LeaveRoom() = 0;
 };
 
 } // namespace qv

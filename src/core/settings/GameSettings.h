@@ -69,7 +69,7 @@ struct GameSettings {
     std::string SupportEmail;
     std::string StoreAddress; // Without a final "/".
     // Scheme and host of the invitation links, without a final "/".
-    std::string InviteBaseAddress = "https://link.quorvane.example";
+    std::string InvitationHost = "https://link.quorvane.example";
     std::string BundleIdentifier;
     std::string LicenseTermsUrl = "https://quorvane.example/eula.html"; // The end-user terms page.
 

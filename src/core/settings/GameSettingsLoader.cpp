@@ -139,7 +139,7 @@ void ReadServices(const Members& members, GameSettings& settings) {
     members.Read("DeviceSignInKeyRelease", settings.DeviceSignInKeyRelease);
     members.Read("SupportEmail", settings.SupportEmail);
     members.Read("StoreAddress", settings.StoreAddress);
-    members.Read("InviteBaseAddress", settings.InviteBaseAddress);
+    members.Read("InvitationHost", settings.InvitationHost);
     members.Read("LicenseTermsUrl", settings.LicenseTermsUrl);
     members.Read("BundleIdentifier", settings.BundleIdentifier);
 }

@@ -14,6 +14,7 @@
 #include "menu/loading/MenuSceneLoaded.h"
 #include "menu/navigation/MenuAnimator.h"
 #include "menu/navigation/ProfileMover.h"
+#include "menu/rooms/RoomScreens.h"
 #include "menu/scene/MenuPopups.h"
 #include "menu/selectgame/RatingGameStart.h"
 #include "menu/selectgame/RecoverGameButton.h"
@@ -228,11 +229,13 @@ void BuildSelectGame(Scene& scene, MenuAnimator& animator) {
     resume.GetGameObject().SetActive(false);
     view.RatingGameRecover = recover;
 
-    // Free rooms: wired by the rooms' screens.
+    // Free rooms.
     view.RoomsOnline = AddCount(*tab2.Header, "RoomsOnline");
     auto& roomButtons = AddRow(*tab2.Panel, "Buttons", Fill(Insets::All(30)), 40);
-    AddButton(roomButtons, "Create", Sized(300, 90), Term("Menu/SelectGame/Rooms/Create"), Theme::Secondary);
-    AddButton(roomButtons, "Find", Sized(300, 90), Term("Menu/SelectGame/Rooms/Find"), Theme::Secondary);
+    RoomScreens::WireRoomMenu(
+        AddButton(roomButtons, "Create", Sized(300, 90), Term("Menu/SelectGame/Rooms/Create"), Theme::Secondary),
+        AddButton(roomButtons, "Find", Sized(300, 90), Term("Menu/SelectGame/Rooms/Find"), Theme::Secondary),
+        animator);
 
     // Single player.
     auto& single = tab3.Rect->GetGameObject().AddComponent<SingleplayerTab>();
@@ -316,23 +319,6 @@ void BuildSingleplayer(Scene& scene, MenuAnimator& animator) {
     animator.Singleplayer = setup;
 }
 
-void BuildRoomScreens(Scene& scene, MenuAnimator& animator) {
-    RectTransform& list = Screen(*scene.Root, "Rooms List", false);
-    AddBackdrop(list, "Background", Theme::Background);
-    AddHeader(list, "Menu/Rooms/List").Clicked.Wire(&animator, &MenuAnimator::RoomListToSelectGame);
-    animator.RoomsList = list;
-
-    RectTransform& create = Screen(*scene.Root, "Rooms Create", false);
-    AddBackdrop(create, "Background", Theme::Background);
-    AddHeader(create, "Menu/Rooms/Create").Clicked.Wire(&animator, &MenuAnimator::RoomCreateToSelectGame);
-    animator.RoomsCreate = create;
-
-    RectTransform& waiting = Screen(*scene.Root, "Rooms Waiting", false);
-    AddBackdrop(waiting, "Background", Theme::Background);
-    AddHeader(waiting, "Menu/Rooms/Waiting").Clicked.Wire(&animator, &MenuAnimator::RoomsWaitingToLeft);
-    animator.RoomView = waiting;
-}
-
 // Gives the row where the sign-in providers' link buttons go.
 Transform& BuildMiniProfile(Scene& scene, MenuAnimator& animator) {
     RectTransform& panel = Screen(*scene.Root, "User Profile", true);
@@ -380,7 +366,7 @@ void BuildScene() {
     BuildSelectGame(scene, animator);
     WaitingScreens::BuildAutoRoom(*scene.Root, animator);
     BuildSingleplayer(scene, animator);
-    BuildRoomScreens(scene, animator);
+    RoomScreens::Build(*scene.Root, animator, scene.Loading);
     Transform& linkButtons = BuildMiniProfile(scene, animator);
     BuildSplash(scene, animator);
     BuildBlackouts(scene, animator);
@@ -395,6 +381,7 @@ void BuildScene() {
     Add<MenuAuthListener>(canvas, "Auth Listener").BlockScreen = block;
 
     PopupController& popups = MenuPopups::Build(canvas);
+    RoomScreens::BuildPopups(popups);
     accounts::InstallMenuSignIn(canvas, popups, block, linkButtons);
     auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);

@@ -4,24 +4,14 @@
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "menu/loading/LoadingScreenLogic.h"
+#include "menu/rooms/RuleLabels.h"
 #include "menu/singleplayer/SingleplayerTab.h"
 #include "platform/scene/MethodTable.h"
-#include "platform/text/Localization.h"
 
 namespace qv {
 
 using namespace platform;
 
-namespace {
-
-void Show(const Ref<Text>& label, const char* rule, bool on, bool isDefault, Color golden, Color white) {
-    if (!label)
-        return;
-    label->SetText(Translate(std::string("Common/Rules/") + rule + (on ? "_1" : "_0")));
-    label->SetColor(isDefault ? golden : white);
-}
-
-} // namespace
 
 void SingleplayerPrepare::DeclareMethods(MethodTable& methods) const {
     Component::DeclareMethods(methods);
@@ -41,16 +31,9 @@ void SingleplayerPrepare::OnEnable() {
 }
 
 void SingleplayerPrepare::UpdateLabels() {
-    if (!_gameRules)
-        return;
-    const GameRules& rules = *_gameRules;
-    if ((rules.GoldenRound == 0 || rules.GoldenRound == 1) && GoldenRoundsValue)
-        Show(GoldenRoundsValue, "golden_round", rules.GoldenRound == 1, rules.IsGoldenRoundDefault(), GoldenColor,
-             WhiteColor);
-    Show(AceMarriageValue, "ace_marriage", rules.AceMarriage, rules.IsAceMarriageDefault(), GoldenColor, WhiteColor);
-    Show(AutoFallValue, "auto_fall_555", rules.AutoFall555, rules.IsAutoFall555Default(), GoldenColor, WhiteColor);
-    Show(BidsTypeValue, "bids_step_5", rules.BidsStep5, rules.IsBidsStep5Default(), GoldenColor, WhiteColor);
-    Show(Win1001Value, "win_1001", rules.Win1001, rules.IsWin1001Default(), GoldenColor, WhiteColor);
+    if (_gameRules)
+        RuleLabels{GoldenRoundsValue, AceMarriageValue, AutoFallValue, BidsTypeValue, Win1001Value}.Draw(
+            *_gameRules, GoldenColor, WhiteColor);
 }
 
 void SingleplayerPrepare::SwitchGoldenRounds() {

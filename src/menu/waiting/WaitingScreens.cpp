@@ -95,13 +95,35 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     Image& admin = AddImage(full, "Admin", At(Align::TopLeft, {14, -14}, {40, 40}), WidgetSprites::Knob, Theme::Gold);
     slot.AdminIconGO = admin.GetGameObject();
     Button& kick =
-        AddIconButton(full, "Kick", At(Align::TopRight, {-14, -14}, {44, 44}), WidgetSprites::Close, Theme::Danger);
+        AddIconButton(full, "Kick", At(Align::TopLeft, {14, -14}, {44, 44}), WidgetSprites::Close, Theme::Danger);
     kick.Clicked.Wire(&slot, &WaitingItem::Kick);
     slot.KickButton = kick.GetGameObject();
     kick.GetGameObject().SetActive(false);
     ready.GetGameObject().SetActive(false);
     admin.GetGameObject().SetActive(false);
     return slot;
+}
+
+void AddLoading(RectTransform& screen, PrepareGameAnimations& animations) {
+    GameObject& loading =
+        AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
+    animations.LoadingRect = loading.GetRectTransform();
+    AddPanel(loading, "Strip", Fill(), Theme::Sunken);
+    Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), {}, BarColor);
+    bar.Type = ImageType::Filled;
+    bar.Fill = FillMethod::Linear;
+    bar.Origin = FillOrigin::Left;
+    bar.PreserveAspect = false;
+    bar.SetFillAmount(0);
+    animations.Progressbar = bar;
+    Image& glow = AddImage(loading, "Glow", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, LoadingHeight}},
+                           WidgetSprites::Shadow, BarColor.WithAlpha(0.35f));
+    glow.PreserveAspect = false;
+    animations.ProgressbarGradient = glow.GetRectTransform();
+    AddLabel(loading, "Label", At({0, 34}, {600, 40}), Term("HintsAndPhrases/LoadingScreen/Title"),
+             {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
+
+    animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), -150);
 }
 
 AutoRoomPrepare& BuildAutoRoom(Parent parent, qv::MenuAnimator& animator) {
@@ -138,25 +160,7 @@ AutoRoomPrepare& BuildAutoRoom(Parent parent, qv::MenuAnimator& animator) {
     prepare.PlayersHint2 = AddTicker(hints, "Line2", 0);
     prepare.PlayersHint3 = AddTicker(hints, "Line3", -50);
 
-    GameObject& loading =
-        AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
-    animations.LoadingRect = loading.GetRectTransform();
-    AddPanel(loading, "Strip", Fill(), Theme::Sunken);
-    Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), {}, BarColor);
-    bar.Type = ImageType::Filled;
-    bar.Fill = FillMethod::Linear;
-    bar.Origin = FillOrigin::Left;
-    bar.PreserveAspect = false;
-    bar.SetFillAmount(0);
-    animations.Progressbar = bar;
-    Image& glow = AddImage(loading, "Glow", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, LoadingHeight}},
-                           WidgetSprites::Shadow, BarColor.WithAlpha(0.35f));
-    glow.PreserveAspect = false;
-    animations.ProgressbarGradient = glow.GetRectTransform();
-    AddLabel(loading, "Label", At({0, 34}, {600, 40}), Term("HintsAndPhrases/LoadingScreen/Title"),
-             {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
-
-    animations.FlyingText = LoadingScreenTemplate::AddFlyingText(screen.GetGameObject(), -150);
+    AddLoading(screen, animations);
     animator.PrepareGame = object.GetRectTransform();
     return prepare;
 }

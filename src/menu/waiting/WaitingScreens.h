@@ -15,6 +15,9 @@ namespace WaitingScreens {
 // One player slot, 260 wide.
 WaitingItem& AddSlot(platform::ui::Parent parent, std::string name, float x);
 
+// The loading strip, its bar and the flying phrase of a waiting screen's transition, at the bottom of `screen`.
+void AddLoading(platform::RectTransform& screen, PrepareGameAnimations& animations);
+
 // The rating game's waiting screen "Prepare Game", a canvas of its own under `parent`; it hides itself.
 AutoRoomPrepare& BuildAutoRoom(platform::ui::Parent parent, qv::MenuAnimator& animator);
 
