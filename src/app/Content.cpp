@@ -25,9 +25,12 @@
 #include "gameend/scorelist/ScoreListPanel.h"
 #include "menu/loading/LoadingScreenLogic.h"
 #include "menu/loading/LoadingScreenTemplate.h"
+#include "menu/notifications/NotificationsScene.h"
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Builders.h"
+#include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
@@ -58,10 +61,12 @@ void RegisterGamePlayChat() {
         platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
         chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
                                overlays ? overlays->GetComponent<HidePopups>() : nullptr);
+        NotificationsScene::InstallInTable();
     });
 }
 
-// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short.
+// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
+// free-chips button on the home screen, whose chips fly to the mini profile's balance.
 void RegisterMainMenuStore() {
     MainMenuScene::Register();
     platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), [] {
@@ -69,6 +74,12 @@ void RegisterMainMenuStore() {
         platform::GameObject* popups = platform::GameObject::FindInScene("Canvas/Popups");
         if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
             StoreBuilders::AddNoGemsPopup(*controller);
+        platform::GameObject* home = platform::GameObject::FindInScene("Canvas/Home");
+        platform::GameObject* balance = platform::GameObject::FindInScene("Canvas/User Profile/Strip/Chips");
+        platform::GameObject* canvas = platform::GameObject::FindInScene("Canvas");
+        if (home && balance && canvas)
+            RechargeBuilder::Add(*home, platform::ui::At(platform::Align::TopLeft, {40, -40}, {330, 110}),
+                                 *canvas->GetRectTransform(), *balance->GetComponent<platform::Text>());
     });
 }
 

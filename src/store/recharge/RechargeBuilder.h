@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/Builders.h"
+
+namespace qv {
+
+class RechargeButton;
+
+namespace RechargeBuilder {
+
+// The free-chips button at `place` in `parent`; its chips fly under `flightsRoot`, by the scene's particle spawner
+// (added when the scene has none), to `balance`, which counts up.
+RechargeButton& Add(platform::ui::Parent parent, const platform::ui::Place& place, platform::RectTransform& flightsRoot,
+                    platform::Text& balance);
+
+} // namespace RechargeBuilder
+} // namespace qv
