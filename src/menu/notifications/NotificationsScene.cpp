@@ -106,8 +106,7 @@ void InstallInMenu(Canvas& canvas, MenuAnimator& animator) {
     auto& links = readers.AddComponent<MainMenuProcessDeepLink>();
     links.MenuAnimator = animator;
     links.BlockUI = block;
-    if (animator.RoomView)
-        animator.RoomView->GetGameObject().AddComponent<WaitingRoomStandIn>();
+    readers.AddComponent<WaitingRoomStandIn>();
 }
 
 void InstallInTable() {
