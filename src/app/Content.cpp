@@ -7,6 +7,7 @@
 #include "app/RegisterManagers.h"
 #include "app/demo/ChatDemo.h"
 #include "app/demo/MenuDemo.h"
+#include "app/demo/NotificationsDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -29,7 +30,6 @@
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Builders.h"
 #include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
 #include "table/Quorvane.h"
@@ -44,25 +44,27 @@ namespace {
 
 // The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
 // table's stand-ins; gifts fly over the seats' canvas.
+void BuildGamePlay() {
+    Quorvane& table = GamePlayScene::Build(
+        [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
+        &PodiumScreens::BuildForTable);
+    platform::GameObject& packsObject = table.Packs->GetGameObject();
+    table.Packs->DestroyImmediate();
+    table.Packs = packsObject.AddComponent<DlcTablePacks>();
+    if (LoadingScreenLogic* loading = LoadingScreenTemplate::Instantiate()) {
+        if (table.LoadingScreen)
+            table.LoadingScreen->DestroyImmediate();
+        table.LoadingScreen = loading;
+    }
+    platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
+    platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
+    chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
+                           overlays ? overlays->GetComponent<HidePopups>() : nullptr);
+    NotificationsScene::InstallInTable();
+}
+
 void RegisterGamePlayChat() {
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
-        Quorvane& table = GamePlayScene::Build(
-            [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
-            &PodiumScreens::BuildForTable);
-        platform::GameObject& packsObject = table.Packs->GetGameObject();
-        table.Packs->DestroyImmediate();
-        table.Packs = packsObject.AddComponent<DlcTablePacks>();
-        if (LoadingScreenLogic* loading = LoadingScreenTemplate::Instantiate()) {
-            if (table.LoadingScreen)
-                table.LoadingScreen->DestroyImmediate();
-            table.LoadingScreen = loading;
-        }
-        platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
-        platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
-        chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
-                               overlays ? overlays->GetComponent<HidePopups>() : nullptr);
-        NotificationsScene::InstallInTable();
-    });
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), BuildGamePlay);
 }
 
 // The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
@@ -74,12 +76,7 @@ void RegisterMainMenuStore() {
         platform::GameObject* popups = platform::GameObject::FindInScene("Canvas/Popups");
         if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
             StoreBuilders::AddNoGemsPopup(*controller);
-        platform::GameObject* home = platform::GameObject::FindInScene("Canvas/Home");
-        platform::GameObject* balance = platform::GameObject::FindInScene("Canvas/User Profile/Strip/Chips");
-        platform::GameObject* canvas = platform::GameObject::FindInScene("Canvas");
-        if (home && balance && canvas)
-            RechargeBuilder::Add(*home, platform::ui::At(platform::Align::TopLeft, {40, -40}, {330, 110}),
-                                 *canvas->GetRectTransform(), *balance->GetComponent<platform::Text>());
+        RechargeBuilder::AddToMenu();
     });
 }
 
@@ -107,6 +104,7 @@ void RegisterContent() {
     SignInDemo::Register();
     MenuDemo::Register();
     StoreDemo::Register();
+    NotificationsDemo::Register(BuildGamePlay);
 }
 
 const char* FirstScene() {

@@ -29,9 +29,11 @@ protected:
     }
     ~NotificationsFixture() override { NotificationHooks::Reset(); }
 
-    // Signs the user in on the back end and opens the menu; fails the test when the lobby is not joined.
+    // Signs the user in on the back end (a new one unless the test made it) and opens the menu; fails the test when
+    // the lobby is not joined.
     void OpenMenu() {
-        user = server->Data().CreateUser("Ann");
+        if (user.Id.empty())
+            user = server->Data().CreateUser("Ann");
         StoreSession(user.Id, server->TokenFor(user.Id));
         Registry();
         RealtimeChannels::Create();

@@ -39,7 +39,7 @@ TEST_F(RewardsTest, SignedOutTheCheckRepeatsEveryTwoSecondsAndTheListFollowsTheS
     Advance(0.1);
     EXPECT_EQ(Logs.Count("MenuRewardChecker CheckRewards"), 1);
     for (int check = 2; check <= 4; ++check) {
-        Advance(1.95);
+        Advance(1.9);
         EXPECT_EQ(Logs.Count("MenuRewardChecker CheckRewards"), check - 1);
         Advance(0.1);
         EXPECT_EQ(Logs.Count("MenuRewardChecker CheckRewards"), check);

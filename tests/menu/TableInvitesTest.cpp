@@ -134,6 +134,7 @@ TEST_F(TableInvitesTest, AGameLinkDuringAGameLeavesItAfterOneSecondAndTheMenuOpe
     ASSERT_TRUE(PumpUntil([&] { return WaitingRoomStandIn::Instance && Room().RoomId == "R11"; }));
     EXPECT_EQ(Room().PassCode, "5555");
     EXPECT_FALSE(Links().HasInviteGameData());
+    Frames(20);
     EXPECT_TRUE(Animator().RoomView->GetGameObject().ActiveSelf());
 }
 

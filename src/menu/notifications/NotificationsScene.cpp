@@ -51,7 +51,7 @@ Item& AddToast(GameObject& holder, const std::string& name, const std::string& t
                           {.Size = 28, .Alignment = Align::Left, .Font = Theme::BoldFont, .Shrink = true});
     user.RichText = false;
     item.UsernameText = user;
-    AddLabel(card, "Message", At(Align::TopLeft, {124, -54}, {330, 34}), Term(term),
+    AddLabel(card, "Message", At(Align::TopLeft, {124, -46}, {330, 28}), Term(term),
              {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
     return item;
 }
@@ -59,9 +59,9 @@ Item& AddToast(GameObject& holder, const std::string& name, const std::string& t
 GameObject& AddInviteTemplate(GameObject& holder) {
     auto& item = AddToast<InviteToGameNotificationItem>(holder, "Invite To Free Game", "Notifications/Invite");
     GameObject& card = *item.GetGameObject().Find("Card");
-    AddButton(card, "Join", At(Align::BottomRight, {-150, 10}, {130, 44}), Term("Notifications/Join"))
+    AddButton(card, "Join", At(Align::BottomLeft, {124, 8}, {150, 40}), Term("Notifications/Join"))
         .Clicked.Wire(&item, &InviteToGameNotificationItem::OnClickAccept);
-    AddButton(card, "Decline", At(Align::BottomRight, {-12, 10}, {130, 44}), Term("Notifications/Decline"),
+    AddButton(card, "Decline", At(Align::BottomLeft, {286, 8}, {150, 40}), Term("Notifications/Decline"),
               Theme::Secondary)
         .Clicked.Wire(&item, &InviteToGameNotificationItem::OnClickDecline);
     return item.GetGameObject();

@@ -32,8 +32,8 @@ ObtainRewardPopup& AddObtainReward(PopupController& controller, MenuRewardChecke
     popup.OnShow.Wire(&reward, &ObtainRewardPopup::Show);
     reward.MenuRewardChecker = checker;
     reward.Title = AddLabel(face, "Title", At({0, 140}, {560, 60}), "", TitleStyle());
-    AddImage(face, "Chips Icon", At({-70, 30}, {84, 84}), WidgetSprites::Circle, Theme::Gold);
-    Text& amount = AddLabel(face, "Chips Amount", At({60, 30}, {200, 80}), "",
+    AddImage(face, "Chips Icon", At({-90, 30}, {84, 84}), WidgetSprites::Circle, Theme::Gold);
+    Text& amount = AddLabel(face, "Chips Amount", At({70, 30}, {200, 80}), "",
                             {.Size = 56, .Ink = Theme::Gold, .Alignment = Align::Left, .Font = Theme::BoldFont});
     reward.ChipsAmount = amount;
     reward.FlyCurrencySource = amount.GetRectTransform();

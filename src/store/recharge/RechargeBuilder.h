@@ -13,5 +13,8 @@ namespace RechargeBuilder {
 RechargeButton& Add(platform::ui::Parent parent, const platform::ui::Place& place, platform::RectTransform& flightsRoot,
                     platform::Text& balance);
 
+// On the home screen of the menu that is loading, flying to the mini profile's chips.
+RechargeButton* AddToMenu();
+
 } // namespace RechargeBuilder
 } // namespace qv
