@@ -82,11 +82,13 @@ TEST_F(RewardsTest, OnlyFacebookRewardsAreOfferedOneAtATimeAndTheClaimedChipsRea
     Advance(0.55);
     EXPECT_TRUE(RewardPopup().IsOpen());
     Advance(0.1);
-    Step(30);
+    Step(3);
     EXPECT_FALSE(RewardPopup().IsOpen()) << "closed 0.6 s after the answer";
-    Advance(1.6);
+    Advance(1.5);
+    EXPECT_TRUE(MiniWallet::Instance->Animator->GetBool(MiniWallet::IsOpen));
+    Advance(0.1);
     EXPECT_FALSE(MiniWallet::Instance->Animator->GetBool(MiniWallet::IsOpen)) << "the wallet closes after 2.25 s";
-    Advance(1.25);
+    Advance(1.2);
     EXPECT_FALSE(RewardPopup().IsOpen());
     Advance(0.2);
     EXPECT_TRUE(RewardPopup().IsOpen()) << "the next offered 3 s after the popup closed";

@@ -104,13 +104,21 @@ TEST_F(RechargeButtonTest, ARechargeFliesItsChipsAndCountsTheBalanceUp) {
         EXPECT_EQ(RechargeButton::CountFor(c.Diff), c.Passed) << c.Diff;
         EXPECT_EQ(RechargeButton::ParticlesFor(c.Passed), c.Flying) << c.Diff;
 
-        server->Answer("/api/users/recharge_chips", {.Body = Chips(5000 + c.Diff, c.Diff, 14400, 0, 1000)});
+        // The answer waits 0.2 s, so that the second press falls while it runs.
+        server->Answer("/api/users/recharge_chips",
+                       {.Body = Chips(5000 + c.Diff, c.Diff, 14400, 0, 1000), .Delay = 0.2});
         const int posts = static_cast<int>(RequestsTo("/api/users/recharge_chips").size());
         Press("Canvas/Home/Recharge Button");
+        ASSERT_TRUE(Button().Busy());
         Press("Canvas/Home/Recharge Button");
-        ASSERT_TRUE(PumpUntil([&] { return !Button().Busy(); })) << c.Diff;
+        ASSERT_TRUE(PumpUntil([&] {
+            if (Button().Busy())
+                Step(1, 0.02);
+            return !Button().Busy();
+        })) << c.Diff;
         EXPECT_EQ(RequestsTo("/api/users/recharge_chips").size(), static_cast<std::size_t>(posts + 1))
             << "a second press while it runs does nothing";
+        Step(2); // The flight leaves on the next frame.
         EXPECT_EQ(CurrencyParticleSpawner::Instance->ChipRechageParticle->Burst(), c.Flying) << c.Diff;
         const Text& balance = *Button().CurrencyCounter->CounterText;
         EXPECT_EQ(balance.GetText(), std::to_string(5000)) << c.Diff;
