@@ -184,5 +184,16 @@ TEST_F(NotificationsTest, ASendersNameIsShownAsTypedAndASecondPanelDestroysItsel
     EXPECT_EQ(NotificationsPanel::Instance.Get(), first);
 }
 
+TEST_F(NotificationsTest, AToastWhoseAnimationStopsIsDestroyedAndTheDebugInvitationShowsTheSample) {
+    OpenMenu();
+    NotificationsPanel::Instance->TestAddIviteToFreeGame();
+    NotificationsPanel::Instance->TestAddFriend();
+    Step();
+    EXPECT_THAT(ToastNames(), ElementsAre("Sendername")) << "the sample friend record shows nothing";
+    Toasts()[0]->NotificationAnimation->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Toasts().empty());
+}
+
 } // namespace
 } // namespace qv::test
