@@ -117,8 +117,9 @@ TEST_F(NotificationsTest, AnOpenedInvitationClosesThePopupsAndEntersTheRoomUnles
         EXPECT_EQ(Room().LeftSilently, c.Left) << c.Name;
         EXPECT_EQ(Animator().RoomView->GetGameObject().ActiveSelf(), c.Shown) << c.Name;
         EXPECT_TRUE(Toasts().empty()) << c.Name << ": an opened invitation acts, it is no toast";
-        if (c.Shown)
+        if (c.Shown) {
             EXPECT_EQ(Room().PassCode, "1234") << c.Name;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "server/ServerHarness.h"
+#include "server/GameClients.h"
 #include "server/SocialApi.h"
 
 #include <gmock/gmock.h>
@@ -8,7 +8,7 @@ namespace {
 
 using namespace platform;
 
-class SocialApiTest : public ServerHarness {
+class SocialApiTest : public GameClients {
 protected:
     SocialApiTest() { ChangeSettings({{"DebugLog", true}}); }
 
@@ -55,8 +55,9 @@ TEST_F(SocialApiTest, ARewardIsListedAndObtainedOnceForItsChips) {
         const auto [result, reward] =
             Ask<Reward>([&](HttpWrapper& http, auto done) { http.ObtainReward(c.Id, done); });
         EXPECT_EQ(result.Success, c.Taken) << c.Name;
-        if (c.Taken)
+        if (c.Taken) {
             EXPECT_TRUE(reward->Obtained) << c.Name;
+        }
         EXPECT_EQ(Chips(ann), c.Chips) << c.Name;
     }
     const auto [again, relisted] = Ask<RewardsListDTO>([](HttpWrapper& http, auto done) { http.RewardsList(done); });
@@ -95,6 +96,28 @@ TEST_F(SocialApiTest, AFriendLinkMakesOneFriendshipAndTheUsersOwnLinkIsRefused) 
         http.AcceptFriendInvite(link, [done](const HttpResponseResult& answer, bool) { done(answer); });
     });
     EXPECT_FALSE(own.Success) << "the user's own link";
+}
+
+TEST_F(SocialApiTest, EveryLobbyNotificationCarriesARefOfItsOwn) {
+    Player& ann = SignUp("ann");
+    Connect(ann);
+    ASSERT_EQ(Request(ann, "lobby", "phx_join", Json::object()).value("status", ""), "ok");
+    server->PushNotification(ann.Session.UserId, "valuable_gift", {{"sender_username", "Bob"}});
+    server->PushNotification(ann.Session.UserId, "valuable_gift", {{"sender_username", "Bob"}, {"ref", 77}});
+    server->PushNotification(ann.Session.UserId, "friend_invite_reward", Json::object());
+    std::vector<Json> data;
+    ASSERT_TRUE(PumpUntil([&] {
+        data.clear();
+        for (const Json& frame : ann.Frames)
+            if (frame.value("event", "").starts_with("notification:"))
+                data.push_back(frame["payload"]["notification_data"]);
+        return data.size() == 3;
+    }));
+    EXPECT_EQ(data[0]["type"], "valuable_gift");
+    EXPECT_EQ(data[1]["ref"], 77) << "a ref given is kept";
+    EXPECT_EQ(data[2]["type"], "friend_invite_reward");
+    EXPECT_GT(data[0]["ref"].get<int>(), 0);
+    EXPECT_NE(data[0]["ref"], data[2]["ref"]);
 }
 
 } // namespace

@@ -56,8 +56,9 @@ TEST_F(RechargeButtonTest, TheStateShowsTheChipsToCollectTheCountdownOrTheTitle)
         Button().TryShowChips(CurrencyDTO(c.Chips));
         Frames(2);
         EXPECT_EQ(Shown(), c.Shown) << c.Name;
-        if (c.Label)
+        if (c.Label) {
             EXPECT_EQ(Label(), c.Label) << c.Name;
+        }
         EXPECT_EQ(Countdown(), c.Countdown) << c.Name;
         EXPECT_EQ(Title(), c.Title) << c.Name;
         EXPECT_EQ(Find("Canvas/Home/Recharge Button/Title").ActiveSelf(), c.Title) << c.Name;
