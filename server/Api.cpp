@@ -2,8 +2,8 @@
 
 #include "server/Bank.h"
 #include "server/DemoApi.h"
-#include "server/SocialApi.h"
 #include "server/Games.h"
+#include "server/SocialApi.h"
 #include "server/StoreApi.h"
 
 #include "core/settings/GameSettings.h"

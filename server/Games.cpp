@@ -93,14 +93,14 @@ std::optional<std::string> Games::Invite(const std::string& inviterId, const std
     if (friends.is_object() && friends.value("allow_game_invites", true) == false)
         return std::nullopt; // The invitee takes no invitations; the inviter is not told.
     NotifyUser(inviteeId, "notification:invite_to_free_game",
-                Json{{"notification_data",
-                      {{"type", "invite_to_free_game"},
-                       {"room_id", roomId},
-                       {"pass_code", passcode},
-                       {"sender_id", inviterId},
-                       {"sender_username", inviter.value("username", "")},
-                       {"sender_avatar", inviter.value("avatar", "")},
-                       {"sender_league", inviter.value("league", 0)}}}});
+               Json{{"notification_data",
+                     {{"type", "invite_to_free_game"},
+                      {"room_id", roomId},
+                      {"pass_code", passcode},
+                      {"sender_id", inviterId},
+                      {"sender_username", inviter.value("username", "")},
+                      {"sender_avatar", inviter.value("avatar", "")},
+                      {"sender_league", inviter.value("league", 0)}}}});
     return std::nullopt;
 }
 

@@ -52,7 +52,8 @@ std::string SocialApi::InviteLinkOf(const std::string& userId) {
 
 HttpAnswer SocialApi::Obtain(const User& user, const std::string& rewardId) {
     Json list = Rewards(user.Id);
-    const auto found = std::ranges::find_if(list, [&](const Json& reward) { return reward.value("id", "") == rewardId; });
+    const auto found =
+        std::ranges::find_if(list, [&](const Json& reward) { return reward.value("id", "") == rewardId; });
     if (found == list.end())
         return Refused("no such reward");
     if (found->value("obtained", false))

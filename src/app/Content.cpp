@@ -45,9 +45,9 @@ namespace {
 // The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
 // table's stand-ins; gifts fly over the seats' canvas.
 void BuildGamePlay() {
-    Quorvane& table = GamePlayScene::Build(
-        [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
-        &PodiumScreens::BuildForTable);
+    Quorvane& table =
+        GamePlayScene::Build([](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
+                             &PodiumScreens::BuildForTable);
     platform::GameObject& packsObject = table.Packs->GetGameObject();
     table.Packs->DestroyImmediate();
     table.Packs = packsObject.AddComponent<DlcTablePacks>();

@@ -106,8 +106,8 @@ TEST_F(MenuLinksTest, AnInvitationFlaggedAsFaultyIsDroppedWithoutAWord) {
     OpenMenu();
     Links().onDeepLinkActivated(Registry().Settings()->InviteBaseAddress + std::string(InviteGameData::LinkPath) +
                                 "bm90IGpzb24=");
-    Links().onDeepLinkActivated(Registry().Settings()->InviteBaseAddress +
-                                std::string(InviteFriendsData::LinkPath) + "bm90IGpzb24=");
+    Links().onDeepLinkActivated(Registry().Settings()->InviteBaseAddress + std::string(InviteFriendsData::LinkPath) +
+                                "bm90IGpzb24=");
     Advance(1.05);
     Step(5);
     EXPECT_EQ(Room().RoomId, "");

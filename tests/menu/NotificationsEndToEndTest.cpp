@@ -48,9 +48,8 @@ TEST_F(NotificationsEndToEndTest, AFriendsInvitationComesOverTheLobbyAsAToastWho
     const server::User host = server->Data().CreateUser("Nora");
     const std::string room = RoomOf(host, "8642");
     ASSERT_FALSE(room.empty());
-    const HttpResponseResult invited = Send([&](HttpWrapper& http, auto done) {
-        http.CustomRoomInvite(user.Id, room, "8642", done);
-    });
+    const HttpResponseResult invited =
+        Send([&](HttpWrapper& http, auto done) { http.CustomRoomInvite(user.Id, room, "8642", done); });
     Act(user);
     ASSERT_TRUE(invited.Success);
 

@@ -15,9 +15,7 @@ using testing::ElementsAre;
 
 class NotificationsTest : public NotificationsFixture {
 protected:
-    float Height(NotificationItem& toast) {
-        return toast.GetGameObject().GetComponent<LayoutElement>()->MinSize.y;
-    }
+    float Height(NotificationItem& toast) { return toast.GetGameObject().GetComponent<LayoutElement>()->MinSize.y; }
 
     // Loads another scene, so that nothing reads the queue, and then the menu again.
     void ReopenMenuWith(const std::vector<NotificationData>& queued) {
@@ -31,8 +29,8 @@ protected:
 
 TEST_F(NotificationsTest, AMenuStartWithTheSocketOpenShowsTheQueuedGiftsNewestOnTopEachForSixSeconds) {
     OpenMenu();
-    ReopenMenuWith({Record("valuable_gift", 1, "Ann"), Record("valuable_gift", 2, "Bob"),
-                    Record("valuable_gift", 3, "Cid")});
+    ReopenMenuWith(
+        {Record("valuable_gift", 1, "Ann"), Record("valuable_gift", 2, "Bob"), Record("valuable_gift", 3, "Cid")});
     EXPECT_THAT(ToastNames(), ElementsAre("Cid", "Bob", "Ann"));
     EXPECT_FALSE(Push().CheckNotification("valuable_gift")) << "the menu takes them out of the queue";
     for (NotificationItem* toast : Toasts())

@@ -21,10 +21,7 @@ protected:
     ObtainRewardPopup& Reward() { return *RewardPopup().GetGameObject().GetComponent<ObtainRewardPopup>(); }
     std::string Amount() { return Reward().ChipsAmount->GetText(); }
     int Lists() const { return static_cast<int>(RequestsTo("/api/reward/list").size()); }
-    int Balance() {
-        return std::stoi(server->Data().UserValue(user.Id, "chips").value_or("1000"));
-    }
-
+    int Balance() { return std::stoi(server->Data().UserValue(user.Id, "chips").value_or("1000")); }
 };
 
 TEST_F(RewardsTest, SignedOutTheCheckRepeatsEveryTwoSecondsAndTheListFollowsTheSignIn) {

@@ -1,5 +1,5 @@
-#include "server/GameClients.h"
 #include "server/SocialApi.h"
+#include "server/GameClients.h"
 
 #include <gmock/gmock.h>
 
@@ -52,8 +52,7 @@ TEST_F(SocialApiTest, ARewardIsListedAndObtainedOnceForItsChips) {
         {"an unknown one", "nope", false, 1500},
     };
     for (const Claim& c : claims) {
-        const auto [result, reward] =
-            Ask<Reward>([&](HttpWrapper& http, auto done) { http.ObtainReward(c.Id, done); });
+        const auto [result, reward] = Ask<Reward>([&](HttpWrapper& http, auto done) { http.ObtainReward(c.Id, done); });
         EXPECT_EQ(result.Success, c.Taken) << c.Name;
         if (c.Taken) {
             EXPECT_TRUE(reward->Obtained) << c.Name;

@@ -1,8 +1,8 @@
-#include "menu/NotificationsFixture.h"
+#include "store/recharge/RechargeButton.h"
 #include "core/text/widgets/TimerTranslated.h"
+#include "menu/NotificationsFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/UiParticleEmitter.h"
-#include "store/recharge/RechargeButton.h"
 #include "store/show/CurrencyCounter.h"
 #include "store/show/CurrencyParticleSpawner.h"
 

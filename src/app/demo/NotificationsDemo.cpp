@@ -95,8 +95,7 @@ void NotificationsDemo::Register(std::function<void()> buildTable) {
         if (MiniWallet::Instance)
             MiniWallet::Instance->Show(nullptr, 500);
     });
-    Menu("recharge title demo",
-         [] { ShowChips(R"({"amount":950,"diff":0,"seconds":10,"refill":100,"max":1000})"); });
+    Menu("recharge title demo", [] { ShowChips(R"({"amount":950,"diff":0,"seconds":10,"refill":100,"max":1000})"); });
     Menu("recharge countdown demo",
          [] { ShowChips(R"({"amount":400,"diff":0,"seconds":3725,"refill":100,"max":1000})"); });
     Service<SceneManager>().Register("toast invite table demo", [buildTable] {
@@ -110,7 +109,7 @@ void NotificationsDemo::Register(std::function<void()> buildTable) {
         action.Action = [] {
             if (NotificationsPanel::Instance)
                 NotificationsPanel::Instance->AddInviteToFreeGameItem(Sender("invite_to_free_game", 4, "Kirill"),
-                                                                     nullptr, nullptr);
+                                                                      nullptr, nullptr);
         };
     });
 }

@@ -106,17 +106,17 @@ void MainMenuProcessDeepLink::ProcessFriendInvite(const std::optional<InviteFrie
     if (!invite || invite->Error)
         return;
     LogFriendInvite("MainMenuProcessDeepLink");
-    Managers::Instance()->Http()->AcceptFriendInvite(invite->LinkId, [self = Ref<MainMenuProcessDeepLink>(this)](
-                                                                         const HttpResponseResult&, bool success) {
-        QDebug::Log(std::string("MainMenuProcessDeepLink ProcessFriendInvite success: ") +
-                    (success ? "True" : "False"));
-        if (!self)
-            return;
-        if (PopupController::Instance)
-            PopupController::Instance->HideImmediatelyAllPopups();
-        if (NotificationHooks::Current().OpenFriends)
-            NotificationHooks::Current().OpenFriends(0);
-    });
+    Managers::Instance()->Http()->AcceptFriendInvite(
+        invite->LinkId, [self = Ref<MainMenuProcessDeepLink>(this)](const HttpResponseResult&, bool success) {
+            QDebug::Log(std::string("MainMenuProcessDeepLink ProcessFriendInvite success: ") +
+                        (success ? "True" : "False"));
+            if (!self)
+                return;
+            if (PopupController::Instance)
+                PopupController::Instance->HideImmediatelyAllPopups();
+            if (NotificationHooks::Current().OpenFriends)
+                NotificationHooks::Current().OpenFriends(0);
+        });
 }
 
 void GamePlayProcessDeepLink::DeclareMethods(MethodTable& methods) const {

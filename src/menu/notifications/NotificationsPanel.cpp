@@ -88,7 +88,8 @@ NotificationData Sample(std::string type) {
 } // namespace
 
 void NotificationsPanel::TestAddIviteToFreeGame() {
-    AddInviteToFreeGameItem(Sample("invite"), [](const NotificationData&) {}, nullptr);
+    AddInviteToFreeGameItem(
+        Sample("invite"), [](const NotificationData&) {}, nullptr);
 }
 
 void NotificationsPanel::TestAddFriend() {

@@ -41,8 +41,8 @@ Item& AddToast(GameObject& holder, const std::string& name, const std::string& t
 
     Image& card = AddPanel(root, "Card", {Align::Top, Align::Top, Align::Top, {0, 0}, {Width, Height - 8}},
                            Theme::Panel.WithAlpha(0.97f));
-    Image& avatar = AddImage(card, "Avatar", At(Align::Left, {16, 0}, {92, 92}), WidgetSprites::Circle,
-                             Theme::Secondary);
+    Image& avatar =
+        AddImage(card, "Avatar", At(Align::Left, {16, 0}, {92, 92}), WidgetSprites::Circle, Theme::Secondary);
     auto& normalizer = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
     normalizer.Image = &avatar;
     normalizer.BoundingBox = avatar.GetRectTransform();
@@ -78,8 +78,8 @@ GameObject& AddOneButtonTemplate(GameObject& holder, const std::string& name, co
 
 NotificationsPanel& AddNotificationsPanel(Parent parent) {
     auto& panel = Add<NotificationsPanel>(parent, "Notifications Panel", Fill());
-    auto& column = AddColumn(panel, "Root", {Align::TopRight, Align::TopRight, Align::TopRight, {-24, -24},
-                                             {Width, 4 * Height}}, 4);
+    auto& column = AddColumn(panel, "Root",
+                             {Align::TopRight, Align::TopRight, Align::TopRight, {-24, -24}, {Width, 4 * Height}}, 4);
     column.ControlHeight = true;
     column.ChildAlignment = Align::TopRight;
     panel.Root = column.GetRectTransform();

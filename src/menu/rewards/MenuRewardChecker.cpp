@@ -53,7 +53,7 @@ void MenuRewardChecker::CheckRewards() {
     }
     Managers::Instance()->Http()->RewardsList(
         [self = Ref<MenuRewardChecker>(this)](const HttpResponseResult& result,
-                                               const std::optional<RewardsListDTO>& list) {
+                                              const std::optional<RewardsListDTO>& list) {
             QDebug::Log(std::string("MenuRewardChecker Success: ") + (result.Success ? "True" : "False"));
             if (!self || !result.Success || !list)
                 return;

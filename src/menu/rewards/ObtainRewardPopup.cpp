@@ -50,8 +50,8 @@ void ObtainRewardPopup::Obtain() {
     _busy = true;
     const Reward reward = _args->Reward;
     Managers::Instance()->Http()->ObtainReward(
-        reward.Id, [self = Ref<ObtainRewardPopup>(this), reward](const HttpResponseResult& result,
-                                                                 const std::optional<Reward>&) {
+        reward.Id,
+        [self = Ref<ObtainRewardPopup>(this), reward](const HttpResponseResult& result, const std::optional<Reward>&) {
             if (!self)
                 return;
             self->_busy = false;

@@ -6,9 +6,9 @@
 #include "menu/rewards/MenuRewardChecker.h"
 #include "menu/rewards/MiniWallet.h"
 #include "menu/rewards/ObtainRewardPopup.h"
-#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatedProperties.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 
 namespace qv::RewardsScene {
@@ -51,8 +51,7 @@ void AddRewardInfo(PopupController& controller) {
 
 // A strip at the top that slides down while "Is Open" is set.
 void AddMiniWallet(Canvas& canvas) {
-    auto& wallet = Add<MiniWallet>(canvas, "Mini Wallet",
-                                   At(Align::Top, {0, WalletHeight}, {360, WalletHeight}));
+    auto& wallet = Add<MiniWallet>(canvas, "Mini Wallet", At(Align::Top, {0, WalletHeight}, {360, WalletHeight}));
     Image& strip = AddPanel(wallet, "Strip", Fill(), Theme::Panel.WithAlpha(0.97f));
     AddImage(strip, "Chips Icon", At(Align::Left, {20, 0}, {56, 56}), WidgetSprites::Circle, Theme::Gold);
     wallet.ChipsValue = AddLabel(strip, "Chips", At(Align::Left, {96, 0}, {240, 60}), "0",

@@ -60,7 +60,8 @@ RechargeButton& Add(Parent parent, const Place& place, RectTransform& flightsRoo
     button.RefillLabel = AddLabel(container, "Refill", At(Align::TopLeft, {0, -4}, {200, 46}), "",
                                   {.Size = 36, .Ink = Theme::Gold, .Alignment = Align::Left, .Font = Theme::BoldFont});
     auto& timer = Add<TimerTranslated>(container, "Timer", At(Align::BottomLeft, {0, 4}, {200, 36}));
-    timer.lblTimer = AddLabel(timer, "Label", Fill(), "", {.Size = 24, .Ink = Theme::MutedText, .Alignment = Align::Left});
+    timer.lblTimer =
+        AddLabel(timer, "Label", Fill(), "", {.Size = 24, .Ink = Theme::MutedText, .Alignment = Align::Left});
     // Hours, minutes and seconds, each with its translated unit.
     timer.TextFromat = "{0}{1}{2}{3}{4}{5}";
     timer.UseMiliseconds = false;
@@ -90,8 +91,7 @@ RechargeButton* AddToMenu() {
         return nullptr;
     // Beside the mini profile's strip, clear of the toasts on the right.
     return &Add(*home, At(Align::TopLeft, {MainMenuScene::MiniProfileWidth + 20, -20}, {300, 100}),
-                *canvas->GetRectTransform(),
-                *balance->GetComponent<Text>());
+                *canvas->GetRectTransform(), *balance->GetComponent<Text>());
 }
 
 } // namespace qv::RechargeBuilder
