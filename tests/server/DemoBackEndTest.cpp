@@ -147,7 +147,7 @@ TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
     EXPECT_TRUE(own.second->IsVirtualGiftsAllowed());
 }
 
-TEST_F(DemoBackEndTest, TheSocialCallsAreNotServedHere) {
+TEST_F(DemoBackEndTest, TheFriendsListIsNotServedHereAndAnUnknownRewardIsRefused) {
     SignIn();
     const auto friends = Ask<FriendsListDTO>([](HttpWrapper& h, auto done) { h.FriendsList(done); });
     EXPECT_FALSE(friends.second);
@@ -155,7 +155,8 @@ TEST_F(DemoBackEndTest, TheSocialCallsAreNotServedHere) {
     EXPECT_EQ(friends.first.Error.Error, "not_found");
     std::optional<HttpResponseResult> obtained;
     Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
-    EXPECT_EQ(Await(obtained).StatusCode, 404);
+    EXPECT_EQ(Await(obtained).StatusCode, 422);
+    EXPECT_EQ(obtained->Error.Error, "invalid_params");
 }
 
 TEST_F(DemoBackEndTest, SignedCallsNeedAValidToken) {
