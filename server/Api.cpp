@@ -3,6 +3,7 @@
 #include "server/Bank.h"
 #include "server/DemoApi.h"
 #include "server/Games.h"
+#include "server/SocialApi.h"
 #include "server/StoreApi.h"
 
 #include "core/settings/GameSettings.h"
@@ -192,7 +193,8 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
     : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
-      _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)) {}
+      _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)),
+      _social(std::make_unique<SocialApi>(_store)) {}
 
 Api::~Api() = default;
 
@@ -277,6 +279,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         const auto user = UserOf(Bearer(call));
         const Values query = QueryValues(call.Query);
         if (auto answer = _storeCalls->Handle(call, user, query))
+            return *answer;
+        if (auto answer = _social->Handle(call, user, query, _games))
             return *answer;
         if (auto answer = _demo->Handle(call, user, query))
             return *answer;
@@ -425,6 +429,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     }
     const auto user = UserOf(Bearer(call));
     if (auto answer = _storeCalls->Handle(call, user, values))
+        return *answer;
+    if (auto answer = _social->Handle(call, user, values, _games))
         return *answer;
     if (auto answer = _demo->Handle(call, user, values))
         return *answer;

@@ -45,6 +45,7 @@ struct ApiSettings {
 
 class DemoApi;
 class StoreApi;
+class SocialApi;
 
 // The back end's HTTP API over the store.
 class Api {
@@ -58,6 +59,7 @@ public:
     void SetGames(Games& games) { _games = &games; }
     // Profiles, ratings and balances.
     DemoApi& Demo() { return *_demo; }
+    SocialApi& Social() { return *_social; }
 
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
@@ -83,6 +85,7 @@ private:
     std::function<std::int64_t()> _now;
     std::unique_ptr<DemoApi> _demo;        // Profiles, tops, balances, settings and packs.
     std::unique_ptr<StoreApi> _storeCalls; // The catalogue, owned skins and purchases.
+    std::unique_ptr<SocialApi> _social;    // Rewards and friend invitation links.
     Games* _games = nullptr;
 };
 

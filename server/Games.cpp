@@ -92,17 +92,24 @@ std::optional<std::string> Games::Invite(const std::string& inviterId, const std
     const Json friends = invitee.value("friends_setting", Json::object());
     if (friends.is_object() && friends.value("allow_game_invites", true) == false)
         return std::nullopt; // The invitee takes no invitations; the inviter is not told.
-    if (_notify)
-        _notify(inviteeId, "notification:invite_to_free_game",
-                Json{{"notification_data",
-                      {{"type", "invite_to_free_game"},
-                       {"room_id", roomId},
-                       {"pass_code", passcode},
-                       {"sender_id", inviterId},
-                       {"sender_username", inviter.value("username", "")},
-                       {"sender_avatar", inviter.value("avatar", "")},
-                       {"sender_league", inviter.value("league", 0)}}}});
+    NotifyUser(inviteeId, "notification:invite_to_free_game",
+               Json{{"notification_data",
+                     {{"type", "invite_to_free_game"},
+                      {"room_id", roomId},
+                      {"pass_code", passcode},
+                      {"sender_id", inviterId},
+                      {"sender_username", inviter.value("username", "")},
+                      {"sender_avatar", inviter.value("avatar", "")},
+                      {"sender_league", inviter.value("league", 0)}}}});
     return std::nullopt;
+}
+
+void Games::NotifyUser(const std::string& userId, const std::string& event, Json payload) {
+    if (payload.contains("notification_data") && payload["notification_data"].is_object() &&
+        !payload["notification_data"].contains("ref"))
+        payload["notification_data"]["ref"] = ++_notificationRef;
+    if (_notify)
+        _notify(userId, event, payload);
 }
 
 std::string Games::RunningGameOf(const std::string& userId) const {

@@ -39,6 +39,8 @@ public:
     // Without one, no chips are bet and no ratings change.
     void SetBank(Bank* bank);
     void SetNotify(Notify notify) { _notify = std::move(notify); }
+    // A frame on the user's "lobby"; a notification's "notification_data" gets the next "ref" unless it has one.
+    void NotifyUser(const std::string& userId, const std::string& event, platform::Json payload);
 
     static bool IsGameTopic(std::string_view topic) {
         return topic.starts_with(RoomPrefix) || topic.starts_with(GamePrefix) || topic.starts_with(FreeRooms::Prefix);
@@ -115,6 +117,7 @@ private:
     std::map<std::string, Stakes> _stakes;
     Bank* _bank = nullptr;
     Notify _notify;
+    int _notificationRef = 0; // Each notification's "ref", which the client takes once.
     FreeRooms _free;
 };
 

@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/SocialApi.h"
 
 #include "server/Api.h"
 #include "server/Bank.h"
@@ -700,6 +701,15 @@ void Server::Impl::Notify(const std::string& userId, const std::string& event, c
 
 void Server::NotifyUser(const std::string& userId, const std::string& event, const Json& payload) {
     _impl->Notify(userId, event, payload);
+}
+
+void Server::PushNotification(const std::string& userId, const std::string& type, Json fields) {
+    fields["type"] = type;
+    _impl->Play->NotifyUser(userId, "notification:" + type, Json{{"notification_data", std::move(fields)}});
+}
+
+SocialApi& Server::Social() {
+    return _impl->Calls->Social();
 }
 
 void Server::FailTopic(const std::string& topic, std::optional<int> port) {

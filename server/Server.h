@@ -111,6 +111,11 @@ public:
 
     // A frame on "lobby" to each socket of the user that has joined it. Every mode.
     void NotifyUser(const std::string& userId, const std::string& event, const platform::Json& payload);
+    // "notification:" + `type` on the user's lobby, whose "notification_data" is `fields` with the type and the next
+    // "ref".
+    void PushNotification(const std::string& userId, const std::string& type, platform::Json fields);
+    // Rewards and friend invitation links of the store's users.
+    class SocialApi& Social();
 
     struct Impl;
 

@@ -7,6 +7,7 @@
 #include "app/RegisterManagers.h"
 #include "app/demo/ChatDemo.h"
 #include "app/demo/MenuDemo.h"
+#include "app/demo/NotificationsDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -26,10 +27,12 @@
 #include "gameend/scorelist/ScoreListPanel.h"
 #include "menu/loading/LoadingScreenLogic.h"
 #include "menu/loading/LoadingScreenTemplate.h"
+#include "menu/notifications/NotificationsScene.h"
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "social/scene/ProfileBuilders.h"
+#include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
@@ -43,31 +46,35 @@ namespace {
 
 // The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
 // table's stand-ins; gifts fly over the seats' canvas.
-void RegisterGamePlayChat() {
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), [] {
-        Quorvane& table = GamePlayScene::Build(
-            [](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
-            &PodiumScreens::BuildForTable);
-        platform::GameObject& packsObject = table.Packs->GetGameObject();
-        table.Packs->DestroyImmediate();
-        table.Packs = packsObject.AddComponent<DlcTablePacks>();
-        if (LoadingScreenLogic* loading = LoadingScreenTemplate::Instantiate()) {
-            if (table.LoadingScreen)
-                table.LoadingScreen->DestroyImmediate();
-            table.LoadingScreen = loading;
-        }
-        platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
-        platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
-        chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
-                               overlays ? overlays->GetComponent<HidePopups>() : nullptr);
-        if (PopupController* popups = PopupController::Instance.Get()) {
-            ProfileBuilders::AddProfilePopup(*popups, true);
-            ProfileBuilders::AddGiftPopup(*popups);
-        }
-    });
+void BuildGamePlay() {
+    Quorvane& table =
+        GamePlayScene::Build([](platform::Canvas& canvas) -> TableScoreList* { return &ScoreListPanel::Build(canvas); },
+                             &PodiumScreens::BuildForTable);
+    platform::GameObject& packsObject = table.Packs->GetGameObject();
+    table.Packs->DestroyImmediate();
+    table.Packs = packsObject.AddComponent<DlcTablePacks>();
+    if (LoadingScreenLogic* loading = LoadingScreenTemplate::Instantiate()) {
+        if (table.LoadingScreen)
+            table.LoadingScreen->DestroyImmediate();
+        table.LoadingScreen = loading;
+    }
+    platform::GameObject& seats = *platform::GameObject::FindInScene("Table Canvas");
+    platform::GameObject* overlays = table.GetGameObject().Find("HidePopups");
+    chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
+                           overlays ? overlays->GetComponent<HidePopups>() : nullptr);
+    NotificationsScene::InstallInTable();
+    if (PopupController* popups = PopupController::Instance.Get()) {
+        ProfileBuilders::AddProfilePopup(*popups, true);
+        ProfileBuilders::AddGiftPopup(*popups);
+    }
 }
 
-// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short.
+void RegisterGamePlayChat() {
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), BuildGamePlay);
+}
+
+// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
+// free-chips button on the home screen, whose chips fly to the mini profile's balance.
 void RegisterMainMenuStore() {
     MainMenuScene::Register();
     platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), [] {
@@ -76,6 +83,7 @@ void RegisterMainMenuStore() {
         if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
             StoreBuilders::AddNoGemsPopup(*controller);
         ProfileBuilders::InstallInMenu();
+        RechargeBuilder::AddToMenu();
     });
 }
 
@@ -104,6 +112,7 @@ void RegisterContent() {
     MenuDemo::Register();
     StoreDemo::Register();
     ProfilesDemo::Register();
+    NotificationsDemo::Register(BuildGamePlay);
 }
 
 const char* FirstScene() {

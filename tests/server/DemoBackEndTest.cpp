@@ -147,7 +147,7 @@ TEST_F(DemoBackEndTest, ProfileChangesAreKeptOrRefusedWithTheirCodes) {
     EXPECT_TRUE(own.second->IsVirtualGiftsAllowed());
 }
 
-TEST_F(DemoBackEndTest, TheFriendsListIsServedAndTheRewardCallsAreNot) {
+TEST_F(DemoBackEndTest, TheFriendsListIsServedAndAnUnknownRewardIsRefused) {
     SignIn();
     const auto friends = Ask<FriendsListDTO>([](HttpWrapper& h, auto done) { h.FriendsList(done); });
     ASSERT_TRUE(friends.second);
@@ -156,7 +156,8 @@ TEST_F(DemoBackEndTest, TheFriendsListIsServedAndTheRewardCallsAreNot) {
     EXPECT_EQ(friends.second->FriendsAmountMax, 100);
     std::optional<HttpResponseResult> obtained;
     Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
-    EXPECT_EQ(Await(obtained).StatusCode, 404);
+    EXPECT_EQ(Await(obtained).StatusCode, 422);
+    EXPECT_EQ(obtained->Error.Error, "invalid_params");
 }
 
 TEST_F(DemoBackEndTest, SignedCallsNeedAValidToken) {

@@ -114,6 +114,12 @@ const std::vector<Shot> kExtraShots = {
     {"delete-profile", "delete profile demo", 30},
     {"profile-deleted", "profile deleted demo", 30},
     {"ad-overlay", "ad overlay demo", 40},
+    {"toasts", "toasts demo", 40},
+    {"toast-invite-table", "toast invite table demo", 720},
+    {"obtain-reward", "obtain reward demo", 40},
+    {"mini-wallet", "mini wallet demo", 40},
+    {"recharge-title", "recharge title demo", 40},
+    {"recharge-countdown", "recharge countdown demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

@@ -134,6 +134,15 @@ std::optional<NotificationData> PushManager::GetNotification(const std::string& 
     return data;
 }
 
+bool PushManager::MarkOpened(const NotificationData& data) {
+    const auto found = std::ranges::find_if(
+        _queue, [&](const NotificationData& queued) { return queued.Type == data.Type && queued.Ref == data.Ref; });
+    if (found == _queue.end())
+        return false;
+    found->NotificationOpened = true;
+    return true;
+}
+
 void PushManager::OnTokenReceived(const std::string& token) {
     Log::Info("PushManager Received Registration Token");
     _registrationToken = token;

@@ -28,6 +28,8 @@ public:
     // The oldest notification of `type`; `GetNotification` also takes it out of the queue.
     std::optional<NotificationData> CheckNotification(const std::string& type) const;
     std::optional<NotificationData> GetNotification(const std::string& type);
+    // Marks the queued notification of that type and `Ref` as opened; false when it is no longer queued.
+    bool MarkOpened(const NotificationData& data);
 
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const platform::PushMessage& message);

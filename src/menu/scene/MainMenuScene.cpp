@@ -14,6 +14,8 @@
 #include "menu/loading/MenuSceneLoaded.h"
 #include "menu/navigation/MenuAnimator.h"
 #include "menu/navigation/ProfileMover.h"
+#include "menu/notifications/NotificationsScene.h"
+#include "menu/rewards/RewardsScene.h"
 #include "menu/rooms/RoomScreens.h"
 #include "menu/scene/MenuPopups.h"
 #include "menu/selectgame/RatingGameStart.h"
@@ -382,6 +384,8 @@ void BuildScene() {
 
     PopupController& popups = MenuPopups::Build(canvas);
     RoomScreens::BuildPopups(popups);
+    NotificationsScene::InstallInMenu(canvas, animator);
+    RewardsScene::Install(canvas, popups);
     accounts::InstallMenuSignIn(canvas, popups, block, linkButtons);
     auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);

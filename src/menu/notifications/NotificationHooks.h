@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace qv {
+
+// What the notifications and invitation links ask of screens that other parts build: the free room's waiting room
+// and the friends popup. Each slot has a default that logs and keeps the least state (`WaitingRoomStandIn`); the
+// screens fill the slots when they exist.
+struct NotificationHooks {
+    // The waiting room's room id; empty when it shows none.
+    std::function<std::string()> WaitingRoomId;
+    // Leaves the shown room without a word; as its owner, closes it.
+    std::function<void()> LeaveRoomSilent;
+    std::function<void(const std::string& roomName, const std::string& passCode, int chipsBet,
+                       const std::string& roomId)>
+        SetRoomId;
+    // Opens the friends popup on a tab (0 the list, 1 the invitations).
+    std::function<void(int tab)> OpenFriends;
+
+    static NotificationHooks& Current();
+    // Back to the logging defaults.
+    static void Reset();
+};
+
+} // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/Builders.h"
+
+namespace qv {
+
+class MenuAnimator;
+class NotificationsPanel;
+
+namespace NotificationsScene {
+
+// The column of toasts at the top right of `parent`, with its four templates.
+NotificationsPanel& AddNotificationsPanel(platform::ui::Parent parent);
+
+// The menu's panel, its two readers of notifications and links, their input blocker, and the waiting room's
+// stand-in on the free room's waiting screen.
+void InstallInMenu(platform::Canvas& canvas, MenuAnimator& animator);
+
+// The table's panel and its two readers.
+void InstallInTable();
+
+} // namespace NotificationsScene
+} // namespace qv
