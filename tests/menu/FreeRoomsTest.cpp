@@ -54,7 +54,7 @@ protected:
 
     void SetChips(int chips) {
         Preferences().SetUserRating(
-            UserRating(R"({"id":")" + uid + R"(","username":"Ann","chips":)" + std::to_string(chips) + "}"));
+            UserRating(R"({"id":")" + uid + R"(","username":"ann","chips":)" + std::to_string(chips) + "}"));
     }
 
     void SignIn() {
@@ -205,14 +205,14 @@ TEST_F(FreeRoomsTest, TheFindAndCreateButtonsCheckTheSessionAndTheConnectionFirs
 
 TEST_F(FreeRoomsTest, CreateSendsTheNameCutAtTwelveCodePointsOrTheOwnNameAndThePasscodeAsTyped) {
     OpenCreate();
-    EXPECT_EQ(Prepare().RoomName->GetText(), "Ann") << "the own name is put in each time";
+    EXPECT_EQ(Prepare().RoomName->GetText(), "ann") << "the own name (as the back end has it) is put in each time";
     const struct {
         std::string Typed, Passcode, Sent;
     } cases[] = {
         {"Thirteen lett", "", "Thirteen let"},
         {"Вечерняя игра", "1234", "Вечерняя игр"},
-        {"", "", "Ann"},
-        {"   ", "", "Ann"},
+        {"", "", "ann"},
+        {"   ", "", "ann"},
         {" x ", "", " x "},
         {"Ab</color>", "", "Ab</color>"},
     };
@@ -744,7 +744,7 @@ TEST_F(FreeRoomsTest, TheInvitationMenuSharesTheLinkUnloggedAndFollowsTheFriendS
     ASSERT_EQ(sheet.Shared.size(), 1u);
     const std::string link = *InviteGameData(room, "1234").DeepLink();
     EXPECT_EQ(sheet.Shared[0].Link, link);
-    EXPECT_EQ(sheet.Shared[0].Text, Translate("Friends/DeeplinkShare/FreeGameInvite/Text", "Ann"));
+    EXPECT_EQ(sheet.Shared[0].Text, Translate("Friends/DeeplinkShare/FreeGameInvite/Text", "ann"));
     EXPECT_TRUE(Logs.Contains("an invitation link was shared"));
     EXPECT_THAT(link, testing::StartsWith("https://link.quorvane.example/invite?data="));
     EXPECT_FALSE(Logs.Contains(InviteGameData(room, "1234").Base64Data));

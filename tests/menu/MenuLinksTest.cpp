@@ -55,7 +55,7 @@ TEST_F(MenuLinksTest, TwoLinksWithinHalfASecondMakeOneCheckOneSecondAfterTheSeco
     Advance(0.1);
     EXPECT_EQ(Room().RoomId, "R3");
     EXPECT_FALSE(Blocked());
-    EXPECT_EQ(Logs.Count("WaitingRoom stand-in SetRoomId"), 1) << "one check";
+    EXPECT_EQ(Room().Opened, 1) << "one check";
 }
 
 TEST_F(MenuLinksTest, AGameLinkForTheRoomTheUserWaitsInChangesNothingAndAnotherRoomIsLeftFirst) {
@@ -64,7 +64,7 @@ TEST_F(MenuLinksTest, AGameLinkForTheRoomTheUserWaitsInChangesNothingAndAnotherR
     Links().onDeepLinkActivated(GameLink("R4", "4444"));
     Advance(1.05);
     EXPECT_EQ(Room().LeftSilently, 0);
-    EXPECT_EQ(Logs.Count("WaitingRoom stand-in SetRoomId"), 0);
+    EXPECT_EQ(Room().Opened, 0);
 
     Links().onDeepLinkActivated(GameLink("R5", "5555"));
     Advance(1.05);
@@ -104,9 +104,9 @@ TEST_F(MenuLinksTest, AFriendLinkIsAcceptedAndOpensTheFriendsListWhetherOrNotThe
 
 TEST_F(MenuLinksTest, AnInvitationFlaggedAsFaultyIsDroppedWithoutAWord) {
     OpenMenu();
-    Links().onDeepLinkActivated(Registry().Settings()->InviteBaseAddress + std::string(InviteGameData::LinkPath) +
+    Links().onDeepLinkActivated(Registry().Settings()->InvitationHost + std::string(InviteGameData::LinkPath) +
                                 "bm90IGpzb24=");
-    Links().onDeepLinkActivated(Registry().Settings()->InviteBaseAddress + std::string(InviteFriendsData::LinkPath) +
+    Links().onDeepLinkActivated(Registry().Settings()->InvitationHost + std::string(InviteFriendsData::LinkPath) +
                                 "bm90IGpzb24=");
     Advance(1.05);
     Step(5);

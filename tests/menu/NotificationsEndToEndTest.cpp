@@ -6,6 +6,7 @@
 #include "core/popups/Popup.h"
 #include "core/popups/PopupController.h"
 #include "menu/rewards/ObtainRewardPopup.h"
+#include "menu/rooms/RoomView.h"
 #include "platform/native/DeepLinks.h"
 #include "server/Games.h"
 #include "server/Rooms.h"
@@ -21,6 +22,13 @@ using namespace platform;
 // Whole roads over real loopback HTTP and the channel socket.
 class NotificationsEndToEndTest : public NotificationsFixture {
 protected:
+    NotificationsEndToEndTest() { UseRealWaitingRoom(); }
+
+    // The menu's waiting room shows `room` and the back end seated the user and its owner.
+    static bool InRoom(const std::string& room) {
+        return RoomView::Instance && RoomView::Instance->RoomId() == room && RoomView::Instance->Players().size() == 2;
+    }
+
     // A room of another user, made and left waiting through the client's own call, as that user.
     std::string RoomOf(const server::User& owner, const std::string& passcode) {
         Act(owner);
@@ -57,9 +65,10 @@ TEST_F(NotificationsEndToEndTest, AFriendsInvitationComesOverTheLobbyAsAToastWho
     EXPECT_THAT(ToastNames(), testing::ElementsAre("Nora"));
     Advance(0.45);
     Press("Canvas/Notifications Panel/Root/Invite To Free Game/Card/Join");
-    Frames(20);
-    EXPECT_EQ(Room().RoomId, room);
-    EXPECT_EQ(Room().PassCode, "8642");
+    ASSERT_TRUE(PumpUntil([&] {
+        Step(1, 0.05);
+        return InRoom(room);
+    }));
     EXPECT_TRUE(Animator().RoomView->GetGameObject().ActiveSelf());
 }
 
@@ -77,11 +86,10 @@ TEST_F(NotificationsEndToEndTest, ALaunchWithAnInvitationLinkSignsInByDeviceAndO
     ASSERT_TRUE(Service<SceneManager>().LoadImmediate(StartScene::Name));
     ASSERT_TRUE(PumpUntil([&] {
         Step(1, 0.05);
-        return WaitingRoomStandIn::Instance && Room().RoomId == room;
+        return InRoom(room);
     }));
     EXPECT_EQ(Service<SceneManager>().CurrentName(), "main menu");
     EXPECT_EQ(RequestsTo("/api/users/sign_in_silent").size(), 1u);
-    EXPECT_EQ(Room().PassCode, "1357");
 }
 
 TEST_F(NotificationsEndToEndTest, AClaimedRewardAndARechargeRaiseTheChipsOnTheBackEnd) {

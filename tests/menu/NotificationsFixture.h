@@ -7,13 +7,14 @@
 #include "backend/socket/WsWrapper.h"
 #include "menu/notifications/NotificationHooks.h"
 #include "menu/notifications/NotificationItem.h"
-#include "menu/notifications/WaitingRoomStandIn.h"
 #include "platform/data/Json.h"
 #include "platform/ui/Text.h"
 #include "server/ServerHarness.h"
 #include "server/SocialApi.h"
 #include "server/Store.h"
+#include "WaitingRoomStandIn.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,13 @@ class NotificationsFixture : public MenuFixture<ServerHarness> {
 protected:
     NotificationsFixture() {
         NotificationHooks::Reset();
+        waitingRoom = std::make_unique<WaitingRoomStandIn>();
         NotificationHooks::Current().OpenFriends = [this](int tab) { friendsTabs.push_back(tab); };
     }
-    ~NotificationsFixture() override { NotificationHooks::Reset(); }
+    ~NotificationsFixture() override {
+        waitingRoom.reset();
+        NotificationHooks::Reset();
+    }
 
     // Signs the user in on the back end (a new one unless the test made it) and opens the menu; fails the test when
     // the lobby is not joined.
@@ -93,8 +98,17 @@ protected:
 
     virtual std::string PanelRoot() const { return "Canvas/Notifications Panel/Root"; }
 
-    WaitingRoomStandIn& Room() { return *WaitingRoomStandIn::Instance; }
+    WaitingRoomStandIn& Room() { return *waitingRoom; }
 
+    // The notifications reach the menu's real waiting room from now on.
+    void UseRealWaitingRoom() {
+        waitingRoom.reset();
+        auto openFriends = NotificationHooks::Current().OpenFriends;
+        NotificationHooks::Reset();
+        NotificationHooks::Current().OpenFriends = openFriends;
+    }
+
+    std::unique_ptr<WaitingRoomStandIn> waitingRoom;
     server::User user;
     std::vector<int> friendsTabs;
     int lobbyReplies = 0;

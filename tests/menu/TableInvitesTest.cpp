@@ -89,7 +89,7 @@ TEST_F(TableInvitesTest, JoiningAtTheTableLeavesTheGameOnceAndTheMenuEntersTheRo
     EXPECT_TRUE(Push().CheckNotification("invite_to_free_game")->NotificationOpened);
 
     ASSERT_TRUE(AwaitMenu());
-    ASSERT_TRUE(PumpUntil([&] { return WaitingRoomStandIn::Instance && Room().RoomId == "R5"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Room().RoomId == "R5"; }));
     EXPECT_EQ(Room().PassCode, "1234");
     EXPECT_TRUE(Toasts("Canvas/Notifications Panel/Root").empty()) << "an opened invitation is no toast";
     EXPECT_EQ(std::ranges::count(loaded, std::string("main menu")), 2) << "the menu before the table, and once after";
@@ -131,7 +131,7 @@ TEST_F(TableInvitesTest, AGameLinkDuringAGameLeavesItAfterOneSecondAndTheMenuOpe
     EXPECT_TRUE(Logs.Contains("GamePlayProcessDeepLink ProcessInvite"));
     EXPECT_FALSE(Find("Notifications Canvas/Links Block").ActiveSelf());
     ASSERT_TRUE(AwaitMenu());
-    ASSERT_TRUE(PumpUntil([&] { return WaitingRoomStandIn::Instance && Room().RoomId == "R11"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Room().RoomId == "R11"; }));
     EXPECT_EQ(Room().PassCode, "5555");
     EXPECT_FALSE(Links().HasInviteGameData());
     Frames(20);

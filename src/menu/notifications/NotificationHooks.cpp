@@ -1,7 +1,7 @@
 #include "menu/notifications/NotificationHooks.h"
 
 #include "core/debug/QDebug.h"
-#include "menu/notifications/WaitingRoomStandIn.h"
+#include "menu/rooms/RoomView.h"
 
 namespace qv {
 
@@ -10,23 +10,18 @@ namespace {
 NotificationHooks Defaults() {
     NotificationHooks hooks;
     hooks.WaitingRoomId = [] {
-        return WaitingRoomStandIn::Instance ? WaitingRoomStandIn::Instance->RoomId : std::string();
+        return RoomView::Instance && RoomView::Instance->RoomId() ? *RoomView::Instance->RoomId() : std::string();
     };
     hooks.LeaveRoomSilent = [] {
-        QDebug::Log("WaitingRoom stand-in LeaveRoomSilent");
-        if (WaitingRoomStandIn::Instance) {
-            WaitingRoomStandIn::Instance->RoomId.clear();
-            WaitingRoomStandIn::Instance->PassCode.clear();
-            ++WaitingRoomStandIn::Instance->LeftSilently;
-        }
+        if (RoomView::Instance)
+            RoomView::Instance->LeaveRoomSilent();
     };
-    hooks.SetRoomId = [](const std::string&, const std::string& passCode, int, const std::string& roomId) {
-        // The passcode stays out of the log.
-        QDebug::Log("WaitingRoom stand-in SetRoomId " + roomId);
-        if (WaitingRoomStandIn::Instance) {
-            WaitingRoomStandIn::Instance->RoomId = roomId;
-            WaitingRoomStandIn::Instance->PassCode = passCode;
-        }
+    hooks.SetRoomId = [](const std::string& roomName, const std::string& passCode, int chipsBet,
+                         const std::string& roomId) {
+        if (RoomView::Instance)
+            RoomView::Instance->SetRoomId(roomName, passCode, chipsBet, roomId);
+        else
+            QDebug::Log("NotificationHooks SetRoomId without a waiting room: " + roomId);
     };
     hooks.OpenFriends = [](int tab) { QDebug::Log("Friends popup stand-in Tab " + std::to_string(tab)); };
     return hooks;
@@ -41,15 +36,6 @@ NotificationHooks& NotificationHooks::Current() {
 
 void NotificationHooks::Reset() {
     Current() = Defaults();
-}
-
-void WaitingRoomStandIn::Awake() {
-    Instance = this;
-}
-
-void WaitingRoomStandIn::OnDestroy() {
-    if (Instance.Get() == this)
-        Instance = nullptr;
 }
 
 } // namespace qv

@@ -5,9 +5,8 @@
 
 namespace qv {
 
-// What the notifications and invitation links ask of screens that other parts build: the free room's waiting room
-// and the friends popup. Each slot has a default that logs and keeps the least state (`WaitingRoomStandIn`); the
-// screens fill the slots when they exist.
+// What the notifications and invitation links ask of other screens: the free room's waiting room (by default the
+// scene's `RoomView`) and the friends popup (by default a line in the log until it exists). Tests put their own.
 struct NotificationHooks {
     // The waiting room's room id; empty when it shows none.
     std::function<std::string()> WaitingRoomId;

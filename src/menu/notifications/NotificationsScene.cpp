@@ -7,7 +7,7 @@
 #include "menu/notifications/MainMenuProcessNotifications.h"
 #include "menu/notifications/NotificationItemAnimation.h"
 #include "menu/notifications/NotificationsPanel.h"
-#include "menu/notifications/WaitingRoomStandIn.h"
+#include "menu/notifications/NotificationHooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Mask.h"
@@ -106,7 +106,6 @@ void InstallInMenu(Canvas& canvas, MenuAnimator& animator) {
     auto& links = readers.AddComponent<MainMenuProcessDeepLink>();
     links.MenuAnimator = animator;
     links.BlockUI = block;
-    readers.AddComponent<WaitingRoomStandIn>();
 }
 
 void InstallInTable() {

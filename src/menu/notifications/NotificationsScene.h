@@ -12,8 +12,7 @@ namespace NotificationsScene {
 // The column of toasts at the top right of `parent`, with its four templates.
 NotificationsPanel& AddNotificationsPanel(platform::ui::Parent parent);
 
-// The menu's panel, its two readers of notifications and links, their input blocker, and the waiting room's
-// stand-in on the free room's waiting screen.
+// The menu's panel, its two readers of notifications and links and their input blocker.
 void InstallInMenu(platform::Canvas& canvas, MenuAnimator& animator);
 
 // The table's panel and its two readers.

@@ -67,7 +67,10 @@ void RoomView::SetRoomId(const std::string& roomname, const std::string& passcod
 
 void RoomView::Open(const std::string& roomname, const std::string& passcode, int chipsBet, const std::string& roomId,
                     const GameRules& gameRules, std::string_view logPrefix) {
+    // Before the first profile arrives (a launch through an invitation link) the session names the user.
     _uid = Managers::Instance()->Preferences()->GetUserRating().Id;
+    if (_uid.empty())
+        _uid = Managers::Instance()->Preferences()->Session().UserId;
     _isMasterView = false;
     _roomId = roomId;
     _roomname = roomname;
