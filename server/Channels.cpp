@@ -38,9 +38,38 @@ Json Channels::JoinResult(bool success, int code, std::string_view reason) {
     return Ok({{"type", "join_result"}, {"join_result", std::move(result)}});
 }
 
+std::string CompactJsonText(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            compact += c;
+            if (c == '\\' && i + 1 < text.size())
+                compact += text[++i];
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+            compact += c;
+        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            compact += c;
+        }
+    }
+    return compact;
+}
+
 std::string Channels::Frame(const std::string& topic, const std::string& event, const Json& payload, const Json& ref) {
-    return Json{{"topic", topic}, {"event", event}, {"payload", payload}, {"ref", ref}}.dump(
-        -1, ' ', false, Json::error_handler_t::replace);
+    return FrameAround(topic, event, WriteJson(payload), ref);
+}
+
+std::string Channels::FrameAround(const std::string& topic, const std::string& event, std::string_view payload,
+                                  const Json& ref) {
+    std::string frame = R"({"topic":)" + WriteJson(topic) + R"(,"event":)" + WriteJson(event) + R"(,"payload":)";
+    frame += payload;
+    frame += R"(,"ref":)" + WriteJson(ref) + '}';
+    return frame;
 }
 
 std::optional<std::string> Channels::Fail(const std::string& topic) {

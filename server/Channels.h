@@ -6,9 +6,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv::server {
+
+// Well-formed JSON text without the spaces, tabs and line breaks between its tokens, as the frames are written.
+std::string CompactJsonText(std::string_view text);
 
 // The channel protocol of one socket, in the object envelope: {"topic", "event", "payload", "ref"}.
 class Channels {
@@ -49,6 +53,9 @@ public:
     // Frames of the server's own, as the channels write them.
     static std::string Frame(const std::string& topic, const std::string& event, const platform::Json& payload,
                              const platform::Json& ref);
+    // The same around a payload already written as compact JSON text.
+    static std::string FrameAround(const std::string& topic, const std::string& event, std::string_view payload,
+                                   const platform::Json& ref);
 
     // Topics anyone may join; a chat, "chat:" + a friendship's id, only its two users.
     static constexpr const char* Topics[] = {"lobby"};

@@ -1,5 +1,6 @@
 #include "server/Games.h"
 
+#include "core/records/json/JsonWriter.h"
 #include "server/Bank.h"
 #include "server/Channels.h"
 
@@ -283,8 +284,13 @@ void Games::Deliver(const std::string& gameId, int seat, const GameCommand& comm
     if (!table)
         return;
     const std::string topic = std::string(GamePrefix) + gameId;
-    _push(table->SeatAt(seat).UserId, topic,
-          Channels::Frame(topic, "gameplay:command", Json{{"type", "command"}, {"command", command.ToJSON()}}, Json()));
+    _push(table->SeatAt(seat).UserId, topic, CommandFrame(topic, command));
+}
+
+std::string Games::CommandFrame(const std::string& topic, const GameCommand& command) {
+    // The record's own text, made compact, rather than a tree parsed from it and written again.
+    const std::string payload = R"({"type":"command","command":)" + CompactJsonText(RecordText(command)) + "}";
+    return Channels::FrameAround(topic, "gameplay:command", payload, Json());
 }
 
 void Games::Tick(double now) {

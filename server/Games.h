@@ -36,6 +36,9 @@ public:
 
     Games(Push push, bool scripted, double now);
 
+    // The frame that pushes a seat's command on a game's topic.
+    static std::string CommandFrame(const std::string& topic, const GameCommand& command);
+
     // Without one, no chips are bet and no ratings change.
     void SetBank(Bank* bank);
     void SetNotify(Notify notify) { _notify = std::move(notify); }

@@ -1,9 +1,7 @@
 #include "accounts/AuthManager.h"
 #include "backend/packs/DlcManager.h"
-#include "backend/socket/RealtimeChannels.h"
 #include "core/popups/PopupController.h"
 #include "platform/native/fake/FakeDeviceIdentity.h"
-#include "platform/scene/SceneManager.h"
 #include "server/ServerHarness.h"
 #include "support/Fake.h"
 
@@ -39,14 +37,7 @@ protected:
 
     // From the first scene, as the application starts, to the scene that the sign-in leads to.
     void Run(const std::string& until) {
-        Preferences().SetLicenseTermsVersion(1);
-        RealtimeChannels::Create();
-        ASSERT_TRUE(Service<SceneManager>().LoadImmediate("start"));
-        ASSERT_TRUE(PumpUntil([&] {
-            Advance(0.05);
-            return Service<SceneManager>().CurrentName() == until;
-        })) << "still in "
-            << Service<SceneManager>().CurrentName();
+        ASSERT_TRUE(RunFromFirstSceneUntil(until));
         Step(3);
     }
 

@@ -174,10 +174,7 @@ TEST_F(StartSceneTest, ADeviceSignInThatFailsOtherwiseIsRetriedEvery1500ms) {
         ASSERT_TRUE(PumpUntil([&] { return Requests("/api/users/sign_in_silent") == attempt + 1; })) << attempt;
     }
     server->ClearAnswer("/api/users/sign_in_silent");
-    ASSERT_TRUE(PumpUntil([&] {
-        Advance(0.05);
-        return Scene() == "main menu";
-    }));
+    ASSERT_TRUE(RunScenesUntil("main menu"));
     EXPECT_TRUE(Registry().Auth()->IsAuthorized());
     EXPECT_EQ(Preferences().CurrentAuthPlatform(), AuthType::device_id);
     EXPECT_FALSE(Preferences().NewGuestProfile);

@@ -1,9 +1,14 @@
 #include "app/demo/ChatDemo.h"
 #include "core/scenes/SceneNames.h"
 #include "gameend/chat/ChatBuilders.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Screen.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/layout/Layouts.h"
 #include "support/ClientHarness.h"
 #include "table/Quorvane.h"
+#include "table/cards/Card.h"
 #include "table/views/HidePopups.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +71,64 @@ TEST_F(GamePlayChatTest, TheCoordinatorOpensShrinksAndClosesTheRealPanels) {
     EXPECT_FALSE(phrases.ChatAnim->IsMinimized());
     overlays.HideImmediatelyChats();
     EXPECT_FALSE(phrases.ChatAnim->IsOpen());
+}
+
+// Online the open buttons show; a press anywhere on a card of the user's fullest hand must reach the hand, never a
+// button, or the user's card cannot be laid (and the gift picker opens instead).
+TEST_F(GamePlayChatTest, NoOpenButtonCoversACardOfTheUsersFullHand) {
+    struct Case {
+        int Width;
+        int Height;
+        bool Grouped; // The hand laid out in suits, which spreads it the widest.
+    };
+    const Case cases[] = {{1334, 750, true}, {1334, 750, false}, {1138, 640, true},
+                          {1024, 768, true}, {1024, 768, false}, {2436, 1125, true}};
+    for (const auto& [width, height, grouped] : cases) {
+        Service<Screen>().SetSize(width, height);
+        Preferences().SetCardsSortingGroups(grouped);
+        StartTable();
+        Quorvane& table = Table();
+        PlayerView* user = table.GetPlayer(qv::Anchor::Bot);
+        ASSERT_TRUE(user && user->Hand);
+        // Once the deal has given the hand its cards, the pool has enough for the fullest hand.
+        ASSERT_TRUE(StepUntil([&] { return user->Hand->Cards().size() == 7; }, 20)) << width;
+        // The dealt hand is gathered and laid out before it is replaced.
+        ASSERT_TRUE(StepUntil([&] { return table.BidControl && table.BidControl->Anim->IsOpened(); }, 20)) << width;
+        constexpr CardRank ranks[] = {CardRank::rank_A, CardRank::rank_10, CardRank::rank_K,
+                                      CardRank::rank_Q, CardRank::rank_J,  CardRank::rank_9};
+        CardList cards;
+        for (int id = 0; id < 10; ++id)
+            cards.emplace_back(std::to_string(id), 1, ranks[id % 6], AllSuits[id / 6]);
+        user->Hand->SetCards(cards, CardSuit::suit_I);
+        Step();
+        GameObject* buttons = GameObject::FindInScene("Chat Canvas/Chat Buttons");
+        ASSERT_NE(buttons, nullptr);
+        // As at an online table; the offline one hides them on every update.
+        for (const char* name : {"Phrases Button", "Smiles Button", "Gifts Button"}) {
+            GameObject* container = buttons->Find(name);
+            ASSERT_NE(container, nullptr) << name;
+            container->SetActive(true);
+        }
+        Service<Layouts>().OnFrame(FramePhase::Layout);
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_EQ(user->Hand->Cards().size(), 10u);
+        for (const Card* card : user->Hand->Cards()) {
+            const Vector3 center = card->GetTransform().Position();
+            const float w = card->WidthInUnits();
+            const float h = card->HeigthInUnits();
+            for (int i = 0; i <= 8; ++i)
+                for (int j = 0; j <= 8; ++j) {
+                    const Vector3 at = center + Vector3{w * (i / 8.0f - 0.5f), h * (j / 8.0f - 0.5f), 0};
+                    const GameObject* hit = PointerRouter::ObjectAt(camera->WorldToScreenPoint(at).XY());
+                    ASSERT_FALSE(hit && hit->IsInSubtreeOf(*buttons))
+                        << width << "x" << height << (grouped ? " grouped" : "") << ": card " << card->Value()->Id() << " at " << at.x << ","
+                        << at.y << " is under " << hit->Path();
+                }
+        }
+        Service<SceneManager>().LoadImmediate("start");
+        Step();
+    }
 }
 
 } // namespace

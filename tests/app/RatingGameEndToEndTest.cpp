@@ -1,5 +1,4 @@
 #include "app/RatingGameShortcut.h"
-#include "backend/socket/RealtimeChannels.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/scene/SceneManager.h"
 #include "server/Games.h"
@@ -34,10 +33,8 @@ protected:
 };
 
 TEST_F(RatingGameEndToEndTest, ADeviceSignsInJoinsARatingGameAndPlaysItOnTheTableToItsEnd) {
-    Preferences().SetLicenseTermsVersion(1);
-    RealtimeChannels::Create();
+    ASSERT_TRUE(LoadFirstScene());
     RatingGameShortcut& start = RatingGameShortcut::Create();
-    ASSERT_TRUE(Service<SceneManager>().LoadImmediate("start"));
 
     tableplay::TablePlayer player({.Seed = 7, .Online = true});
     const Log::Sink previous = Log::SetSink([&](LogLevel level, const std::string& line) {
@@ -67,6 +64,9 @@ TEST_F(RatingGameEndToEndTest, ADeviceSignsInJoinsARatingGameAndPlaysItOnTheTabl
     EXPECT_EQ(table->SeatAt(1).IsBot, false);
     EXPECT_GE(Sent("update_game_done"), 1);
     EXPECT_EQ(Sent("validation_error"), 0);
+    // The automatic user answered every turn in time: no bot ever played its seat.
+    EXPECT_EQ(Sent("player_left"), 0);
+    EXPECT_EQ(Sent("player_recover"), 0);
 }
 
 } // namespace

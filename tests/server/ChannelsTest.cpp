@@ -8,6 +8,21 @@ namespace {
 using server::Channels;
 using testing::ElementsAre;
 
+TEST(ChannelsTest, CompactTextDropsTheSpacesBetweenTokensOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a":"1", "b":[ "x", "y" ]})", R"({"a":"1","b":["x","y"]})"},
+        {"{ \"a\" :\n\t[  ],\r\n \"b\": { } }", R"({"a":[],"b":{}})"},
+        {R"({"say":"two  words, [ and ] { }"})", R"({"say":"two  words, [ and ] { }"})"},
+        {R"({"q":"a \" b \\", "n": "c"})", R"({"q":"a \" b \\","n":"c"})"},
+        {R"([ 1, -25 , true, null ])", R"([1,-25,true,null])"},
+        {R"("")", R"("")"},
+    };
+    for (const auto& [text, compact] : cases) {
+        EXPECT_EQ(server::CompactJsonText(text), compact) << text;
+        EXPECT_EQ(server::CompactJsonText(text), platform::WriteJson(platform::ParseJson(text).value())) << text;
+    }
+}
+
 TEST(ChannelsTest, FramesGetTheRepliesOfTheirTopicAndEvent) {
     Channels channels;
     const std::pair<const char*, std::vector<std::string>> steps[] = {

@@ -1,16 +1,22 @@
 #include "server/GameTable.h"
 
+#include "server/Channels.h"
+#include "server/Games.h"
+
 #include "engine/rules/GameHelper.h"
 #include "platform/base/Random.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace qv::test {
 namespace {
 
+using platform::Json;
 using server::GameTable;
 using testing::Contains;
 
@@ -110,6 +116,28 @@ TEST_F(GameTableTest, EachSeatSeesItsOwnHandAndNeitherTheOthersNorAnUnturnedWido
         EXPECT_EQ(own, 7);
     }
     EXPECT_TRUE(seen[3].empty()); // A bot gets nothing.
+}
+
+// The pushed frame is written from the command's own text; it is the frame that its tree would give, byte for byte.
+TEST_F(GameTableTest, EveryCommandOfAGameIsFramedAsItsTreeWouldBe) {
+    Open({{"u1", "Ann \"A\" \\ Ä", false}, {"b2", "Bot", true}, {"b3", "Bot", true}});
+    const auto deals = [&] {
+        return std::ranges::count(seen[1], std::string("results"), &GameCommand::CommandType);
+    };
+    for (int i = 0; i < 40000 && !table->IsFinished() && deals() < 3; ++i) {
+        if (table->State().WaitFor == 1 && !seen[1].empty() && seen[1].back().CommandType == "wait_for")
+            MoveFirstAllowed(1);
+        Run(Tick);
+    }
+    std::set<std::string> types;
+    for (const GameCommand& command : seen[1]) {
+        types.insert(command.CommandType);
+        const Json payload{{"type", "command"}, {"command", command.ToJSON()}};
+        ASSERT_EQ(server::Games::CommandFrame("gameplay:g1", command),
+                  server::Channels::Frame("gameplay:g1", "gameplay:command", payload, Json()))
+            << command.CommandType;
+    }
+    EXPECT_THAT(types, testing::IsSupersetOf({"readycards", "wait_for", "take_widow", "discard", "results"}));
 }
 
 TEST_F(GameTableTest, TheTakenWidowIsShownToAllButTheOtherHandsStayHidden) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "backend/http/HttpWrapper.h"
+#include "backend/socket/RealtimeChannels.h"
 #include "platform/data/Encoding.h"
 #include "platform/net/AsioSocketBackend.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "server/Server.h"
 #include "server/Store.h"
 #include "support/ClientHarness.h"
 #include "support/net/PumpUntil.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -160,6 +164,34 @@ public:
             if (request.Path == path)
                 found.push_back(std::move(request));
         return found;
+    }
+
+    // As the application starts: the licence terms of this version accepted, the realtime channels made and the
+    // first scene loaded.
+    ::testing::AssertionResult LoadFirstScene() {
+        Preferences().SetLicenseTermsVersion(1);
+        RealtimeChannels::Create();
+        if (!platform::Service<platform::SceneManager>().LoadImmediate("start"))
+            return ::testing::AssertionFailure() << "the scene \"start\" did not load";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Runs the frames, 0.05 s of game time each, until the scene `name` stands.
+    ::testing::AssertionResult RunScenesUntil(const std::string& name) {
+        auto& scenes = platform::Service<platform::SceneManager>();
+        if (PumpUntil([&] {
+                Advance(0.05);
+                return scenes.CurrentName() == name;
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "still in \"" << scenes.CurrentName() << "\", not \"" << name << "\"";
+    }
+
+    // From the first scene, as the application starts, until the scene `name` stands.
+    ::testing::AssertionResult RunFromFirstSceneUntil(const std::string& name) {
+        if (::testing::AssertionResult loaded = LoadFirstScene(); !loaded)
+            return loaded;
+        return RunScenesUntil(name);
     }
 
     LocalBackEnds* backEnds = nullptr;

@@ -4,10 +4,8 @@
 #include "store/StoreHarness.h"
 #include "store/scene/StoreBuilders.h"
 
-#include "backend/socket/RealtimeChannels.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
-#include "platform/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 
@@ -27,17 +25,6 @@ protected:
     void StopBackEnd() {
         backEnds = &Engine::Current().Install<LocalBackEnds>(std::make_unique<LocalBackEnds>());
         demo = server = nullptr;
-    }
-
-    void Run(const std::string& until) {
-        Preferences().SetLicenseTermsVersion(1);
-        RealtimeChannels::Create();
-        ASSERT_TRUE(Service<SceneManager>().LoadImmediate("start"));
-        ASSERT_TRUE(PumpUntil([&] {
-            Advance(0.05);
-            return Service<SceneManager>().CurrentName() == until;
-        })) << "still in "
-            << Service<SceneManager>().CurrentName();
     }
 
     // Runs the frame loop, time passing, until `condition` holds.
@@ -74,7 +61,7 @@ protected:
 };
 
 TEST_F(StoreEndToEndTest, TheCatalogueAndOwnedSkinsAreCachedAndABuyLowersTheBalancesOnBothSides) {
-    Run("main menu");
+    ASSERT_TRUE(RunFromFirstSceneUntil("main menu"));
     Wait([&] { return Preferences().HasServerProductList() && Preferences().HasUserSkins(); });
     EXPECT_NE(Registry().Products()->GetSkin("card_back_red"), nullptr);
     const std::string userId = Preferences().Session().UserId;
@@ -110,7 +97,7 @@ TEST_F(StoreEndToEndTest, TheCatalogueAndOwnedSkinsAreCachedAndABuyLowersTheBala
 }
 
 TEST_F(StoreEndToEndTest, AnOfflineRestartUsesTheCachedCatalogue) {
-    Run("main menu");
+    ASSERT_TRUE(RunFromFirstSceneUntil("main menu"));
     Wait([&] { return Preferences().HasServerProductList() && Preferences().HasUserSkins(); });
     const std::string cached = Preferences().GetServerProductList()->ToString();
 

@@ -140,6 +140,9 @@ void TablePlayer::Observe(bool isError, const std::string& line) {
             return;
         std::string text = line.substr(split + OnlineText.size() - 1);
         GameCommand command{JsonNode::Parse(text)};
+        // The back end's bot plays the user's seat once a turn went unanswered for too long.
+        if (command.CommandType == "player_left" && command.Player == command.Position && !_seatTaken)
+            _seatTaken = "a bot took the user's seat in deal " + std::to_string(command.GamePhase);
         std::string entry = EntryOfOnline(command);
         if (entry.empty())
             return;
@@ -182,6 +185,8 @@ int TablePlayer::Run() {
         }
         if (_error)
             return Fail("an error was logged: " + *_error);
+        if (_seatTaken)
+            return Fail(*_seatTaken);
         if (Engine::Current().IsQuitRequested())
             return Fail("the client quit");
         if (Now() - _lastCommandTime > _options.SilentSeconds && !_podium)
@@ -304,9 +309,6 @@ Card* TablePlayer::HandCard(Quorvane& table, const std::string& id) const {
 }
 
 bool TablePlayer::Decide(Quorvane& table) {
-    // Online, a bot that took the seat over is sent away as a person would: "Play on".
-    if (table.UserMissedBlock && Press(table.UserMissedBlock->GetGameObject(), "Panel/Card/Recover"))
-        return true;
     const auto opened = [](const auto& panel) { return panel && panel->Anim && panel->Anim->IsOpened(); };
     const bool anyPanel = opened(table.RetakeControl) || opened(table.BidControl) || opened(table.WidowControl) ||
                           opened(table.DiscardControl) || opened(table.BidControlFinal);

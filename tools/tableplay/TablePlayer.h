@@ -79,6 +79,7 @@ private:
     std::string _lastText;
     double _lastCommandTime = 0;
     std::optional<std::string> _error;
+    std::optional<std::string> _seatTaken; // Online: how a bot came to play the user's seat.
     std::string _phase = "start";
     std::set<std::string> _shot;
     Stupid2Strategy _strategy;

@@ -374,13 +374,15 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
     chat.Gifts = &BuildGifts(canvas, packs, *chat.UserGift);
     chat.UserGift->GetGameObject().SetAsLastSibling();
 
-    // The table's three open buttons, each in the container that its picker shows and hides.
+    // The table's three open buttons, each in the container that its picker shows and hides: a column at the left
+    // between the left seat's hand and the status lines, placed from the middle as the letterboxed table is, so
+    // that no button covers a card of the user's widest hand.
     GameObject& buttons =
-        AddRow(canvas, "Chat Buttons", At(Align::BottomLeft, {24, 24}, {420, 64}), 12).GetGameObject();
+        AddColumn(canvas, "Chat Buttons", At(Align::Left, {24, -53}, {150, 154}), 8).GetGameObject();
     buttons.SetAsFirstSibling();
     // Through the table's overlay coordinator when there is one, which closes whatever else is open.
     const auto addOpen = [&](const char* name, const char* term, TableChatPanel* panel, void (HidePopups::*show)()) {
-        GameObject& container = AddBox(buttons, name, Sized(130, 60));
+        GameObject& container = AddBox(buttons, name, Sized(150, 46));
         Button& open = AddButton(container, "Open", Fill(), Term(term), Theme::Secondary);
         const TableChat others = chat;
         open.Clicked.Wire(panel, [others, show](TableChatPanel& self) {
