@@ -8,6 +8,7 @@
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/SceneNames.h"
+#include "menu/halloffame/HallOfFameBuilder.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/loading/LoadingScreenLogic.h"
 #include "menu/loading/LoadingScreenTemplate.h"
@@ -15,6 +16,7 @@
 #include "menu/navigation/MenuAnimator.h"
 #include "menu/navigation/ProfileMover.h"
 #include "menu/scene/MenuPopups.h"
+#include "menu/settings/SendLocalization.h"
 #include "menu/selectgame/RatingGameStart.h"
 #include "menu/selectgame/RecoverGameButton.h"
 #include "menu/selectgame/SelectGameAnimations.h"
@@ -109,6 +111,7 @@ void BuildHallOfFame(Scene& scene, MenuAnimator& animator) {
     RectTransform& hall = Screen(*scene.Root, "Hall Of Fame", false);
     AddBackdrop(hall, "Background", Theme::Background);
     AddHeader(hall, "Menu/HallOfFame/Title").Clicked.Wire(&animator, &MenuAnimator::HallOfFameToProfile);
+    HallOfFameBuilder::Build(hall);
     animator.HallOfFame = hall;
 }
 
@@ -365,6 +368,18 @@ void BuildBlackouts(Scene& scene, MenuAnimator& animator) {
     }
 }
 
+// The home screen's settings and tops buttons open their popups; the hall of fame slides in over the mini-profile.
+void WireHomeButtons(Canvas& canvas, PopupController& popups) {
+    Add<SendLocalization>(canvas, "Send Localization");
+    GameObject& row = *canvas.GetGameObject().Find("Home/Container/Buttons");
+    row.Find("Settings")->GetComponent<Button>()->Clicked.Wire(
+        &popups, [](PopupController& controller) { controller.ShowPopup(PopupType::Settings); });
+    auto& animator = *canvas.GetGameObject().GetComponent<MenuAnimator>();
+    row.Find("Hall Of Fame")->GetComponent<Button>()->Clicked.Wire(&animator, &MenuAnimator::ProfileToHallOfFame);
+    row.Find("Tops")->GetComponent<Button>()->Clicked.Wire(
+        &popups, [](PopupController& controller) { controller.ShowPopup(PopupType::Tops); });
+}
+
 void BuildScene() {
     AddCamera();
     Scene scene;
@@ -395,6 +410,7 @@ void BuildScene() {
     Add<MenuAuthListener>(canvas, "Auth Listener").BlockScreen = block;
 
     PopupController& popups = MenuPopups::Build(canvas);
+    WireHomeButtons(canvas, popups);
     accounts::InstallMenuSignIn(canvas, popups, block, linkButtons);
     auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
