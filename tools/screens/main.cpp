@@ -91,6 +91,13 @@ const std::vector<Shot> kExtraShots = {
     {"currency-flight", "currency flight demo", 70}, // Mid-flight: the chips leave 0.4 s into the scene.
     {"no-gems", "no gems demo", 30},
     {"ad-overlay", "ad overlay demo", 40},
+    {"tops-all", "tops all demo", 40},
+    {"tops-month", "tops month demo", 40},
+    {"tops-day", "tops day demo", 40},
+    {"hall-of-fame", "hall of fame demo", 40},
+    {"settings", "settings demo", 40},
+    {"settings-profile-edit", "settings profile edit demo", 40},
+    {"settings-gifts-warning", "settings gifts warning demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

@@ -123,7 +123,7 @@ HallOfFameScreen& Build(Parent screen) {
     hall.DivisionLabel = Label(switcher, "Division Label", At({0, 0}, {260, 60}), "", 30, Theme::Text, Align::Center);
     AddButton(switcher, "Next", At(Align::Right, {0, 0}, {70, 70}), ">", Theme::Secondary)
         .Clicked.Wire(&hall, &HallOfFameScreen::NextDivision);
-    Label(header, "Slider Caption", At(Align::Right, {-420, 24}, {300, 36}), Term("MainMenu/HallOfFame/Progress"), 22,
+    Label(header, "Slider Caption", At(Align::Right, {-20, 26}, {400, 32}), Term("MainMenu/HallOfFame/Progress"), 22,
           Theme::MutedText);
     hall.ProgressSlider = AddSlider(header, "Progress Slider", At(Align::Right, {-20, -14}, {400, 36}));
     hall.ProgressSlider->SetInteractable(false);

@@ -63,13 +63,16 @@ void HallOfFameScreen::Set(int league, int division) {
             if (!self)
                 return;
             self->_isBusy = false;
-            if (!result.Success || !hall)
-                return;
-            self->_currentLeague = league;
-            self->_currentDivision = division;
-            self->SetHeader(league, division);
-            self->LoadData(*hall);
+            if (result.Success && hall)
+                self->Show(league, division, *hall);
         });
+}
+
+void HallOfFameScreen::Show(int league, int division, const HallOfFameDTO& hall) {
+    _currentLeague = league;
+    _currentDivision = division;
+    SetHeader(league, division);
+    LoadData(hall);
 }
 
 void HallOfFameScreen::NextDivision() {

@@ -33,6 +33,9 @@ public:
     void SetSlider(float points);
     void Clear();
 
+    // Shows an answer for that league and division: the header and the rows.
+    void Show(int league, int division, const HallOfFameDTO& hall);
+
     int CurrentLeague() const { return _currentLeague; }
     int CurrentDivision() const { return _currentDivision; }
     const std::vector<HallOfFameItemData>& Rows() const { return _data; }

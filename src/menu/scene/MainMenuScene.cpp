@@ -390,13 +390,14 @@ void BuildScene() {
 
     auto& animator = canvas.GetGameObject().AddComponent<MenuAnimator>();
     animator.MiniProfileWidth = MiniProfileWidth;
-    BuildHallOfFame(scene, animator);
     BuildHome(scene, animator);
     BuildSelectGame(scene, animator);
     WaitingScreens::BuildAutoRoom(*scene.Root, animator);
     BuildSingleplayer(scene, animator);
     BuildRoomScreens(scene, animator);
     Transform& linkButtons = BuildMiniProfile(scene, animator);
+    // Over the mini-profile, which it slides in over.
+    BuildHallOfFame(scene, animator);
     BuildSplash(scene, animator);
     BuildBlackouts(scene, animator);
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr Vector2 CardSize{1240, 700};
 constexpr Vector2 ColumnSize{390, 560};
-constexpr float RowStep = 66;
+constexpr float RowStep = 62;
 constexpr Vector2 SwitchSize{96, 52};
 
 Text& RowLabel(Parent column, std::string name, float y, const char* term) {
@@ -58,16 +58,16 @@ void AddDeviceRows(Parent card) {
     GameObject& rows = column.GetGameObject();
     float y = -70;
 
+    // The volume between the name and the switch.
     auto& audio = rows.AddComponent<AudioSetSettings>();
-    RowLabel(column, "Sound Label", y, "GamePlay/Menu/Sound");
+    const Place slider = At(Align::TopLeft, {128, y - 6}, {146, 40});
+    RowLabel(column, "Sound Label", y, "GamePlay/Menu/Sound").GetRectTransform()->SizeDelta.x = 100;
     audio.SoundToggle = RowSwitch(column, "Sound Switch", y);
+    audio.SoundSlider = AddSlider(column, "Sound Volume", slider);
     y -= RowStep;
-    audio.SoundSlider = AddSlider(column, "Sound Volume", At(Align::TopRight, {-20, y}, {340, 40}));
-    y -= RowStep;
-    RowLabel(column, "Music Label", y, "GamePlay/Menu/Music");
+    RowLabel(column, "Music Label", y, "GamePlay/Menu/Music").GetRectTransform()->SizeDelta.x = 100;
     audio.MusicToggle = RowSwitch(column, "Music Switch", y);
-    y -= RowStep;
-    audio.MusicSlider = AddSlider(column, "Music Volume", At(Align::TopRight, {-20, y}, {340, 40}));
+    audio.MusicSlider = AddSlider(column, "Music Volume", At(Align::TopLeft, {128, y - 6}, {146, 40}));
     SwitchButton(*audio.SoundToggle).Clicked.Wire(&audio, &AudioSetSettings::SwitchSound);
     SwitchButton(*audio.MusicToggle).Clicked.Wire(&audio, &AudioSetSettings::SwitchMusic);
     audio.SoundSlider->ValueChanged.Wire(&audio, [](AudioSetSettings& row, float) { row.SetSoundVolume(); });
@@ -160,62 +160,63 @@ void AddProfileBlock(Parent card, Parent popup) {
     profile.PickFlag = pick;
     profile.FlagsDictionary = pick.FlagsDictionary;
 
-    Image& frame = AddImage(column, "Avatar Frame", At(Align::TopLeft, {20, -70}, {120, 120}), WidgetSprites::Circle,
+    // The picture, the name, the id and the flag at the top; the name's editing panel below them.
+    Image& frame = AddImage(column, "Avatar Frame", At(Align::TopLeft, {20, -70}, {110, 110}), WidgetSprites::Circle,
                             Theme::Sunken);
     auto& avatar = frame.GetGameObject().AddComponent<SpriteNormalizer>();
     avatar.Image = AddImage(frame, "Avatar", Fill(Insets::All(6)), WidgetSprites::Circle, Theme::Secondary);
     avatar.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
     avatar.BoundingBox = frame.GetRectTransform();
     profile.Avatar = avatar;
-    profile.PickAvatarButton = AddButton(column, "Pick Avatar", At(Align::TopLeft, {20, -200}, {120, 48}),
+    profile.PickAvatarButton = AddButton(column, "Pick Avatar", At(Align::TopLeft, {20, -192}, {110, 44}),
                                          Term("Menu/Settings/Photo"), Theme::Secondary);
     profile.PickAvatarButton->Clicked.Wire(&profile, &SetProfileSettings::PickPhoto);
 
-    Button& country = AddIconButton(column, "Country", At(Align::TopRight, {-20, -74}, {96, 64}), WidgetSprites::Button,
+    Button& country = AddIconButton(column, "Country", At(Align::TopRight, {-20, -68}, {80, 54}), WidgetSprites::Button,
                                     Theme::Sunken);
     profile.CountryImage = AddImage(country, "Flag", Fill(Insets::All(6)));
     country.Clicked.Wire(&pick, &PickFlag::Show);
-
-    profile.UsernameLabel = AddLabel(column, "Username", At(Align::TopLeft, {160, -150}, {210, 44}), "",
+    profile.UsernameLabel = AddLabel(column, "Username", At(Align::TopLeft, {146, -72}, {140, 44}), "",
                                      {.Size = 30, .Alignment = Align::Left, .Shrink = true});
-    profile.FirstUsernameButton = AddButton(column, "First Username", At(Align::TopLeft, {160, -200}, {210, 48}),
+
+    AddLabel(column, "Id Caption", At(Align::TopLeft, {146, -126}, {40, 34}), Term("Menu/Settings/Id"),
+             {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left});
+    profile.UserIdLabel = AddLabel(column, "User Id", At(Align::TopLeft, {188, -126}, {92, 34}), "",
+                                   {.Size = 22, .Alignment = Align::Left, .Shrink = true});
+    AddButton(column, "Copy Id", At(Align::TopRight, {-20, -124}, {90, 40}), Term("Menu/Settings/Copy"),
+              Theme::Secondary)
+        .Clicked.Wire(&profile, &SetProfileSettings::CopyIdToClipboard);
+
+    profile.FirstUsernameButton = AddButton(column, "First Username", At(Align::TopLeft, {146, -192}, {224, 44}),
                                             Term("Menu/Settings/ChangeNameFirst"), Theme::Primary);
-    profile.UsernameButton = AddButton(column, "Change Username", At(Align::TopLeft, {160, -200}, {210, 48}),
+    profile.UsernameButton = AddButton(column, "Change Username", At(Align::TopLeft, {146, -192}, {224, 44}),
                                        Term("Menu/Settings/ChangeName"), Theme::Secondary);
     profile.FirstUsernameButton->Clicked.Wire(&profile, &SetProfileSettings::ShowChangeUsername);
     profile.UsernameButton->Clicked.Wire(&profile, &SetProfileSettings::ShowChangeUsername);
 
-    GameObject& editing = AddPanel(column, "Change Username Panel", At(Align::TopLeft, {10, -260}, {370, 150}),
+    GameObject& editing = AddPanel(column, "Change Username Panel", At(Align::TopLeft, {10, -248}, {370, 140}),
                                    Theme::Sunken)
                               .GetGameObject();
     profile.ChangeUsername = editing;
-    profile.UsernameInput = AddInputField(editing, "Input", At(Align::TopLeft, {10, -10}, {350, 52}),
+    profile.UsernameInput = AddInputField(editing, "Input", At(Align::TopLeft, {10, -8}, {350, 50}),
                                           Term("Menu/Settings/NamePlaceholder"));
     profile.UsernameInput->ValueChanged.Wire(&profile,
                                             [](SetProfileSettings& self, const std::string&) { self.OnChangedUserName(); });
     profile.UsernameInput->EndEdit.Wire(&profile,
                                        [](SetProfileSettings& self, const std::string&) { self.OnEndEditingUserName(); });
-    profile.HintOnce = AddLabel(editing, "Hint Once", At(Align::TopLeft, {10, -66}, {350, 30}),
-                                Term("Menu/Settings/NameHint"), {.Size = 18, .Ink = Theme::MutedText, .Shrink = true})
+    profile.HintOnce = AddLabel(editing, "Hint Once", At(Align::TopLeft, {12, -62}, {346, 26}),
+                                Term("Menu/Settings/NameHint"), {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true})
                            .GetGameObject();
-    profile.HintPfofane = AddLabel(editing, "Hint Profane", At(Align::TopLeft, {10, -66}, {350, 30}),
-                                   Term("Menu/Settings/NameOffensive"), {.Size = 18, .Ink = Theme::Danger, .Shrink = true})
+    profile.HintPfofane = AddLabel(editing, "Hint Profane", At(Align::TopLeft, {12, -62}, {346, 26}),
+                                   Term("Menu/Settings/NameOffensive"), {.Size = 18, .Ink = Theme::Danger, .Alignment = Align::Left, .Shrink = true})
                               .GetGameObject();
     profile.UsernameOkButton =
-        AddButton(editing, "OK", At(Align::BottomRight, {-10, 8}, {120, 44}), Term("Popup/Common/OK"));
-    profile.UsernameCancelButton = AddButton(editing, "Cancel", At(Align::BottomRight, {-140, 8}, {140, 44}),
+        AddButton(editing, "OK", At(Align::BottomRight, {-10, 8}, {110, 40}), Term("Popup/Common/OK"));
+    profile.UsernameCancelButton = AddButton(editing, "Cancel", At(Align::BottomRight, {-130, 8}, {150, 40}),
                                              Term("Menu/Settings/Cancel"), Theme::Secondary);
     profile.UsernameOkButton->Clicked.Wire(&profile, &SetProfileSettings::SetUsername);
     profile.UsernameCancelButton->Clicked.Wire(&profile, &SetProfileSettings::CancelUsernameEditing);
     editing.SetActive(false);
-
-    AddLabel(column, "Id Caption", At(Align::BottomLeft, {20, 176}, {80, 40}), Term("Menu/Settings/Id"),
-             {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left});
-    profile.UserIdLabel = AddLabel(column, "User Id", At(Align::BottomLeft, {100, 176}, {170, 40}), "",
-                                   {.Size = 22, .Alignment = Align::Left, .Shrink = true});
-    AddButton(column, "Copy Id", At(Align::BottomRight, {-20, 176}, {100, 44}), Term("Menu/Settings/Copy"),
-              Theme::Secondary)
-        .Clicked.Wire(&profile, &SetProfileSettings::CopyIdToClipboard);
 
     profile.LanguageDropdown = AddDropdown(column, "Language", At(Align::BottomLeft, {20, 100}, {350, 56}),
                                            {"Русский", "English", "ქართული"});

@@ -4,6 +4,7 @@
 #include "menu/tops/Top20Popup.h"
 #include "platform/Engine.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Builders.h"
 
 namespace qv::TopsPopup {
@@ -76,7 +77,8 @@ void FurnishTempCell(TopTempCellView& cell, float height, Color face) {
     const float avatar = height - 20;
     cell.Rank = Cell(cell, "Rank", At(Align::Left, {14, 0}, {56, 44}), "", 28, Theme::Gold, Align::Center);
     cell.Avatar = AddAvatar(cell, At(Align::Left, {76, 0}, {avatar, avatar}));
-    cell.Frame = AddImage(cell, "Frame", At(Align::Left, {72, 0}, {avatar + 8, avatar + 8}));
+    // Centred on the avatar, as the frames are drawn.
+    cell.Frame = AddImage(*cell.Avatar, "Frame", At({}, {avatar + 8, avatar + 8}));
     cell.LeagueMark = AddImage(cell, "League Mark", At(Align::Left, {76 + avatar - 18, -avatar / 2 + 12}, {26, 26}));
     cell.Username = Cell(cell, "Username", At(Align::Left, {90 + avatar, 0}, {220, 44}), "", 26);
     cell.Achievements = AddAchievementSlots(cell, -260, 34);
@@ -92,7 +94,8 @@ Top20View& AddTop20View(Parent area) {
     GameObject& rect = AddBox(view, "View Rect", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, Top20View::Listed.y}, {0, Top20View::Listed.x}});
     view.ViewRect = rect.GetRectTransform();
     // The header over the list.
-    GameObject& header = AddBox(view, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 56}});
+    // In the band above the list.
+    GameObject& header = AddBox(view, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -56}, {0, 56}});
     Cell(header, "Place", At(Align::Left, {20, 0}, {60, 40}), Term("MainMenu/Top20/Place"), 20, Theme::MutedText,
          Align::Center);
     Cell(header, "Player", At(Align::Left, {218, 0}, {300, 40}), Term("MainMenu/Top20/Player"), 20, Theme::MutedText);
@@ -138,8 +141,8 @@ TopTempView& AddTempView(Parent area, const std::string& name, const char* title
         view.Title = heading;
     auto& timer = ui::Add<TimerTranslated>(left, "Timer", At(Align::Top, {0, -56}, {420, 36}));
     timer.lblTimer = Cell(timer, "Label", Fill(), "", 24, Theme::Text, Align::Center);
-    timer.ConcatinateTimeParts = true;
-    timer.UseMiliseconds = false;
+    timer.TranslatePattern = true;
+    timer.TextFromat = "MainMenu/Top20/Timer";
     view.Timer = timer;
     auto& prizes = AddRow(left, "Rewards", At(Align::Top, {0, -100}, {420, 110}), 10);
     for (int i = 0; i < 3; ++i) {
@@ -184,13 +187,16 @@ public:
     std::array<Ref<GameObject>, 3> Views;
     std::array<Ref<Button>, 3> Buttons;
 
+    // The chosen view becomes active again, so that it draws the last answer.
     void Select(int index) {
         for (int i = 0; i < 3; ++i) {
             if (Views[i])
-                Views[i]->SetActive(i == index);
+                Views[i]->SetActive(false);
             if (Buttons[i])
                 Buttons[i]->SetInteractable(i != index);
         }
+        if (Views[index])
+            Views[index]->SetActive(true);
     }
 };
 
@@ -211,7 +217,8 @@ Popup& Add(PopupController& controller) {
     auto& tabs = card.GetGameObject().AddComponent<TopsTabs>();
     auto& row = AddRow(card, "Tabs", At(Align::Top, {0, -100}, {900, 60}), 20);
     Button& all = AddButton(row, "All Time", Sized(280, 56), Term("MainMenu/Top20/AllTime"), Theme::Secondary);
-    Button& month = AddButton(row, "Month", Sized(280, 56), "", Theme::Secondary);
+    // Until the month's name replaces it.
+    Button& month = AddButton(row, "Month", Sized(280, 56), Translate("MainMenu/Top20/Month"), Theme::Secondary);
     Button& day = AddButton(row, "Day", Sized(280, 56), Term("MainMenu/Top20/Day"), Theme::Secondary);
     tabs.Buttons = {Ref<Button>(&all), Ref<Button>(&month), Ref<Button>(&day)};
 
