@@ -2,6 +2,7 @@
 
 #include "core/popups/PopupController.h"
 #include "core/records/EnumNames.h"
+#include "menu/tops/TopRowParts.h"
 #include "platform/Engine.h"
 #include "platform/text/Format.h"
 #include "platform/text/Localization.h"
@@ -79,10 +80,7 @@ void HallOfFameItemView::DrawUser(const UserRating& user) {
     }
     SetText(GamesTotal, std::to_string(user.GamesTotal));
     SetText(Medals, std::to_string(user.AchievementsCounter));
-    if (Country && FlagsAtlas) {
-        SpritePtr flag = user.Country.empty() ? nullptr : FlagsAtlas->GetSprite(user.Country);
-        Country->SetSprite(flag ? flag : FlagsAtlas->GetSprite("RUS"));
-    }
+    TopRowParts::SetFlag(Country.Get(), FlagsAtlas, user.Country);
 }
 
 void HallOfFameItemView::SetRazdel(QLeague league, int count) {

@@ -4,12 +4,14 @@
 #include "core/managers/Managers.h"
 #include "core/services/ProductCatalogue.h"
 #include "core/text/NumberExteneded.h"
+#include "menu/tops/TopRowParts.h"
 #include "platform/Engine.h"
 #include "platform/sprites/SpriteLibrary.h"
 
 namespace qv {
 
 using namespace platform;
+using TopRowParts::SetActive;
 
 namespace {
 
@@ -18,16 +20,6 @@ const ProductDescription* Find(const std::string& id) {
         return nullptr;
     const ProductCatalogue* catalogue = Managers::Instance()->Products<ProductCatalogue>();
     return catalogue ? catalogue->GetProductDescriptionByProductId(id) : nullptr;
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool on) {
-    if (!part)
-        return;
-    if constexpr (std::is_same_v<T, GameObject>)
-        part->SetActive(on);
-    else
-        part->GetGameObject().SetActive(on);
 }
 
 // The large drawn icon of the currency; the builder sizes the image.
@@ -50,10 +42,10 @@ void TopReward::Set(const std::string& productId) {
     GetGameObject().SetActive(booster || currency || cup);
     if (!product)
         return;
-    Show(CurrencyIcon, currency);
-    Show(Value, currency);
-    Show(BoosterIcon, booster);
-    Show(Cup, cup);
+    SetActive(CurrencyIcon, currency);
+    SetActive(Value, currency);
+    SetActive(BoosterIcon, booster);
+    SetActive(Cup, cup);
     if (booster && BoosterIcon)
         if (const SpriteAtlasPtr atlas = Service<SpriteLibrary>().GetAtlas(GameArt::Boosters))
             BoosterIcon->SetSprite(atlas->GetSprite(product->Codename));

@@ -2,10 +2,12 @@
 
 #include "core/images/SpriteNormalizer.h"
 #include "core/records/profile/UserRating.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sprites/SpriteAtlas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace qv::TopRowParts {
@@ -19,6 +21,17 @@ void SetFlag(platform::Image* flag, const platform::SpriteAtlasPtr& atlas, const
 
 // The placeholder at once, then the user's picture from the image cache.
 void SetAvatar(SpriteNormalizer* avatar, const platform::SpritePtr& placeholder, const std::string& thumb);
+
+// Switches a part on or off; nothing for none.
+template <class T>
+void SetActive(const platform::Ref<T>& part, bool on) {
+    if (!part)
+        return;
+    if constexpr (std::is_same_v<T, platform::GameObject>)
+        part->SetActive(on);
+    else
+        part->GetGameObject().SetActive(on);
+}
 
 // A name from the back end, shown as typed and never as markup.
 void SetName(platform::Text* label, const std::string& name);

@@ -4,6 +4,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/records/EnumNames.h"
 #include "core/text/StringExtended.h"
+#include "menu/tops/TopRowParts.h"
 #include "platform/Engine.h"
 #include "platform/scene/MethodTable.h"
 #include "platform/text/Culture.h"
@@ -13,20 +14,7 @@
 namespace qv {
 
 using namespace platform;
-
-namespace {
-
-template <class T>
-void SetActive(const Ref<T>& part, bool on) {
-    if (!part)
-        return;
-    if constexpr (std::is_same_v<T, GameObject>)
-        part->SetActive(on);
-    else
-        part->GetGameObject().SetActive(on);
-}
-
-} // namespace
+using TopRowParts::SetActive;
 
 void TopTempView::DeclareMethods(MethodTable& methods) const {
     Component::DeclareMethods(methods);
