@@ -150,6 +150,16 @@ TEST_F(HallOfFameTest, TheOwnRowIsMarkedAndScrolledIntoView) {
     EXPECT_EQ(own->DivisionPlace->GetText(), "60");
     EXPECT_EQ(own->GetGameObject().Name(), "Cell 31");
 
+    // Only another user's row opens a profile; the stand-in of the profile popup logs it.
+    for (CellView* cell : cells) {
+        auto& row = *static_cast<HallOfFameItemView*>(cell);
+        Logs.Clear();
+        row.ShowProfile();
+        const bool other = row.Data().Type == HallOfFameItemData::Other;
+        EXPECT_EQ(Logs.Contains("HallOfFameItemView ShowProfile: no profile popup for " + row.Data().UserRating.Id), other)
+            << cell->DataIndex();
+    }
+
     Animator().HallOfFameToProfile();
     Frames(12);
     // First in the list: no jump.

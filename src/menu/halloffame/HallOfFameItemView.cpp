@@ -1,5 +1,6 @@
 #include "menu/halloffame/HallOfFameItemView.h"
 
+#include "core/debug/QDebug.h"
 #include "core/popups/PopupController.h"
 #include "core/records/EnumNames.h"
 #include "menu/tops/TopRowParts.h"
@@ -95,8 +96,10 @@ void HallOfFameItemView::ShowProfile() {
     if (_data.Type != HallOfFameItemData::Other || _data.UserRating.Id.empty() || !PopupController::Instance)
         return;
     const UserProfiles* profiles = Engine::Current().Find<UserProfiles>();
-    if (!profiles)
+    if (!profiles) {
+        QDebug::Log("HallOfFameItemView ShowProfile: no profile popup for " + _data.UserRating.Id);
         return;
+    }
     PopupController::Instance->ShowPopup(PopupType::UserProfile, profiles->ProfileArgs(_data.UserRating.Id),
                                          *GetRectTransform());
 }

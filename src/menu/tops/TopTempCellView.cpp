@@ -1,5 +1,6 @@
 #include "menu/tops/TopTempCellView.h"
 
+#include "core/debug/QDebug.h"
 #include "core/feedback/SceneDLCManager.h"
 #include "core/popups/PopupController.h"
 #include "core/text/NumberExteneded.h"
@@ -32,8 +33,10 @@ void TopTempCellView::OnClick() {
     if (!_rating || _rating->Id.empty() || !MainRect || !PopupController::Instance)
         return;
     const UserProfiles* profiles = Engine::Current().Find<UserProfiles>();
-    if (!profiles)
+    if (!profiles) {
+        QDebug::Log("TopTempCellView OnClick: no profile popup for " + _rating->Id);
         return;
+    }
     PopupController::Instance->ShowPopup(PopupType::UserProfile, profiles->ProfileArgs(_rating->Id), *MainRect);
 }
 
