@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <ctime>
 
 namespace qv::server {
@@ -162,8 +163,17 @@ Json DemoApi::Statistics(const User& user) {
 }
 
 std::vector<User> DemoApi::ByRating() {
-    std::vector<User> users = _store.AllUsers();
-    std::ranges::stable_sort(users, [this](const User& a, const User& b) { return Rating(a) > Rating(b); });
+    // Each rating read once: a comparison that read them would ask the store n log n times.
+    std::vector<std::pair<int, User>> rated;
+    for (User& user : _store.AllUsers()) {
+        const int rating = Rating(user);
+        rated.emplace_back(rating, std::move(user));
+    }
+    std::ranges::stable_sort(rated, std::greater<>(), &std::pair<int, User>::first);
+    std::vector<User> users;
+    users.reserve(rated.size());
+    for (auto& [rating, user] : rated)
+        users.push_back(std::move(user));
     return users;
 }
 
