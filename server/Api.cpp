@@ -25,6 +25,8 @@ using Values = Api::Values;
 
 constexpr std::int64_t MaxDeviceLifetime = 2 * 24 * 3600;
 
+constexpr int DemoDivisionSize = 40; // Seeded players beside the three named ones.
+
 // The rating values, in per cent, of the two kinds of rating game; both bet `Bank::RatingBet`.
 constexpr int RatingFullRating = 150;
 constexpr int RatingShortRating = 100;
@@ -235,6 +237,14 @@ void Api::Seed() {
     for (const char* name : {"Anna", "Boris", "Vera", "Dmitri"})
         _store.CreateUser(name, "GE");
     _demo->SeedProfiles();
+    // One full division (gold, the second) for the tops and the hall of fame, with ratings from 1000 up.
+    static constexpr const char* First[] = {"Lev", "Mira", "Oleg", "Nino", "Ira", "Gia", "Tom", "Eka"};
+    static constexpr const char* Second[] = {"", "na", "ko", "li", "ra"};
+    static constexpr const char* Countries[] = {"RUS", "GEO", "USA", "ARM", "DEU"};
+    for (int i = 0; i < DemoDivisionSize; ++i) {
+        const User user = _store.CreateUser(std::string(First[i % 8]) + Second[i / 8 % 5], Countries[i % 5]);
+        _store.SetUserValue(user.Id, "rating", std::to_string(1000 + 2 * (DemoDivisionSize - i)));
+    }
 }
 
 HttpAnswer Api::Session(int status, const User& user) {

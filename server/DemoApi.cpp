@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <ctime>
 
 namespace qv::server {
@@ -16,6 +17,8 @@ namespace {
 constexpr int LeagueSpan = 300; // Rating points a league.
 constexpr int Divisions = 3;
 constexpr int TopSize = 20;
+constexpr int HallTopSize = 10; // The hall's top rows of a division.
+constexpr int HallAround = 10;  // Rows of the hall's segment on either side of the user.
 
 std::string Value(const Api::Values& values, std::string_view name) {
     const auto found = std::ranges::find(values, name, &Api::Values::value_type::first);
@@ -181,7 +184,7 @@ Json DemoApi::Profile(const User& user) {
             {"user_boosters", Stored(value("boosters", "[]"))},
             {"user_gifts", FirstGifts(Gifts(_store, user.Id), ProfileGifts)},
             {"delete_status", value("delete_status", "0")},
-            {"is_notifications_allowed", true},
+            {"is_notifications_allowed", value("notifications", "1") == "1"},
             {"chat_settings",
              {{"is_game_phrases_allowed", value("game_chat", "1") == "1"},
               {"is_game_smiles_allowed", value("game_chat", "1") == "1"},
@@ -341,8 +344,17 @@ Json DemoApi::Statistics(const User& user) {
 }
 
 std::vector<User> DemoApi::ByRating() {
-    std::vector<User> users = _store.AllUsers();
-    std::ranges::stable_sort(users, [this](const User& a, const User& b) { return Rating(a) > Rating(b); });
+    // Each rating read once: a comparison that read them would ask the store n log n times.
+    std::vector<std::pair<int, User>> rated;
+    for (User& user : _store.AllUsers()) {
+        const int rating = Rating(user);
+        rated.emplace_back(rating, std::move(user));
+    }
+    std::ranges::stable_sort(rated, std::greater<>(), &std::pair<int, User>::first);
+    std::vector<User> users;
+    users.reserve(rated.size());
+    for (auto& [rating, user] : rated)
+        users.push_back(std::move(user));
     return users;
 }
 
@@ -404,15 +416,28 @@ HttpAnswer DemoApi::Tops(const User& user) {
 }
 
 HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
-    Json top = Json::array();
-    Json segment = Json::array();
-    int inDivision = 0;
+    // The division's first ten, then the stretch around the user when the user is in it.
+    std::vector<Json> members;
+    int own = -1;
     for (const User& other : ByRating()) {
-        const Json profile = Profile(other);
+        Json profile = Profile(other);
         if (profile["league"] != league || profile["division"] != division)
             continue;
-        ++inDivision;
-        (top.size() < 3 ? top : segment).push_back(WriteJson(profile));
+        if (other.Id == user.Id)
+            own = static_cast<int>(members.size());
+        members.push_back(std::move(profile));
+    }
+    const int inDivision = static_cast<int>(members.size());
+    const int topSize = std::min(inDivision, HallTopSize);
+    Json top = Json::array();
+    for (int i = 0; i < topSize; ++i)
+        top.push_back(WriteJson(members[i]));
+    Json segment = Json::array();
+    int segmentFirst = topSize;
+    if (own >= topSize) {
+        segmentFirst = std::max(topSize, own - HallAround);
+        for (int i = segmentFirst; i < std::min(inDivision, own + HallAround + 1); ++i)
+            segment.push_back(WriteJson(members[i]));
     }
     Json leagues = Json::array();
     for (int i = 0; i < 8; ++i) {
@@ -424,10 +449,9 @@ HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
         leagues.push_back(
             {{"min", i * LeagueSpan}, {"max", (i + 1) * LeagueSpan - 1}, {"fixed", 0}, {"divisions", divisions}});
     }
-    static_cast<void>(user);
     return {200, WriteJson(Json{{"top_first_rank", 1},
                                 {"top", top},
-                                {"segment_first_rank", 4},
+                                {"segment_first_rank", segmentFirst + 1},
                                 {"segment", segment},
                                 {"ladder_details", {{"leagues", leagues}}},
                                 {"division_size", inDivision}})};
@@ -442,7 +466,7 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
         "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
         "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
         "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm",
-        "/api/virtual_gifts/delete"};
+        "/api/virtual_gifts/delete", "/api/notifications/is_notifications_allowed"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
     if (!user)
@@ -576,8 +600,10 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
     }
     if (path == "/api/users/country") {
         const std::string country = value("country");
-        if (country.size() != 2 || !std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }))
-            return Invalid("the country is no two-letter code");
+        // The client's flags go by three-letter codes, the sign-in providers' by two.
+        if (country.size() < 2 || country.size() > 3 ||
+            !std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return Invalid("the country is no two- or three-letter code");
         _store.SetCountry(user.Id, country);
         return Data();
     }
@@ -585,6 +611,12 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         if (!IsSwitch(value("value")))
             return Invalid("the value is neither 0 nor 1");
         set(path == "/api/users/game_chat" ? "game_chat" : "virtual_gifts", value("value"));
+        return Data();
+    }
+    if (path == "/api/notifications/is_notifications_allowed") {
+        if (!IsSwitch(value("value")))
+            return Invalid("the value is neither 0 nor 1");
+        set("notifications", value("value"));
         return Data();
     }
     if (path == "/api/relationships/settings") {

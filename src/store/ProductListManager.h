@@ -4,7 +4,7 @@
 #include "core/records/catalogue/ServerProductList.h"
 #include "core/services/AchievementCatalogue.h"
 #include "core/services/ChatCatalogue.h"
-#include "core/services/ProfileCatalogue.h"
+#include "core/services/ProductCatalogue.h"
 #include "core/services/SkinCatalogue.h"
 
 #include <optional>
@@ -15,8 +15,11 @@ class HttpResponseResult;
 
 // The product catalogue: the cached one at once, a fresh one from the back end soon after, and the skins the user
 // owns after every sign-in. Lists are the catalogue's own and null while there is none.
-class ProductListManager : public Manager, public SkinCatalogue, public ChatCatalogue, public AchievementCatalogue,
-                           public ProfileCatalogue {
+class ProductListManager : public Manager,
+                           public SkinCatalogue,
+                           public ChatCatalogue,
+                           public AchievementCatalogue,
+                           public ProductCatalogue {
 public:
     static constexpr float InitDelay = 0.2f;
     static constexpr float FetchDelay = 1;
@@ -58,7 +61,7 @@ public:
     const ProductDescription* GetCurrencyPack(std::string_view codename) const;
     const ProductDescription* GetProductDescription(std::string_view codename);
     const StoreProduct* GetProduct(std::string_view codename) const override;
-    const ProductDescription* GetProductDescriptionByProductId(std::string_view id) const;
+    const ProductDescription* GetProductDescriptionByProductId(std::string_view id) const override;
 
     // Texts of items in the current language. The back end's own names and descriptions come escaped for rich text.
     static std::string GetNameLocalized(const ProductDescription& item);

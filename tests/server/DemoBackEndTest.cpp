@@ -98,11 +98,12 @@ TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
 
     const auto tops = Ask<TopsDTO>([](HttpWrapper& h, auto done) { h.GetTop(done); });
     ASSERT_TRUE(tops.second);
-    EXPECT_EQ(tops.second->RatingTopItems.size(), 5u); // The four seeded users and this one.
+    // Four named users, the seeded division of 40 and the user: the top holds 20 of them, a temporary top all.
+    EXPECT_EQ(tops.second->RatingTopItems.size(), 20u);
     ASSERT_TRUE(tops.second->GetDailyTop());
     ASSERT_TRUE(tops.second->GetMounthlyTop());
     EXPECT_NE(tops.second->GetDailyTop(), tops.second->GetMounthlyTop());
-    EXPECT_EQ(tops.second->GetDailyTop()->UserList.size(), 5u);
+    EXPECT_EQ(tops.second->GetDailyTop()->UserList.size(), 45u);
 
     const auto chips = Ask<CurrencyDTO>([](HttpWrapper& h, auto done) { h.GetChips(done); });
     ASSERT_TRUE(chips.second);

@@ -125,6 +125,10 @@ TEST_F(DemoRulesTest, SwitchesAndChoicesAreKeptInTheProfile) {
         {"/api/users/locale", {{"locale", "de"}}, false},
         {"/api/users/country", {{"country", "AM"}}, true},
         {"/api/users/country", {{"country", "am"}}, false},
+        {"/api/users/country", {{"country", "GEOR"}}, false},
+        {"/api/users/country", {{"country", "GEO"}}, true},
+        {"/api/notifications/is_notifications_allowed", {{"value", "2"}}, false},
+        {"/api/notifications/is_notifications_allowed", {{"value", "0"}}, true},
         {"/api/users/selected_cup", {{"cup_id", "3"}}, true},
         {"/api/users/selected_cup", {{"cup_id", "4"}}, false}, // Not the user's.
         {"/api/users/selected_cup", {{"cup_id", "3 OR 1=1"}}, false},
@@ -140,7 +144,8 @@ TEST_F(DemoRulesTest, SwitchesAndChoicesAreKeptInTheProfile) {
     EXPECT_EQ(profile["friends_setting"]["show_status_online"], false);
     EXPECT_EQ(profile["friends_setting"]["show_in_the_friends_list"], true);
     EXPECT_EQ(profile["locale"], "ka");
-    EXPECT_EQ(profile["country"], "AM");
+    EXPECT_EQ(profile["country"], "GEO");
+    EXPECT_EQ(profile["is_notifications_allowed"], false);
     EXPECT_EQ(profile["selected_cup_id"], "3");
     EXPECT_EQ(profile["delete_status"], "1");
     ASSERT_EQ(Call("POST", "/api/users/recover").Status, 200);
@@ -191,18 +196,43 @@ TEST_F(DemoRulesTest, GiftsAreDeletedOnlyByReceiverOrSenderAndAnAnonymousSenderI
     EXPECT_TRUE(listAs(user).empty());
 }
 
-TEST_F(DemoRulesTest, TheHallOfFameListsADivisionFromItsFirstRanks) {
-    for (const char* name : {"B", "C", "D", "E"})
-        store.SetUserValue(store.CreateUser(name).Id, "rating", "1650");
-    store.SetUserValue(user.Id, "rating", "1650");
-    const Json hall = Read(Call("GET", "/api/users/hall", {{"league", "5"}, {"division", "1"}}));
-    EXPECT_EQ(hall["top_first_rank"], 1);
-    EXPECT_EQ(hall["top"].size(), 3u);
-    EXPECT_EQ(hall["segment_first_rank"], 4);
-    EXPECT_EQ(hall["segment"].size(), 2u);
-    EXPECT_EQ(hall["division_size"], 5);
-    EXPECT_TRUE(hall["top"][0].is_string()); // A profile as text.
-    EXPECT_EQ(hall["ladder_details"]["leagues"].size(), 8u);
+TEST_F(DemoRulesTest, TheHallOfFameListsADivisionsFirstTenAndTheStretchAroundTheUser) {
+    struct Case {
+        int Others; // In the division beside the user.
+        int Above;  // How many of them rate above the user.
+        int Top;
+        int SegmentFirst;
+        int Segment;
+    };
+    const Case cases[] = {
+        {4, 2, 5, 6, 0},     // All in the top: no segment.
+        {29, 24, 10, 15, 16}, // The user 25th: ten above, and the rest of the division below.
+        {60, 40, 10, 31, 21}, // Ten on either side.
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        // A league of its own each round, so that the rounds do not mix.
+        const int base = 1600 + 300 * round++; // The second division's start.
+        for (int i = 0; i < c.Others; ++i)
+            store.SetUserValue(store.CreateUser("P" + std::to_string(i)).Id, "rating",
+                               std::to_string(base + (i < c.Above ? 90 - i : 10 - i % 10)));
+        store.SetUserValue(user.Id, "rating", std::to_string(base + 40));
+        const int league = base / 300;
+        const int division = (base % 300) * 3 / 300;
+        const Json hall = Read(Call("GET", "/api/users/hall",
+                                    {{"league", std::to_string(league)}, {"division", std::to_string(division)}}));
+        EXPECT_EQ(hall["top_first_rank"], 1) << c.Others;
+        EXPECT_EQ(hall["top"].size(), static_cast<std::size_t>(c.Top)) << c.Others;
+        EXPECT_EQ(hall["segment"].size(), static_cast<std::size_t>(c.Segment)) << c.Others;
+        EXPECT_EQ(hall["division_size"], c.Others + 1) << c.Others;
+        if (c.Segment > 0) {
+            EXPECT_EQ(hall["segment_first_rank"], c.SegmentFirst) << c.Others;
+            const Json own = Json::parse(hall["segment"][c.Above - c.SegmentFirst + 1].get<std::string>());
+            EXPECT_EQ(own["id"], user.Id) << c.Others;
+        }
+        ASSERT_TRUE(hall["top"][0].is_string()); // A profile as text.
+        EXPECT_EQ(hall["ladder_details"]["leagues"].size(), 8u);
+    }
 }
 
 TEST_F(DemoRulesTest, OtherCallsAreLeftToTheRest) {

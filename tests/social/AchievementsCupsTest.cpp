@@ -26,7 +26,7 @@ UserRating Holding(const std::vector<const char*>& ids) {
 }
 
 TEST(AchievementOrderingTest, HeldGroupsComeFirstAndFamiliesKeepTheirPriorityOrder) {
-    const std::vector<Achievement> catalogue = ServerProductList(ProfileCatalogueJson).AchievementList;
+    const std::vector<Achievement> catalogue = ServerProductList(ProductCatalogueJson).AchievementList;
     struct Case {
         const char* Name;
         std::vector<const char*> Held;

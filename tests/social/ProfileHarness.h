@@ -15,7 +15,7 @@
 namespace qv::test {
 
 // The catalogue of these tests: achievements, cups, boosters and gifts in the demo's gift pack "3".
-inline constexpr const char* ProfileCatalogueJson = R"({
+inline constexpr const char* ProductCatalogueJson = R"({
   "boosters": [{"id": "1", "codename": "booster_counted"}],
   "cups": [{"id": "50", "codename": "cup_spring", "name_en": "Spring cup"},
            {"id": "51", "codename": "cup_autumn", "name_en": "Autumn cup"},
@@ -56,7 +56,7 @@ protected:
         PointClientAt(*server);
         EXPECT_TRUE(RunUntil([&] { return Registry().DLC()->IsDone() && Registry().DLC()->Gifts(); }));
         me = SignInDevice("profiles-device");
-        Registry().Products()->SetCatalogue(ServerProductList(ProfileCatalogueJson));
+        Registry().Products()->SetCatalogue(ServerProductList(ProductCatalogueJson));
         canvas = &platform::ui::AddCanvas("Canvas");
         popups = &platform::ui::Add<PopupController>(*canvas, "Popups");
         ProfileBuilders::AddPopups(*popups);

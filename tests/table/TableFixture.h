@@ -242,6 +242,7 @@ public:
                     int leader) override {
         Note(Fmt("UpdateList {} {} {}", players.size(), SeatValue(scoreList.TotalScore(), 1), leader));
     }
+    void Reload() override { Note("Reload"); }
 };
 
 class RecordingChatPanel : public Recording<TableChatPanel> {

@@ -120,6 +120,13 @@ const std::vector<Shot> kExtraShots = {
     {"mini-wallet", "mini wallet demo", 40},
     {"recharge-title", "recharge title demo", 40},
     {"recharge-countdown", "recharge countdown demo", 40},
+    {"tops-all", "tops all demo", 40},
+    {"tops-month", "tops month demo", 40},
+    {"tops-day", "tops day demo", 40},
+    {"hall-of-fame", "hall of fame demo", 40},
+    {"settings", "settings demo", 40},
+    {"settings-profile-edit", "settings profile edit demo", 40},
+    {"settings-gifts-warning", "settings gifts warning demo", 40},
 };
 
 // A local back end in demo mode on a free port, served on a thread of its own while it lives.

@@ -24,7 +24,7 @@ public:
     void UpdateList(const ScoreListPlayers& players, ScoreList scoreList, int gameLeader) override;
 
     // Rebuilds the stored style; a stored value that is no style changes nothing.
-    void Reload();
+    void Reload() override;
 
     void Show() override { Animations->Show(); }
     void Hide() { Animations->Hide(); }

@@ -8,6 +8,7 @@
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/SceneNames.h"
+#include "menu/halloffame/HallOfFameBuilder.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/loading/LoadingScreenLogic.h"
 #include "menu/loading/LoadingScreenTemplate.h"
@@ -18,6 +19,7 @@
 #include "menu/rewards/RewardsScene.h"
 #include "menu/rooms/RoomScreens.h"
 #include "menu/scene/MenuPopups.h"
+#include "menu/settings/SendLocalization.h"
 #include "menu/selectgame/RatingGameStart.h"
 #include "menu/selectgame/RecoverGameButton.h"
 #include "menu/selectgame/SelectGameAnimations.h"
@@ -112,6 +114,7 @@ void BuildHallOfFame(Scene& scene, MenuAnimator& animator) {
     RectTransform& hall = Screen(*scene.Root, "Hall Of Fame", false);
     AddBackdrop(hall, "Background", Theme::Background);
     AddHeader(hall, "Menu/HallOfFame/Title").Clicked.Wire(&animator, &MenuAnimator::HallOfFameToProfile);
+    HallOfFameBuilder::Build(hall);
     animator.HallOfFame = hall;
 }
 
@@ -353,6 +356,18 @@ void BuildBlackouts(Scene& scene, MenuAnimator& animator) {
     }
 }
 
+// The home screen's settings and tops buttons open their popups; the hall of fame slides in over the mini-profile.
+void WireHomeButtons(Canvas& canvas, PopupController& popups) {
+    Add<SendLocalization>(canvas, "Send Localization");
+    GameObject& row = *canvas.GetGameObject().Find("Home/Container/Buttons");
+    row.Find("Settings")->GetComponent<Button>()->Clicked.Wire(
+        &popups, [](PopupController& controller) { controller.ShowPopup(PopupType::Settings); });
+    auto& animator = *canvas.GetGameObject().GetComponent<MenuAnimator>();
+    row.Find("Hall Of Fame")->GetComponent<Button>()->Clicked.Wire(&animator, &MenuAnimator::ProfileToHallOfFame);
+    row.Find("Tops")->GetComponent<Button>()->Clicked.Wire(
+        &popups, [](PopupController& controller) { controller.ShowPopup(PopupType::Tops); });
+}
+
 void BuildScene() {
     AddCamera();
     Scene scene;
@@ -363,13 +378,14 @@ void BuildScene() {
 
     auto& animator = canvas.GetGameObject().AddComponent<MenuAnimator>();
     animator.MiniProfileWidth = MiniProfileWidth;
-    BuildHallOfFame(scene, animator);
     BuildHome(scene, animator);
     BuildSelectGame(scene, animator);
     WaitingScreens::BuildAutoRoom(*scene.Root, animator);
     BuildSingleplayer(scene, animator);
     RoomScreens::Build(*scene.Root, animator, scene.Loading);
     Transform& linkButtons = BuildMiniProfile(scene, animator);
+    // Over the mini-profile, which it slides in over.
+    BuildHallOfFame(scene, animator);
     BuildSplash(scene, animator);
     BuildBlackouts(scene, animator);
 
@@ -386,6 +402,7 @@ void BuildScene() {
     RoomScreens::BuildPopups(popups);
     NotificationsScene::InstallInMenu(canvas, animator);
     RewardsScene::Install(canvas, popups);
+    WireHomeButtons(canvas, popups);
     accounts::InstallMenuSignIn(canvas, popups, block, linkButtons);
     auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);

@@ -4,6 +4,8 @@
 #include "core/popups/animations/WarningPopupAnim.h"
 #include "core/popups/small/NoChipsPopup.h"
 #include "core/popups/small/PopupRateUs.h"
+#include "menu/settings/SettingsPopup.h"
+#include "menu/tops/TopsPopup.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace qv::MenuPopups {
@@ -59,6 +61,8 @@ PopupController& Build(Canvas& canvas) {
     AddMessage(controller, PopupType::ServerMaintenance, "Server Maintenance", "ServerMaintenance");
     AddRateUs(controller);
     AuthPopups::AddUpdateClient(controller);
+    SettingsPopup::Add(controller);
+    TopsPopup::Add(controller);
     return controller;
 }
 

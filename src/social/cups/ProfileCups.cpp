@@ -3,7 +3,7 @@
 #include "backend/http/HttpWrapper.h"
 #include "core/images/ImagesLoaderManager.h"
 #include "core/managers/Managers.h"
-#include "core/services/ProfileCatalogue.h"
+#include "core/services/ProductCatalogue.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/text/RichText.h"
 
@@ -25,7 +25,7 @@ void CupElement::SetData(const CupElementInfo& info) {
 
 void CupElement::SetCup(const std::string& cupId) {
     GetGameObject().SetActive(true);
-    const auto* catalogue = Managers::Instance()->Products<ProfileCatalogue>();
+    const auto* catalogue = Managers::Instance()->Products<ProductCatalogue>();
     const ProductDescription* cup = catalogue ? catalogue->GetCup(cupId) : nullptr;
     if (!cup) {
         GetGameObject().SetActive(false);

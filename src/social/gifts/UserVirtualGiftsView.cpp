@@ -4,7 +4,7 @@
 #include "backend/packs/DlcManager.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
-#include "core/services/ProfileCatalogue.h"
+#include "core/services/ProductCatalogue.h"
 #include "platform/text/Format.h"
 
 namespace qv {
@@ -14,7 +14,7 @@ using namespace platform;
 std::vector<UserVirtualGiftRowCellData> DrawableGifts(const std::vector<UserVirtualGift>& gifts,
                                                       const UserVirtualGiftClick& click) {
     std::vector<UserVirtualGiftRowCellData> cells;
-    const auto* catalogue = Managers::Instance()->Products<ProfileCatalogue>();
+    const auto* catalogue = Managers::Instance()->Products<ProductCatalogue>();
     const DlcManager* dlc = Managers::Instance()->DLC();
     const DlcGiftsManager* packs = dlc ? dlc->Gifts() : nullptr;
     if (!catalogue || !packs)

@@ -1,7 +1,7 @@
 #include "social/gifts/VirtualGiftCells.h"
 
 #include "core/managers/Managers.h"
-#include "core/services/ProfileCatalogue.h"
+#include "core/services/ProductCatalogue.h"
 #include "social/gifts/UserVirtualGiftCells.h"
 
 #include <string>
@@ -23,7 +23,7 @@ void VirtualGiftRowCellView::SetData(const VirtualGiftRowCellData* data) {
     if (GiftNormalizer)
         GiftNormalizer->SpriteNormalize(GiftSprite(data->ProductDescription));
     if (ChipsPriceLabel) {
-        const auto* catalogue = Managers::Instance()->Products<ProfileCatalogue>();
+        const auto* catalogue = Managers::Instance()->Products<ProductCatalogue>();
         const StoreProduct* product = catalogue ? catalogue->GetProduct(data->ProductDescription.Codename) : nullptr;
         ChipsPriceLabel->SetText(std::to_string(product ? product->PriceChips : 0));
     }

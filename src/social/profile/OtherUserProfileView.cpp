@@ -9,7 +9,7 @@
 #include "core/records/EnumNames.h"
 #include "core/screen/CameraScaler.h"
 #include "core/services/AchievementCatalogue.h"
-#include "core/services/ProfileCatalogue.h"
+#include "core/services/ProductCatalogue.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/text/RichText.h"
 
@@ -169,7 +169,7 @@ void OtherUserProfileView::UpdateMiniProfile(const UserRating& record) {
 }
 
 void OtherUserProfileView::UpdateBoosters(const UserRating& record) {
-    const auto* catalogue = Managers::Instance()->Products<ProfileCatalogue>();
+    const auto* catalogue = Managers::Instance()->Products<ProductCatalogue>();
     for (std::size_t i = 0; i < BoosterIcons.size(); ++i) {
         Image* icon = BoosterIcons[i].Get();
         if (!icon)

@@ -6,7 +6,8 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "gameend/chat/DlcPackTab.h"
 #include "gameend/chat/DlcTablePacks.h"
-#include "menu/navigation/ProfileHooks.h"
+#include "menu/services/OwnProfileBlock.h"
+#include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "social/gifts/PickUserVirtualGiftView.h"
 #include "social/gifts/UserVirtualGiftView.h"
 #include "social/profile/PopupProfileArgs.h"
+#include "table/services/UserProfiles.h"
 
 namespace qv::ProfileBuilders {
 
@@ -375,7 +377,21 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     return view;
 }
 
+namespace {
+
+// The profile popup's arguments for the table's seats and the menu's lists.
+class ProfilePopupArgs : public UserProfiles {
+public:
+    PopupArgsPtr ProfileArgs(const std::string& userId) const override {
+        return std::make_shared<PopupProfileArgs>(userId);
+    }
+};
+
+} // namespace
+
 OtherUserProfile& AddProfilePopup(PopupController& controller, bool tableChat) {
+    if (!platform::Engine::Current().Find<UserProfiles>())
+        platform::Engine::Current().Install<UserProfiles>(std::make_unique<ProfilePopupArgs>());
     auto& popup = AddBox(controller, "User Profile Popup").AddComponent<Popup>(PopupType::UserProfile);
     controller.popups.push_back(popup);
     Image& face = AddPanel(popup, "Card", At({}, {1280, 680}));
@@ -616,16 +632,12 @@ UserProfileMenu* InstallInMenu() {
                   Term("Popup/DeleteProfile/Title"), Theme::Danger)
             .Clicked.Wire(controller, [](PopupController& popups) { popups.ShowPopup(PopupType::DeleteProfile); });
     }
-    ProfileHooks::OpenUserProfile() = [](const std::string& userId) {
-        if (PopupController::Instance)
-            PopupController::Instance->ShowPopup(PopupType::UserProfile, std::make_shared<PopupProfileArgs>(userId));
-    };
-    ProfileHooks::RedrawOwnProfile() = [](bool fetch) {
-        if (!UserProfileMenu::Instance)
-            return;
-        if (fetch)
+    OwnProfileBlock::UpdateProfile = [] {
+        if (UserProfileMenu::Instance)
             UserProfileMenu::Instance->UpdateProfile();
-        else
+    };
+    OwnProfileBlock::UpdateProfileFromCache = [] {
+        if (UserProfileMenu::Instance)
             UserProfileMenu::Instance->UpdateProfileFromCache();
     };
     return &block;

@@ -24,7 +24,8 @@ UserAchievementsList& BuildAchievementsList(platform::ui::Parent parent, const p
 UserAchievementView& BuildAchievementDetail(platform::ui::Parent parent);
 
 // The popups of the profiles: the profile (1), a gift's detail (53), picking a gift (54), the account deletion (59)
-// and its confirmation (61). `tableChat` on the card table's popup.
+// and its confirmation (61). `tableChat` on the card table's popup. The profile popup also installs the `UserProfiles`
+// service through which the table's seats and the menu's lists open it.
 OtherUserProfile& AddProfilePopup(PopupController& controller, bool tableChat = false);
 void AddGiftPopup(PopupController& controller);
 void AddPickGiftPopup(PopupController& controller);
@@ -32,7 +33,7 @@ void AddDeleteProfilePopups(PopupController& controller);
 void AddPopups(PopupController& controller);
 
 // Puts the own-profile block into the menu's profile panel in place of its stand-in, adds the popups to the
-// menu's controller and fills the menu's profile hooks.
+// menu's controller and fills the menu's `OwnProfileBlock` slots.
 UserProfileMenu* InstallInMenu();
 
 } // namespace ProfileBuilders

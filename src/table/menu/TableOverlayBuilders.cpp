@@ -6,6 +6,9 @@
 #include "table/Quorvane.h"
 #include "table/menu/AudioSetSettings.h"
 #include "table/menu/CardsSortingsSettings.h"
+#include "table/menu/GameChatSetSettings.h"
+#include "table/menu/HapticSetSettings.h"
+#include "table/menu/ScoreListSettings.h"
 
 namespace qv {
 
@@ -16,11 +19,14 @@ namespace {
 
 constexpr Vector2 RowLabelSize{300, 56};
 constexpr Vector2 SwitchPlace{96, 52};
-constexpr Vector2 SliderSize{240, 52};
+constexpr Vector2 SliderSize{200, 52};
 constexpr Vector2 BackSize{320, 84};
-constexpr float LabelX = -170;
-constexpr float SwitchX = 60;
-constexpr float SliderX = 250;
+constexpr float LabelX = -350;
+constexpr float SwitchX = -120;
+constexpr float SliderX = 36;
+// The column of the score-list style, vibration and what other players may send.
+constexpr float RightLabelX = 270;
+constexpr float RightSwitchX = 470;
 constexpr float BlockFade = 0.25f;
 
 struct MenuButton {
@@ -47,6 +53,47 @@ SimpleIOSToggle& AddRowSwitch(Parent parent, std::string name, float y) {
 
 Button& SwitchButton(const SimpleIOSToggle& toggle) {
     return *toggle.GetComponent<Button>();
+}
+
+Text& AddRightLabel(Parent parent, std::string name, float y, const char* term) {
+    return AddLabel(parent, std::move(name), At({RightLabelX, y}, {180, 56}), Term(term),
+                    {.Alignment = Align::Left, .Shrink = true});
+}
+
+// The score-list style (rebuilding the table's list), vibration, and the chat and gift switches, which go to the
+// running game; turning gifts off asks first, over the whole panel.
+void AddRightSettingsRows(Parent content, Quorvane& table, GameMenuAnimations& menu) {
+    auto& scoreList = content.Object.AddComponent<ScoreListSettings>();
+    scoreList.ScoreListControl = table.ScoreList;
+    AddRightLabel(content, "Score List Label", 170, "Menu/Settings/ScoreList");
+    Button& style = AddButton(content, "Score List", At({RightSwitchX - 20, 170}, {180, 60}), "", Theme::Raised);
+    scoreList.ListValue = style.GetGameObject().Find("Label")->GetComponent<Text>();
+    style.Clicked.Wire(&scoreList, &ScoreListSettings::ClickSwitch);
+
+    auto& haptic = content.Object.AddComponent<HapticSetSettings>();
+    AddRightLabel(content, "Vibration Label", 80, "Menu/Settings/Vibration");
+    haptic.Toggle = AddSwitch(content, "Vibration Switch", At({RightSwitchX, 80}, SwitchPlace));
+    SwitchButton(*haptic.Toggle).Clicked.Wire(&haptic, &HapticSetSettings::ClickSwitchHaptic);
+
+    auto& chat = content.Object.AddComponent<GameChatSetSettings>();
+    AddRightLabel(content, "Chat Label", -10, "Menu/Settings/GameChat");
+    chat.GameChatToggle = AddSwitch(content, "Chat Switch", At({RightSwitchX, -10}, SwitchPlace));
+    SwitchButton(*chat.GameChatToggle).Clicked.Wire(&chat, &GameChatSetSettings::ClickSwitchAllowGameChat);
+    AddRightLabel(content, "Gifts Label", -100, "Menu/Settings/Gifts");
+    chat.VirtualGiftsToggle = AddSwitch(content, "Gifts Switch", At({RightSwitchX, -100}, SwitchPlace));
+    SwitchButton(*chat.VirtualGiftsToggle).Clicked.Wire(&chat, &GameChatSetSettings::ClickSwitchAllowVirtualGifts);
+
+    Image& warning = AddPanel(content, "Gifts Warning", Fill(Insets::All(24)), Theme::Sunken);
+    AddLabel(warning, "Title", At(Align::Top, {0, -60}, {700, 60}), Term("Menu/Settings/GiftsWarning/Title"),
+             TitleStyle());
+    AddLabel(warning, "Message", At({0, 40}, {700, 160}), Term("Menu/Settings/GiftsWarning/Message"));
+    AddButton(warning, "Turn Off", At({-180, -150}, {320, 80}), Term("Menu/Settings/GiftsWarning/Off"), Theme::Danger)
+        .Clicked.Wire(&chat, [](GameChatSetSettings& row) { row.SetValue(false); });
+    AddButton(warning, "Keep", At({180, -150}, {320, 80}), Term("Menu/Settings/GiftsWarning/Back"), Theme::Secondary)
+        .Clicked.Wire(&chat, &GameChatSetSettings::ShowMainContent);
+    warning.GetGameObject().SetActive(false);
+    chat.WarningContent = warning.GetGameObject();
+    menu.WarningSettings = warning.GetGameObject();
 }
 
 // The sound and music switches with their volumes, the order of the suits and the grouping by suit.
@@ -183,6 +230,7 @@ GameMenuAnimations& BuildGameMenu(Parent canvas, Quorvane& table) {
     menu.ContentSettings = settings;
     AddLabel(*settings, "Title", At(Align::Top, {0, -56}, {600, 64}), Term("GamePlay/Menu/Settings"), TitleStyle());
     AddSettingsRows(*settings);
+    AddRightSettingsRows(*settings, table, menu);
     menu.SettingsBackButton = AddBackButton(*settings, menu).GetGameObject();
 
     CanvasGroup* store = nullptr;

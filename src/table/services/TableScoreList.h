@@ -22,6 +22,8 @@ public:
     // Keeps the three and rebuilds the list.
     virtual void UpdateList(const std::vector<std::shared_ptr<UserItem>>& players, qv::ScoreList scoreList,
                             int gameLeader) = 0;
+    // Rebuilds the list in the stored style: the settings' score-list row.
+    virtual void Reload() {}
 };
 
 } // namespace qv

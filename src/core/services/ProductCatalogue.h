@@ -8,16 +8,17 @@
 
 namespace qv {
 
-// What the profiles need of the catalogue manager: `Managers::Instance()->Products<ProfileCatalogue>()`.
-class ProfileCatalogue {
+// What the layers below the store need of the catalogue manager: `Managers::Instance()->Products<ProductCatalogue>()`.
+class ProductCatalogue {
 public:
-    virtual ~ProfileCatalogue() = default;
+    virtual ~ProductCatalogue() = default;
 
     // The first match, or null (also while no catalogue is known).
     virtual const ProductDescription* GetBooster(std::string_view boosterId) const = 0;
     virtual const ProductDescription* GetUserVitrtualGift(std::string_view id) const = 0;
     virtual const ProductDescription* GetCup(std::string_view cupId) const = 0;
     virtual const StoreProduct* GetProduct(std::string_view codename) const = 0;
+    virtual const ProductDescription* GetProductDescriptionByProductId(std::string_view id) const = 0;
 
     // The cup's name in the current language.
     virtual std::string GetLocalizedCupName(const ProductDescription& item) const = 0;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/Text.h"
+#include "table/services/TableScoreList.h"
+
+namespace qv {
+
+// The score-list style row of the settings: Simple, Standard, Alt, and round again. At the table the open score list
+// is rebuilt in the new style; in the menu there is none.
+class ScoreListSettings : public platform::Component {
+public:
+    platform::Ref<platform::Text> ListValue;
+    platform::Ref<TableScoreList> ScoreListControl;
+
+    void ClickSwitch();
+    // A stored value that is no style leaves the label as it is.
+    void UpdateValue();
+
+protected:
+    void OnEnable() override { UpdateValue(); }
+};
+
+} // namespace qv
