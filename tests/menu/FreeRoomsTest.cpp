@@ -74,11 +74,6 @@ protected:
         return *Find(std::string("Canvas/Popups/") + popup + "/Card").GetComponent<T>();
     }
 
-    bool PopupOpen(PopupType type) {
-        Popup* popup = PopupController::Instance->GetPopup(type);
-        return popup && popup->IsOpen();
-    }
-
     std::vector<std::string> Bodies(const std::string& path) const {
         std::vector<std::string> bodies;
         for (const server::RecordedRequest& request : server->Requests())

@@ -150,14 +150,13 @@ TEST_F(HallOfFameTest, TheOwnRowIsMarkedAndScrolledIntoView) {
     EXPECT_EQ(own->DivisionPlace->GetText(), "60");
     EXPECT_EQ(own->GetGameObject().Name(), "Cell 31");
 
-    // Only another user's row opens a profile; the stand-in of the profile popup logs it.
+    // Only another user's row opens the profile popup.
     for (CellView* cell : cells) {
         auto& row = *static_cast<HallOfFameItemView*>(cell);
-        Logs.Clear();
         row.ShowProfile();
         const bool other = row.Data().Type == HallOfFameItemData::Other;
-        EXPECT_EQ(Logs.Contains("HallOfFameItemView ShowProfile: no profile popup for " + row.Data().UserRating.Id), other)
-            << cell->DataIndex();
+        EXPECT_EQ(PopupOpen(PopupType::UserProfile), other) << cell->DataIndex();
+        PopupController::Instance->HideImmediatelyAllPopups();
     }
 
     Animator().HallOfFameToProfile();

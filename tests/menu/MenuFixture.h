@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/popups/Popup.h"
+#include "core/popups/PopupController.h"
 #include "core/records/HttpResponseResult.h"
 #include "core/records/QSession.h"
 #include "support/net/PumpUntil.h"
@@ -34,6 +36,11 @@ protected:
     void LoadMenu() {
         platform::Service<platform::SceneManager>().LoadImmediate(SceneNames::MainMenu);
         this->Step();
+    }
+
+    static bool PopupOpen(PopupType type) {
+        Popup* popup = PopupController::Instance ? PopupController::Instance->GetPopup(type) : nullptr;
+        return popup && popup->IsOpen();
     }
 
     // Joins the user to a rating game on the local back end and waits for the bots to start it; gives the game's id,

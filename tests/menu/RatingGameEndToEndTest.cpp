@@ -70,13 +70,6 @@ protected:
         return CountSent(topic, event, text) > 0;
     }
 
-    bool PopupOpen(PopupType type) {
-        for (const Ref<Popup>& popup : PopupController::Instance->popups)
-            if (popup && popup->Type() == type)
-                return popup->IsOpen();
-        return false;
-    }
-
     AutoRoomPrepare& Screen() { return *AutoRoomPrepare::Instance; }
     WaitingItem& Slot(int i) { return *Screen().UserItemViews.at(i); }
     bool Full(int i) { return Slot(i).FullState->ActiveSelf(); }

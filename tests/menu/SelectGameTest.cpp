@@ -43,12 +43,6 @@ protected:
 
     SelectGameView& View() { return *Find("Canvas/Select Game").GetComponent<SelectGameView>(); }
     std::string Label(const Ref<Text>& label) { return label->GetText(); }
-    bool PopupOpen(PopupType type) {
-        for (const Ref<Popup>& popup : PopupController::Instance->popups)
-            if (popup && popup->Type() == type)
-                return popup->IsOpen();
-        return false;
-    }
 
     int finished = 0;
 };

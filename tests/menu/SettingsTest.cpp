@@ -212,8 +212,9 @@ TEST_F(SettingsTest, InTheMenuTheSwitchesMoveOnlyWhenTheBackEndAccepts) {
 
 TEST_F(SettingsTest, TurningGiftsOffAsksFirstAndTurningThemOnDoesNot) {
     int redrawn = 0;
-    OwnProfileBlock::UpdateProfileFromCache = [&] { ++redrawn; };
     Open();
+    // After the menu's own block filled the slot.
+    OwnProfileBlock::UpdateProfileFromCache = [&] { ++redrawn; };
     auto& chat = Row<GameChatSetSettings>();
     ASSERT_TRUE(Cached().IsVirtualGiftsAllowed());
 
@@ -404,8 +405,9 @@ TEST_F(SettingsTest, TheLanguageIsReportedOnceAndAFailedReportGoesAgainAtTheNext
 
 TEST_F(SettingsTest, CountryAndPhotoReachTheBackEndAndTheBlockRedrawsWhenItCloses) {
     int fetched = 0;
-    OwnProfileBlock::UpdateProfile = [&] { ++fetched; };
     Open();
+    // After the menu's own block filled the slot.
+    OwnProfileBlock::UpdateProfile = [&] { ++fetched; };
     auto& profile = Row<SetProfileSettings>();
     EXPECT_EQ(profile.CountryImage->GetSprite()->Name, "RUS") << "no country";
 

@@ -62,6 +62,8 @@ protected:
         Json own = {{"id", ownId}, {"username", "Ann"}, {"total_rank", 57}};
         own.update(extra);
         Preferences().SetUserRating(UserRating(WriteJson(own)));
+        // The menu's own-profile block asks for the profile too: the same record.
+        server->Answer("/api/users/rating", {.Body = WriteJson(Json{{"data", own}})});
         LoadMenu();
         ASSERT_TRUE(PumpUntil([] { return Managers::Instance()->Auth()->IsAuthorized(); }));
         ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(TopPath).empty(); })) << "the sign-in fetches the tops";

@@ -34,30 +34,21 @@ namespace qv {
 
 using namespace platform;
 
-namespace {
+void MenuShot::DeclareMethods(MethodTable& methods) const {
+    Component::DeclareMethods(methods);
+    methods.Add("Act", &MenuShot::Act);
+}
 
-// Acts on the scene's second frame, once its own components have started.
-class MenuShot : public Component {
-public:
-    std::function<void()> Action;
-    float Delay = 0;
+void MenuShot::Start() {
+    Invoke("Act", Delay);
+}
 
-protected:
-    void DeclareMethods(MethodTable& methods) const override {
-        Component::DeclareMethods(methods);
-        methods.Add("Act", &MenuShot::Act);
-    }
-    void Start() override { Invoke("Act", Delay); }
+void MenuShot::Act() {
+    if (Action)
+        Action();
+}
 
-private:
-    void Act() {
-        if (Action)
-            Action();
-    }
-};
-
-// A user who signed in before, so that the session guard keeps the menu.
-void StoreSession() {
+void MenuDemo::StoreSession() {
     UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
     if (!preferences.HasSession()) {
         QSession session;
@@ -68,8 +59,6 @@ void StoreSession() {
     if (!preferences.HasUserRating())
         preferences.SetUserRating(UserRating(R"({"id":"1","username":"Ann","chips":2500})"));
 }
-
-} // namespace
 
 MenuAnimator& MenuDemo::Menu() {
     return *GameObject::FindInScene("Canvas")->GetComponent<MenuAnimator>();

@@ -1,5 +1,6 @@
 #include "app/demo/NotificationsDemo.h"
 
+#include "app/demo/MenuDemo.h"
 #include "backend/records/CurrencyDTO.h"
 #include "backend/records/NotificationData.h"
 #include "core/managers/Managers.h"
@@ -27,38 +28,6 @@ using namespace platform;
 
 namespace {
 
-// Acts once the scene's own components have started.
-class DemoAction : public Component {
-public:
-    std::function<void()> Action;
-    float Delay = 0;
-
-protected:
-    void DeclareMethods(MethodTable& methods) const override {
-        Component::DeclareMethods(methods);
-        methods.Add("Act", &DemoAction::Act);
-    }
-    void Start() override { Invoke("Act", Delay); }
-
-private:
-    void Act() {
-        if (Action)
-            Action();
-    }
-};
-
-void SignedIn() {
-    UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-    if (!preferences.HasSession()) {
-        QSession session;
-        session.UserId = "1";
-        session.AccessToken = "demo";
-        preferences.SetSession(session);
-    }
-    if (!preferences.HasUserRating())
-        preferences.SetUserRating(UserRating(R"({"id":"1","username":"Ann","chips":2500})"));
-}
-
 NotificationData Sender(const char* type, int ref, const char* name) {
     return NotificationData(
         WriteJson(Json{{"type", type}, {"ref", ref}, {"sender_username", name}, {"room_id", "R1"}}));
@@ -66,10 +35,10 @@ NotificationData Sender(const char* type, int ref, const char* name) {
 
 void Menu(const std::string& name, std::function<void()> action) {
     Service<SceneManager>().Register(name, [action] {
-        SignedIn();
+        MenuDemo::StoreSession();
         MainMenuScene::Build();
         RechargeBuilder::AddToMenu();
-        GameObject::Create("Demo").AddComponent<DemoAction>().Action = action;
+        GameObject::Create("Demo").AddComponent<MenuShot>().Action = action;
     });
 }
 
@@ -103,7 +72,7 @@ void NotificationsDemo::Register(std::function<void()> buildTable) {
         preferences.SetSingleplayerGameOptions("new");
         preferences.SetSingleplayerEnabled(true);
         buildTable();
-        auto& action = GameObject::Create("Demo").AddComponent<DemoAction>();
+        auto& action = GameObject::Create("Demo").AddComponent<MenuShot>();
         // Once the cards are dealt, a second before the picture.
         action.Delay = 11;
         action.Action = [] {

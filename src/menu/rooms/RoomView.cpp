@@ -23,8 +23,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int HandOverSortingOrder = 100;
-
 CustomRoomChannel* Channel() {
     return CustomRoomChannel::Instance.Get();
 }
@@ -328,20 +326,14 @@ void RoomView::Lounch(const std::string& gameId) {
 
 void RoomView::LounchGamePlayWithoutLoading() {
     CancelInvoke("LounchGamePlayWithoutLoading");
-    if (RootCanvas) {
-        RootCanvas->OverrideSorting = true;
-        RootCanvas->SortingOrder = HandOverSortingOrder;
-    }
-    if (!Animations) {
-        LoadGameScene();
-        return;
-    }
-    Animations->ShowLoading(
-        [self = Ref<RoomView>(this)] {
+    const Ref<RoomView> self(this);
+    PrepareGameAnimations::HandOver(
+        RootCanvas.Get(), Animations.Get(),
+        [self] {
             if (self)
                 self->LoadGameScene();
         },
-        [self = Ref<RoomView>(this)] {
+        [self] {
             if (self)
                 self->OnHideLoadingScreenComplete();
         });
@@ -349,20 +341,11 @@ void RoomView::LounchGamePlayWithoutLoading() {
 
 void RoomView::LoadGameScene() {
     Unsubscribe();
-    if (RootCanvas) {
-        // Only a root object outlives its scene.
-        GameObject& canvas = RootCanvas->GetGameObject();
-        canvas.SetParent(nullptr, false);
-        canvas.KeepAcrossScenes();
-    }
-    Managers::Instance()->Scenes()->LoadScene(SceneNames::GamePlay);
+    PrepareGameAnimations::KeepAndLoadGamePlay(RootCanvas.Get());
 }
 
 void RoomView::OnHideLoadingScreenComplete() {
-    GameObject* root = RootCanvas ? &RootCanvas->GetGameObject() : nullptr;
-    Destroy();
-    if (root)
-        root->Destroy();
+    PrepareGameAnimations::DestroyWithCanvas(*this, RootCanvas.Get());
 }
 
 } // namespace qv

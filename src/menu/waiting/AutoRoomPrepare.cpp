@@ -23,8 +23,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int HandOverSortingOrder = 100;
-
 AnalyticsManager* Analytics() {
     return Managers::Instance()->Analytics();
 }
@@ -213,20 +211,14 @@ void AutoRoomPrepare::Leave() {
 }
 
 void AutoRoomPrepare::StartLoadGameScene() {
-    if (RootCanvas) {
-        RootCanvas->OverrideSorting = true;
-        RootCanvas->SortingOrder = HandOverSortingOrder;
-    }
-    if (!Animations) {
-        LoadGameScene();
-        return;
-    }
-    Animations->ShowLoading(
-        [self = Ref<AutoRoomPrepare>(this)] {
+    const Ref<AutoRoomPrepare> self(this);
+    PrepareGameAnimations::HandOver(
+        RootCanvas.Get(), Animations.Get(),
+        [self] {
             if (self)
                 self->LoadGameScene();
         },
-        [self = Ref<AutoRoomPrepare>(this)] {
+        [self] {
             if (self)
                 self->OnHideLoadingScreenComplete();
         });
@@ -234,20 +226,11 @@ void AutoRoomPrepare::StartLoadGameScene() {
 
 void AutoRoomPrepare::LoadGameScene() {
     UnSubscribe();
-    if (RootCanvas) {
-        // Only a root object outlives its scene.
-        GameObject& canvas = RootCanvas->GetGameObject();
-        canvas.SetParent(nullptr, false);
-        canvas.KeepAcrossScenes();
-    }
-    Managers::Instance()->Scenes()->LoadScene(SceneNames::GamePlay);
+    PrepareGameAnimations::KeepAndLoadGamePlay(RootCanvas.Get());
 }
 
 void AutoRoomPrepare::OnHideLoadingScreenComplete() {
-    GameObject* root = RootCanvas ? &RootCanvas->GetGameObject() : nullptr;
-    Destroy();
-    if (root)
-        root->Destroy();
+    PrepareGameAnimations::DestroyWithCanvas(*this, RootCanvas.Get());
 }
 
 } // namespace qv

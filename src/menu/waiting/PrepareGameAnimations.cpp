@@ -1,9 +1,13 @@
 #include "menu/waiting/PrepareGameAnimations.h"
 
+#include "core/managers/Managers.h"
+#include "core/scenes/QScenesManager.h"
+#include "core/scenes/SceneNames.h"
 #include "core/screen/CameraScaler.h"
 #include "menu/loading/LoadingScreenFlyingText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MethodTable.h"
+#include "platform/ui/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"
 
@@ -111,6 +115,41 @@ void PrepareGameAnimations::HideScreen() {
             _onComplete();
     });
     _sequence = sequence;
+}
+
+namespace {
+constexpr int HandOverSortingOrder = 100;
+}
+
+void PrepareGameAnimations::HandOver(platform::Canvas* rootCanvas, PrepareGameAnimations* animations,
+                                     Callback loadScene, Callback complete) {
+    if (rootCanvas) {
+        rootCanvas->OverrideSorting = true;
+        rootCanvas->SortingOrder = HandOverSortingOrder;
+    }
+    if (animations) {
+        animations->ShowLoading(std::move(loadScene), std::move(complete));
+        return;
+    }
+    if (loadScene)
+        loadScene();
+}
+
+void PrepareGameAnimations::KeepAndLoadGamePlay(platform::Canvas* rootCanvas) {
+    if (rootCanvas) {
+        // Only a root object outlives its scene.
+        platform::GameObject& canvas = rootCanvas->GetGameObject();
+        canvas.SetParent(nullptr, false);
+        canvas.KeepAcrossScenes();
+    }
+    Managers::Instance()->Scenes()->LoadScene(SceneNames::GamePlay);
+}
+
+void PrepareGameAnimations::DestroyWithCanvas(platform::Component& screen, platform::Canvas* rootCanvas) {
+    platform::GameObject* root = rootCanvas ? &rootCanvas->GetGameObject() : nullptr;
+    screen.Destroy();
+    if (root)
+        root->Destroy();
 }
 
 } // namespace qv

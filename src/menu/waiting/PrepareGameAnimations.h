@@ -3,6 +3,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -42,6 +43,15 @@ public:
     void HideScreen();
 
     bool IsPlaying() const { return _sequence.IsPlaying(); }
+
+    // A waiting screen's hand-over to "game play": its canvas goes above everything and the transition plays, with
+    // `loadScene` when the game scene is to load and `complete` at its end (both at once without a transition).
+    static void HandOver(platform::Canvas* rootCanvas, PrepareGameAnimations* animations, Callback loadScene,
+                         Callback complete);
+    // The canvas outlives the scene load of "game play".
+    static void KeepAndLoadGamePlay(platform::Canvas* rootCanvas);
+    // The waiting screen and its canvas go once the transition is over.
+    static void DestroyWithCanvas(platform::Component& screen, platform::Canvas* rootCanvas);
 
 protected:
     void Start() override;
