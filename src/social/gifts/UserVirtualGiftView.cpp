@@ -37,6 +37,17 @@ bool UserVirtualGiftView::IsNoSender(const std::string& senderId) {
     return senderId == "0" || senderId.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+void UserVirtualGiftView::Open(const UserVirtualGiftRowCellData& data, Ref<RectTransform> source,
+                               std::function<void(const UserVirtualGiftArgs&)> deleted) {
+    if (!PopupController::Instance)
+        return;
+    auto args = std::make_shared<UserVirtualGiftArgs>(data, source, std::move(deleted));
+    if (source)
+        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args, *source);
+    else
+        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args);
+}
+
 void UserVirtualGiftView::Show(const PopupArgsPtr& args) {
     auto gift = std::dynamic_pointer_cast<const UserVirtualGiftArgs>(args);
     if (!gift)

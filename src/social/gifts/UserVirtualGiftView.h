@@ -11,6 +11,10 @@ class UserVirtualGiftView : public platform::Component {
 public:
     static constexpr float FillDelay = 0.01f;
 
+    // Opens the detail popup on a gift, grown from `source` when there is one; `deleted` hears a deletion.
+    static void Open(const UserVirtualGiftRowCellData& data, platform::Ref<platform::RectTransform> source,
+                     std::function<void(const UserVirtualGiftArgs&)> deleted);
+
     platform::Ref<SpriteNormalizer> Normalizer;
     platform::Ref<platform::Text> CountLabel;
     platform::Ref<platform::Text> NameLabel;

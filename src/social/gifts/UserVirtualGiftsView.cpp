@@ -6,6 +6,7 @@
 #include "core/popups/PopupController.h"
 #include "core/services/ProductCatalogue.h"
 #include "platform/text/Format.h"
+#include "social/gifts/UserVirtualGiftView.h"
 
 namespace qv {
 
@@ -73,17 +74,11 @@ void UserVirtualGiftsView::Fill(const qv::UserVirtualGiftsDTO& list) {
 }
 
 void UserVirtualGiftsView::OnClickCell(const UserVirtualGiftRowCellData& data, Ref<RectTransform> rect) {
-    if (!PopupController::Instance)
-        return;
     const Ref<UserVirtualGiftsView> self(this);
-    auto args = std::make_shared<UserVirtualGiftArgs>(data, rect, [self](const UserVirtualGiftArgs& deleted) {
+    UserVirtualGiftView::Open(data, rect, [self](const UserVirtualGiftArgs& deleted) {
         if (self)
             self->Deleted(deleted);
     });
-    if (rect)
-        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args, *rect);
-    else
-        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args);
 }
 
 void UserVirtualGiftsView::Deleted(const UserVirtualGiftArgs& args) {

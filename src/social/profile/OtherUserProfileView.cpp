@@ -12,6 +12,7 @@
 #include "core/services/ProductCatalogue.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/text/RichText.h"
+#include "social/gifts/UserVirtualGiftView.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -298,17 +299,11 @@ void OtherUserProfileView::HideUserVirtualGifts() {
 
 void OtherUserProfileView::OnClickUserVirtualGiftMini(const UserVirtualGiftRowCellData& data,
                                                       Ref<RectTransform> rect) {
-    if (!PopupController::Instance)
-        return;
     const Ref<OtherUserProfileView> self(this);
-    auto args = std::make_shared<UserVirtualGiftArgs>(data, rect, [self](const UserVirtualGiftArgs& deleted) {
+    UserVirtualGiftView::Open(data, rect, [self](const UserVirtualGiftArgs& deleted) {
         if (self)
             self->Deleted(deleted);
     });
-    if (rect)
-        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args, *rect);
-    else
-        PopupController::Instance->ShowPopup(PopupType::UserVirtualGift, args);
 }
 
 void OtherUserProfileView::Deleted(const UserVirtualGiftArgs& args) {
