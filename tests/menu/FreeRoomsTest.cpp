@@ -74,26 +74,6 @@ protected:
         return *Find(std::string("Canvas/Popups/") + popup + "/Card").GetComponent<T>();
     }
 
-    std::vector<std::string> Bodies(const std::string& path) const {
-        std::vector<std::string> bodies;
-        for (const server::RecordedRequest& request : server->Requests())
-            if (request.Path == path)
-                bodies.push_back(request.Body);
-        return bodies;
-    }
-
-    int CountSent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
-        int count = 0;
-        for (const server::RecordedFrame& frame : server->Frames())
-            count += frame.Incoming && frame.Text.find(R"("topic":")" + topic + '"') != std::string::npos &&
-                     frame.Text.find(R"("event":")" + event + '"') != std::string::npos &&
-                     frame.Text.find(text) != std::string::npos;
-        return count;
-    }
-    bool Sent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
-        return CountSent(topic, event, text) > 0;
-    }
-
     // The create-room screen, brought in from select game.
     void OpenCreate() {
         SignIn();

@@ -49,26 +49,7 @@ protected:
         Press("Canvas/Select Game/Tabs/Tab1/Clip/HideButtons/Full/Play");
     }
 
-    std::vector<std::string> JoinBodies() const {
-        std::vector<std::string> bodies;
-        for (const server::RecordedRequest& request : server->Requests())
-            if (request.Path == "/api/rating_game/join")
-                bodies.push_back(request.Body);
-        return bodies;
-    }
-
-    // The frames from the client on `topic` with `event` and `text`.
-    int CountSent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
-        int count = 0;
-        for (const server::RecordedFrame& frame : server->Frames())
-            count += frame.Incoming && frame.Text.find(R"("topic":")" + topic + '"') != std::string::npos &&
-                     frame.Text.find(R"("event":")" + event + '"') != std::string::npos &&
-                     frame.Text.find(text) != std::string::npos;
-        return count;
-    }
-    bool Sent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
-        return CountSent(topic, event, text) > 0;
-    }
+    std::vector<std::string> JoinBodies() const { return Bodies("/api/rating_game/join"); }
 
     AutoRoomPrepare& Screen() { return *AutoRoomPrepare::Instance; }
     WaitingItem& Slot(int i) { return *Screen().UserItemViews.at(i); }

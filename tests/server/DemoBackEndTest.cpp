@@ -29,21 +29,6 @@ protected:
         StartDemo(port);
     }
 
-    // Frames without time while the loopback works, and a frame of time now and then, until `condition` holds.
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 20) {
-        for (double passed = 0; passed < limit; passed += Frame) {
-            for (int i = 0; i < 50 && !condition(); ++i) {
-                Step(1, 0);
-                std::this_thread::yield();
-            }
-            if (condition())
-                return true;
-            FinishBackgroundWork();
-            Step();
-        }
-        return condition();
-    }
-
     int Logged(std::string_view text) const {
         return static_cast<int>(
             std::ranges::count_if(serverLog, [&](const std::string& line) { return line.find(text) != line.npos; }));

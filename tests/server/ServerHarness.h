@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace qv::test {
@@ -164,6 +166,43 @@ public:
             if (request.Path == path)
                 found.push_back(std::move(request));
         return found;
+    }
+
+    // Frames without time while the loopback works, and a frame of time now and then, with the work of other threads
+    // finished, until `condition` holds or `limit` seconds of game time passed.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 30) {
+        for (double passed = 0; passed < limit; passed += Frame) {
+            for (int i = 0; i < 50 && !condition(); ++i) {
+                Step(1, 0);
+                std::this_thread::yield();
+            }
+            if (condition())
+                return true;
+            FinishBackgroundWork();
+            Step();
+        }
+        return condition();
+    }
+
+    // The bodies of the recorded requests to one path, oldest first.
+    std::vector<std::string> Bodies(std::string_view path) const {
+        std::vector<std::string> bodies;
+        for (server::RecordedRequest& request : RequestsTo(path))
+            bodies.push_back(std::move(request.Body));
+        return bodies;
+    }
+
+    // The frames from the client on `topic` with `event` and `text`.
+    int CountSent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
+        int count = 0;
+        for (const server::RecordedFrame& frame : server->Frames())
+            count += frame.Incoming && frame.Text.find(R"("topic":")" + topic + '"') != std::string::npos &&
+                     frame.Text.find(R"("event":")" + event + '"') != std::string::npos &&
+                     frame.Text.find(text) != std::string::npos;
+        return count;
+    }
+    bool Sent(const std::string& topic, const std::string& event, const std::string& text = {}) const {
+        return CountSent(topic, event, text) > 0;
     }
 
     // As the application starts: the licence terms of this version accepted, the realtime channels made and the

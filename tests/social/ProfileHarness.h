@@ -62,21 +62,6 @@ protected:
         ProfileBuilders::AddPopups(*popups);
     }
 
-    // Zero-time frames while the loopback works, and a frame of time now and then, until `condition` holds.
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 30) {
-        for (double passed = 0; passed < limit; passed += 0.05) {
-            for (int i = 0; i < 50 && !condition(); ++i) {
-                Step(1, 0);
-                std::this_thread::yield();
-            }
-            if (condition())
-                return true;
-            FinishBackgroundWork();
-            Step();
-        }
-        return condition();
-    }
-
     // The own record in the cache, as a sign-in leaves it.
     void StoreOwn(const std::string& json) {
         Preferences().SetUserRating(UserRating(json));

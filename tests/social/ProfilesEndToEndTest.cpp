@@ -35,20 +35,6 @@ protected:
         ProfileBuilders::AddPopups(*popups);
     }
 
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 30) {
-        for (double passed = 0; passed < limit; passed += 0.05) {
-            for (int i = 0; i < 50 && !condition(); ++i) {
-                Step(1, 0);
-                std::this_thread::yield();
-            }
-            if (condition())
-                return true;
-            FinishBackgroundWork();
-            Step();
-        }
-        return condition();
-    }
-
     int Chips() {
         return Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); }).second->Chips();
     }
