@@ -2,6 +2,7 @@
 
 #include "core/records/json/JsonNode.h"
 #include "core/text/ParseHelper.h"
+#include "platform/Engine.h"
 
 #include <string_view>
 
@@ -22,7 +23,9 @@ struct AdsRewardDTO {
         AdsRewardValueChips = data.Int("ads_reward_value_chips");
         AdsRewardRecharge = data.Int("ads_reward_recharge");
         AdsRewardCounter = data.Int("ads_reward_counter");
-        AdsRewardLast = ParseHelper::DecodeDateTime(data.Text("ads_reward_last"));
+        // Absent or unreadable: now, so that no countdown runs off by a zone offset.
+        const platform::DateTime now = platform::Service<platform::Clock>().UtcNow();
+        AdsRewardLast = ParseHelper::DecodeDateTime(data.OptionalText("ads_reward_last"), now);
     }
 
     int Coins = 0;
