@@ -3,6 +3,7 @@
 #include "server/Bank.h"
 #include "server/DemoApi.h"
 #include "server/Games.h"
+#include "server/ShopApi.h"
 #include "server/SocialApi.h"
 #include "server/StoreApi.h"
 
@@ -196,7 +197,7 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
     : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
       _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)),
-      _social(std::make_unique<SocialApi>(_store)) {}
+      _social(std::make_unique<SocialApi>(_store)), _shop(std::make_unique<ShopApi>(_store, _now)) {}
 
 Api::~Api() = default;
 
@@ -288,6 +289,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         }
         const auto user = UserOf(Bearer(call));
         const Values query = QueryValues(call.Query);
+        if (auto answer = _shop->Handle(call, user, query))
+            return *answer;
         if (auto answer = _storeCalls->Handle(call, user, query))
             return *answer;
         if (auto answer = _social->Handle(call, user, query, _games))
@@ -438,6 +441,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         return Session(201, user);
     }
     const auto user = UserOf(Bearer(call));
+    if (auto answer = _shop->Handle(call, user, values))
+        return *answer;
     if (auto answer = _storeCalls->Handle(call, user, values))
         return *answer;
     if (auto answer = _social->Handle(call, user, values, _games))

@@ -46,6 +46,7 @@ struct ApiSettings {
 class DemoApi;
 class StoreApi;
 class SocialApi;
+class ShopApi;
 
 // The back end's HTTP API over the store.
 class Api {
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<DemoApi> _demo;        // Profiles, tops, balances, settings and packs.
     std::unique_ptr<StoreApi> _storeCalls; // The catalogue, owned skins and purchases.
     std::unique_ptr<SocialApi> _social;    // Rewards and friend invitation links.
+    std::unique_ptr<ShopApi> _shop;        // Video chips, boosters and offers.
     Games* _games = nullptr;
 };
 

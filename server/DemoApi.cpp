@@ -1,4 +1,5 @@
 #include "server/DemoApi.h"
+#include "server/ShopApi.h"
 
 #include "platform/data/Encoding.h"
 #include "platform/graphics/ImageCodec.h"
@@ -181,7 +182,7 @@ Json DemoApi::Profile(const User& user) {
             {"user_cups", Stored(value("cups", "[]"))},
             {"user_achievements", Stored(value("achievements", "[]"))},
             {"achievement_counters", Stored(value("achievement_counters", "[]"))},
-            {"user_boosters", Stored(value("boosters", "[]"))},
+            {"user_boosters", ShopApi::Boosters(_store, user.Id, _now(), false)},
             {"user_gifts", FirstGifts(Gifts(_store, user.Id), ProfileGifts)},
             {"delete_status", value("delete_status", "0")},
             {"is_notifications_allowed", value("notifications", "1") == "1"},
@@ -510,7 +511,7 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     }
     static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
                                                   "/api/users/hall", "/api/users/coins", "/api/users/chips",
-                                                  "/api/users/gems", "/api/boosters/user_boosters",
+                                                  "/api/users/gems",
                                                   "/api/purchase/games", "/api/virtual_gifts/user",
                                                   "/api/relationships/list"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
@@ -541,10 +542,7 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     if (path == "/api/purchase/games")
         return HttpAnswer{200, WriteJson(Json{{"games_count", Number(_store.UserValue(user->Id, "games_count")
                                                                          .value_or("0"))}})};
-    // The boosters every demo user holds: one installed in the first slot, one not installed.
-    return Data(
-        Json::array({{{"id", user->Id + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1}, {"end_date", ""}},
-                     {{"id", user->Id + "02"}, {"booster_id", "2"}, {"size", 1}, {"active", 0}, {"end_date", ""}}}));
+    return std::nullopt;
 }
 
 std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, const Api::Values& values) {

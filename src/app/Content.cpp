@@ -34,6 +34,7 @@
 #include "social/scene/ProfileBuilders.h"
 #include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
+#include "store/boosters/BoostersScreen.h"
 #include "store/view/StoreScreen.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
@@ -86,6 +87,7 @@ void RegisterMainMenuStore() {
         ProfileBuilders::InstallInMenu();
         RechargeBuilder::AddToMenu();
         StoreScreen::AddToMenu();
+        BoostersScreen::AddToMenu();
     });
 }
 

@@ -100,7 +100,7 @@ TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
 
     const auto boosters = Ask<UserBoostersDTO>([](HttpWrapper& h, auto done) { h.GetUserBoosters(done); });
     ASSERT_TRUE(boosters.second);
-    EXPECT_EQ(boosters.second->List.size(), 2u);
+    EXPECT_EQ(boosters.second->List.size(), 3u);
 
     const auto settings = Ask<ClientSettingsDTO>([](HttpWrapper& h, auto done) { h.GetClientSettings(done); });
     ASSERT_TRUE(settings.second);
