@@ -14,6 +14,7 @@
 #include "app/demo/ProfilesDemo.h"
 #include "app/demo/SignInDemo.h"
 #include "app/demo/StoreDemo.h"
+#include "app/demo/StoreScreenDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
@@ -115,6 +116,7 @@ void RegisterContent() {
     SignInDemo::Register();
     MenuDemo::Register();
     StoreDemo::Register();
+    StoreScreenDemo::Register();
     ProfilesDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
 }

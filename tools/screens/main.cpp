@@ -33,6 +33,14 @@ struct Shot {
 // itself.
 const std::vector<Shot> kExtraShots = {
     {"cards", "table demo", 40},
+    {"store-chips", "store chips demo", 60},
+    {"store-skins-pane", "store skins pane demo", 40},
+    {"store-skins-boosters", "store skins pane demo", 40},
+    {"store-gems", "store gems demo", 40},
+    {"store-ad-countdown", "store ad countdown demo", 60},
+    {"ads-reward-obtained", "ads reward obtained demo", 40},
+    {"boosters", "boosters demo", 60},
+    {"boosters-block", "boosters block demo", 40},
     {"score-list-simple-demo", "score list simple demo", 30},
     {"score-list-standard-demo", "score list standard demo", 30},
     {"score-list-alt-demo", "score list alt demo", 30},

@@ -54,6 +54,7 @@ void AddRow(BoostersControl& control, Parent list, int index, const SpritePtr& f
     auto& row = Add<BoosterView>(list, "Row " + std::to_string(index + 1), Sized(1000, RowHeight));
     Image& back = AddImage(row, "Background", Fill(Insets{0, 4, 0, 4}));
     back.SetSprite(face);
+    back.Type = ImageType::Sliced;
     row.Backgound = back;
     row.CellBackgound = face;
     row.ActiveCellBackgound = active;
@@ -110,7 +111,7 @@ Popup& AddBoostersPopup(PopupController& controller) {
         control.TabsIcons.push_back(icon);
     }
 
-    ScrollView& scroll = AddScrollView(card, "List", Fill({.Left = 50, .Bottom = 30, .Right = 50, .Top = 190}), 0);
+    ScrollView& scroll = AddScrollView(card, "List", Fill({.Left = 50, .Bottom = 30, .Right = 50, .Top = 215}), 0);
     control.ListScrollRect = scroll;
     control.ListContent = scroll.Content->GetGameObject();
     const SpritePtr face = RowFace(Theme::Raised).ToSprite("booster row");

@@ -1,6 +1,7 @@
 #include "store/view/StoreScreen.h"
 
 #include "core/popups/PopupShow.h"
+#include "menu/scene/MainMenuScene.h"
 #include "core/text/widgets/TimerTranslated.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sprites/Drawing.h"
@@ -58,7 +59,7 @@ CurrencyPacksRow& AddPacks(Parent row, bool gems, int count) {
         CurrencyPacksRow::Cell filled{cell.GetGameObject()};
         filled.Amount = Line(cell, "Amount", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold, Theme::BoldFont);
         filled.Name = Line(cell, "Name", At(Align::Top, {0, -280}, {240, 44}), "", 28);
-        filled.Description = AddLabel(cell, "Description", At(Align::Top, {0, -355}, {240, 90}), "",
+        filled.Description = AddLabel(cell, "Description", At(Align::Top, {0, -320}, {240, 70}), "",
                                       {.Size = 22, .Ink = Theme::MutedText});
         packs.Cells.push_back(filled);
     }
@@ -76,7 +77,7 @@ void AddVideoCell(Parent row) {
     item.RewardValue = Line(container, "Reward", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold,
                             Theme::BoldFont);
     Line(container, "Caption", At(Align::Top, {0, -280}, {240, 44}), Term("Store/Video/Caption"), 26);
-    Button& watch = AddButton(container, "Watch", At(Align::Bottom, {0, 30}, {230, 76}), Term("Store/Video/Watch"),
+    Button& watch = AddButton(container, "Watch", At(Align::Bottom, {0, 22}, {230, 70}), Term("Store/Video/Watch"),
                               Theme::Primary);
     watch.Clicked.Wire(&item, &RewardAdsItem::ObtainCurrency);
     item.ObtainButton = watch;
@@ -230,7 +231,9 @@ void AddToMenu() {
     GameObject* home = GameObject::FindInScene("Canvas/Home");
     if (!home)
         return;
-    Button& store = AddButton(*home, "Store", At(Align::TopRight, {-30, -24}, {200, 72}), Term("Store/Open"),
+    // Beside the free-chips button, clear of the toasts on the right.
+    Button& store = AddButton(*home, "Store", At(Align::TopLeft, {MainMenuScene::MiniProfileWidth + 340, -34}, {200, 72}),
+                              Term("Store/Open"),
                               Theme::Gold);
     auto& opener = store.GetGameObject().AddComponent<PopupShow>(PopupType::Shop);
     store.Clicked.Wire(&opener, &PopupShow::Show);
