@@ -2,6 +2,7 @@
 #include "core/popups/PopupStoreArgs.h"
 #include "core/screen/CameraScaler.h"
 #include "menu/MenuFixture.h"
+#include "platform/native/desktop/OverlayAdMediation.h"
 #include "platform/native/fake/FakeAdMediation.h"
 #include "platform/ui/Localize.h"
 #include "server/ServerHarness.h"
@@ -230,6 +231,36 @@ TEST_F(AdCellTest, ASkippedOrUndisplayedVideoClaimsNothing) {
     EXPECT_EQ(Posts(), 0);
     EXPECT_TRUE(Shop().IsOpen());
     EXPECT_FALSE(PopupOpen(PopupType::AdsRewardObtained));
+}
+
+// The desktop's overlay in place of the video SDK, as `scripts/run` has it.
+class OverlayCellTest : public AdCellTest {
+protected:
+    OverlayCellTest() { Engine::Current().Install<AdMediation>(std::make_unique<OverlayAdMediation>()); }
+};
+
+TEST_F(OverlayCellTest, TheCellPlaysTheOverlayAndClosingItEarlyPaysNothing) {
+    OpenCell(Reward(3, 4, Ago(std::chrono::hours(1))));
+    server->Answer(AdsPath, {.Body = Reward(2, 4, Ago(std::chrono::seconds(0)), 35, 2535)});
+    Press(*Cell().ObtainButton);
+    Step(2);
+    ASSERT_TRUE(GameObject::FindInScene("Ad Overlay"));
+    Advance(OverlayAdMediation::VideoSeconds - 1);
+    Press("Ad Overlay/Close");
+    Advance(1);
+    EXPECT_FALSE(GameObject::FindInScene("Ad Overlay"));
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_TRUE(Shop().IsOpen());
+
+    ASSERT_TRUE(PumpUntil([&] {
+        Step();
+        return Registry().Ads()->IsReadyRewarded();
+    }));
+    Press(*Cell().ObtainButton);
+    Step(2);
+    Advance(OverlayAdMediation::VideoSeconds + 0.2);
+    Press("Ad Overlay/Close");
+    ASSERT_TRUE(PumpUntil([&] { return Posts() == 1 && PopupOpen(PopupType::AdsRewardObtained); }));
 }
 
 TEST_F(StoreViewTest, ClosingTheRewardPopupFliesAFifthOfTheChipsOnceAndCountsUp) {
