@@ -12,6 +12,7 @@
 #include "store/view/AdsRewardObtained.h"
 #include "store/view/PopupAdsRewardObtainedArgs.h"
 #include "store/view/RewardAdsItem.h"
+#include "store/view/ShowStorePopup.h"
 #include "store/view/StoreView.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,23 @@ TEST_F(StoreViewTest, TheArgumentsChooseThePaneAndOnlyAnArgumentSendsTheEvent) {
         }
         Close();
     }
+}
+
+TEST_F(StoreViewTest, AStoreButtonOpensItsTabAndTheHomeButtonAsksForASignedInUser) {
+    Open();
+    auto& button = GameObject::Create("Gems Button").AddComponent<ShowStorePopup>();
+    button.Tab = 3;
+    button.ShowStore();
+    Advance(0.5);
+    EXPECT_TRUE(PaneShown(3));
+    EXPECT_EQ(Logs.Count(StoreOpened), 1);
+    Close();
+
+    Preferences().SetHasSession(false);
+    Press("Canvas/Home/Store");
+    Step(2);
+    EXPECT_FALSE(Shop().IsOpen());
+    EXPECT_TRUE(PopupOpen(PopupType::NoSession));
 }
 
 TEST_F(StoreViewTest, TheRowsRiseFromBelowTheLastFirstAndTheSwitchWaitsForTheOpening) {
