@@ -1,6 +1,7 @@
 #include "accounts/AuthManager.h"
 #include "core/popups/PopupStoreArgs.h"
 #include "core/screen/CameraScaler.h"
+#include "platform/graphics/Screen.h"
 #include "menu/MenuFixture.h"
 #include "platform/native/desktop/OverlayAdMediation.h"
 #include "platform/native/fake/FakeAdMediation.h"
@@ -158,6 +159,15 @@ TEST_F(StoreViewTest, TheRowsRiseFromBelowTheLastFirstAndTheSwitchWaitsForTheOpe
     EXPECT_FALSE(Anim().Blackout->GetGameObject().ActiveSelf());
     for (const auto& row : Anim().RowsContainers)
         EXPECT_FLOAT_EQ(row->AnchoredPosition.y, -750 * s);
+}
+
+TEST_F(StoreViewTest, OnANarrowerScreenTheRowsStartFurtherDown) {
+    Service<Screen>().SetSize(2048, 1536);
+    Open();
+    ShowShop(1);
+    ASSERT_NEAR(CameraScaler::HeightExpandScale(), 1.334f, 1e-4);
+    for (const auto& row : Anim().RowsContainers)
+        EXPECT_NEAR(row->AnchoredPosition.y, -1000.5f, 0.01f);
 }
 
 // The rewarded-video cell in the store's first pane, with the scripted video SDK.
