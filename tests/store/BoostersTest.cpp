@@ -215,5 +215,22 @@ TEST_F(BoostersTest, AVirtualProductRowShowsItsBuyControlsOnlyWhileClosed) {
     EXPECT_THAT(calls, ElementsAre("buy table_blue", "install table_blue", "uninstall table_blue"));
 }
 
+TEST(BoosterDetails, OnlyPlacesOfGivenDetailsAreFilled) {
+    const struct {
+        const char* Text;
+        std::vector<std::string> Details;
+        const char* Shown;
+    } cases[] = {
+        {"for 5 games {0}", {"(5)"}, "for 5 games (5)"},
+        {"{1} and {0}", {"a", "b"}, "b and a"},
+        {"{0} {1} {x} {}", {"a"}, "a {1} {x} {}"},
+        {"{99999999999999999999} {0", {"a"}, "{99999999999999999999} {0"},
+        {"as it stands {0}", {}, "as it stands {0}"},
+        {"empty {0}", {""}, "empty "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDetails(c.Text, c.Details), c.Shown) << c.Text;
+}
+
 } // namespace
 } // namespace qv::test

@@ -4,6 +4,8 @@
 #include "platform/sprites/SpriteLibrary.h"
 #include "store/ProductListManager.h"
 
+#include <charconv>
+
 namespace qv {
 
 using namespace platform;
@@ -25,7 +27,8 @@ std::string FormatDetails(const std::string& text, const std::vector<std::string
         const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
         if (close != std::string::npos && close > i + 1 &&
             text.find_first_not_of("0123456789", i + 1) == close) {
-            const std::size_t index = std::stoul(text.substr(i + 1, close - i - 1));
+            std::size_t index = details.size();
+            std::from_chars(text.data() + i + 1, text.data() + close, index);
             if (index < details.size()) {
                 result += details[index];
                 i = close;
