@@ -118,6 +118,16 @@ TEST_F(StoreViewTest, AStoreButtonOpensItsTabAndTheHomeButtonAsksForASignedInUse
     Step(2);
     EXPECT_FALSE(Shop().IsOpen());
     EXPECT_TRUE(PopupOpen(PopupType::NoSession));
+    PopupController::Instance->HideImmediatelyPopup(PopupType::NoSession);
+
+    // The skins and boosters cells ask for a user too.
+    button.Tab = 2;
+    button.ShowStore();
+    Advance(0.5);
+    Press("Canvas/Popups/Shop/Content/Background/Pane2/Row/Cells/Boosters");
+    Step(2);
+    EXPECT_FALSE(PopupOpen(PopupType::Boosters));
+    EXPECT_TRUE(PopupOpen(PopupType::NoSession));
 }
 
 TEST_F(StoreViewTest, TheRowsRiseFromBelowTheLastFirstAndTheSwitchWaitsForTheOpening) {
@@ -316,6 +326,13 @@ TEST_F(StoreViewTest, ClosingTheRewardPopupFliesAFifthOfTheChipsOnceAndCountsUp)
         Advance(1.3);
         EXPECT_EQ(reward.CurrencyCounter->CounterText->GetText(), std::to_string(chips)) << c.Chips;
     }
+    // Closed by the controller: the chips fly as well.
+    PopupController::Instance->ShowPopup(PopupType::AdsRewardObtained, std::make_shared<PopupAdsRewardObtainedArgs>(50));
+    Step();
+    PopupController::Instance->HidePopup(PopupType::AdsRewardObtained);
+    Step(2);
+    EXPECT_EQ(CurrencyParticleSpawner::Instance->ChipParticle->Burst(), 10);
+    EXPECT_FALSE(reward.IsShown());
 }
 
 TEST_F(StoreViewTest, AnAbsentOrUnreadableLastRewardIsNow) {

@@ -200,6 +200,8 @@ Popup& AddAdsRewardPopup(PopupController& controller, Text& balance, RectTransfo
     popup.Container = card.GetRectTransform();
     auto& reward = popup.GetGameObject().AddComponent<AdsRewardObtained>();
     popup.OnShow.Wire(&reward, &AdsRewardObtained::Show);
+    // However it closes, the chips fly once.
+    popup.OnHide.Wire(&reward, &AdsRewardObtained::Hide);
     AddLabel(card, "Title", At(Align::Top, {0, -50}, {560, 60}), Term("Store/AdsReward/Title"), TitleStyle());
     Image& icon = AddImage(card, "Icon", At({0, 40}, {120, 120}));
     icon.SetSprite(CurrencyIconsStorage::AtlasSprite(VirtualCurrency::chips, VirtualCurrencyIconType::glow));
