@@ -1,7 +1,7 @@
+#include "server/ShopApi.h"
 #include "backend/http/HttpWrapper.h"
 #include "platform/data/Json.h"
 #include "server/ServerHarness.h"
-#include "server/ShopApi.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +25,7 @@ protected:
         });
     }
     std::pair<HttpResponseResult, std::optional<UserBoostersDTO>> Install(int slot, const std::string& copy) {
-        return Ask<UserBoostersDTO>(
-            [&](HttpWrapper& h, auto done) { h.InstallBooster(slot, copy, std::move(done)); });
+        return Ask<UserBoostersDTO>([&](HttpWrapper& h, auto done) { h.InstallBooster(slot, copy, std::move(done)); });
     }
     std::optional<UserBoostersDTO> Boosters() {
         return Ask<UserBoostersDTO>([](HttpWrapper& h, auto done) { h.GetUserBoosters(std::move(done)); }).second;
@@ -93,8 +92,8 @@ TEST_F(ShopApiTest, ACopyGoesIntoSlotsOneToThreeByItsOwnerAndLeavesByItsOwnSlot)
         int Status;
         int Code;
     };
-    const Refusal refusals[] = {{0, counted, 422, 0}, {4, counted, 422, 0}, {1, empty, 422, 1},
-                                {1, "someone-else-b1", 404, 0}};
+    const Refusal refusals[] = {
+        {0, counted, 422, 0}, {4, counted, 422, 0}, {1, empty, 422, 1}, {1, "someone-else-b1", 404, 0}};
     for (const Refusal& r : refusals) {
         const auto refused = Install(r.Slot, r.Copy);
         EXPECT_FALSE(refused.second) << r.Slot << " " << r.Copy;

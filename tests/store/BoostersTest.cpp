@@ -188,8 +188,8 @@ TEST_F(BoostersTest, AVirtualProductRowShowsItsBuyControlsOnlyWhileClosed) {
     Open(Json::array());
     GameObject& root = GameObject::Create("Product Row");
     auto& row = root.AddComponent<VirtualProductView>();
-    for (auto* field : {&row.InstallButton, &row.InstalledLabel, &row.UnavailableLabel, &row.BuyButton,
-                        &row.PriceLabel})
+    for (auto* field :
+         {&row.InstallButton, &row.InstalledLabel, &row.UnavailableLabel, &row.BuyButton, &row.PriceLabel})
         *field = GameObject::Create("part", &root);
     row.ScreenName = GameObject::Create("name", &root).AddComponent<Text>();
     row.Description = GameObject::Create("description", &root).AddComponent<Text>();

@@ -138,7 +138,8 @@ TEST_F(ProductListManagerTest, ItemTextsAreTermsOfTheirCodename) {
     booster.Codename = "booster_timed";
     booster.Duration = 72;
     booster.RatingBonus = 10;
-    EXPECT_EQ(ProductListManager::GetBoosterDescriptionLocalized(booster), "+10% rating for 3 days {0}") << "the boosters list puts the copy's detail in";
+    EXPECT_EQ(ProductListManager::GetBoosterDescriptionLocalized(booster), "+10% rating for 3 days {0}")
+        << "the boosters list puts the copy's detail in";
     EXPECT_EQ(ProductListManager::GetGiftBoosterNameLocalized(booster), "Rating +10% as a gift");
     ProductDescription pack;
     pack.Codename = "chips_small";

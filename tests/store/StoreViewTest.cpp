@@ -1,20 +1,20 @@
+#include "store/view/StoreView.h"
 #include "accounts/AuthManager.h"
 #include "core/popups/PopupStoreArgs.h"
 #include "core/screen/CameraScaler.h"
-#include "platform/graphics/Screen.h"
 #include "menu/MenuFixture.h"
+#include "platform/graphics/Screen.h"
 #include "platform/native/desktop/OverlayAdMediation.h"
 #include "platform/native/fake/FakeAdMediation.h"
 #include "platform/ui/Localize.h"
 #include "server/ServerHarness.h"
 #include "store/AdsMediationManager.h"
-#include "support/Fake.h"
 #include "store/show/CurrencyParticleSpawner.h"
 #include "store/view/AdsRewardObtained.h"
 #include "store/view/PopupAdsRewardObtainedArgs.h"
 #include "store/view/RewardAdsItem.h"
 #include "store/view/ShowStorePopup.h"
-#include "store/view/StoreView.h"
+#include "support/Fake.h"
 
 #include <gmock/gmock.h>
 
@@ -92,8 +92,8 @@ TEST_F(StoreViewTest, TheArgumentsChooseThePaneAndOnlyAnArgumentSendsTheEvent) {
             else
                 EXPECT_EQ(Pane(n).GetGameObject().ActiveSelf(), before[n - 1]) << c.Name << " pane " << n;
             const bool selected = n == c.Pane;
-            EXPECT_EQ(Label(n).GetColor(), selected ? Color(0.9372549f, 0.9490196f, 0.9764706f, 1)
-                                                    : Color(1, 1, 1, 0.5f))
+            EXPECT_EQ(Label(n).GetColor(),
+                      selected ? Color(0.9372549f, 0.9490196f, 0.9764706f, 1) : Color(1, 1, 1, 0.5f))
                 << c.Name << " label " << n;
             EXPECT_EQ(Label(n).FontName, selected ? "HelveticaNeueCyr-Medium SDF" : "HelveticaNeueCyr-Roman SDF")
                 << c.Name << " label " << n;
@@ -184,8 +184,9 @@ TEST_F(StoreViewTest, OnANarrowerScreenTheRowsStartFurtherDown) {
 class AdCellTest : public StoreViewTest {
 protected:
     FakeAdMediation& Sdk() { return Fake<FakeAdMediation>(); }
-    RewardAdsItem& Cell() { return *Find("Canvas/Popups/Shop/Content/Background/Pane1/Row/Cells/Video")
-                                        .GetComponent<RewardAdsItem>(); }
+    RewardAdsItem& Cell() {
+        return *Find("Canvas/Popups/Shop/Content/Background/Pane1/Row/Cells/Video").GetComponent<RewardAdsItem>();
+    }
     int Gets() { return static_cast<int>(std::ranges::count(Methods(AdsPath), "GET")); }
     int Posts() { return static_cast<int>(std::ranges::count(Methods(AdsPath), "POST")); }
     std::vector<std::string> Methods(std::string_view path) {
@@ -194,9 +195,7 @@ protected:
             methods.push_back(request.Method);
         return methods;
     }
-    std::string Ago(std::chrono::seconds ago) {
-        return ParseHelper::EncodeDateTime(Service<Clock>().UtcNow() - ago);
-    }
+    std::string Ago(std::chrono::seconds ago) { return ParseHelper::EncodeDateTime(Service<Clock>().UtcNow() - ago); }
     // The store on its first pane once a video is loaded and the back end's state has arrived.
     void OpenCell(const std::string& reward) {
         server->Answer(AdsPath, {.Body = reward});
@@ -327,7 +326,8 @@ TEST_F(StoreViewTest, ClosingTheRewardPopupFliesAFifthOfTheChipsOnceAndCountsUp)
         EXPECT_EQ(reward.CurrencyCounter->CounterText->GetText(), std::to_string(chips)) << c.Chips;
     }
     // Closed by the controller: the chips fly as well.
-    PopupController::Instance->ShowPopup(PopupType::AdsRewardObtained, std::make_shared<PopupAdsRewardObtainedArgs>(50));
+    PopupController::Instance->ShowPopup(PopupType::AdsRewardObtained,
+                                         std::make_shared<PopupAdsRewardObtainedArgs>(50));
     Step();
     PopupController::Instance->HidePopup(PopupType::AdsRewardObtained);
     Step(2);
@@ -338,8 +338,7 @@ TEST_F(StoreViewTest, ClosingTheRewardPopupFliesAFifthOfTheChipsOnceAndCountsUp)
 TEST_F(StoreViewTest, AnAbsentOrUnreadableLastRewardIsNow) {
     for (const char* text : {R"({"data":{"ads_reward_counter":0}})", R"({"data":{"ads_reward_last":"soon"}})"}) {
         const AdsRewardDTO reward(text);
-        EXPECT_LE(std::chrono::abs(reward.AdsRewardLast - Service<Clock>().UtcNow()), std::chrono::seconds(1))
-            << text;
+        EXPECT_LE(std::chrono::abs(reward.AdsRewardLast - Service<Clock>().UtcNow()), std::chrono::seconds(1)) << text;
     }
 }
 

@@ -99,10 +99,10 @@ void StoreScreenDemo::Register() {
                 return;
             const std::string ends =
                 ParseHelper::EncodeDateTime(Service<Clock>().UtcNow() + std::chrono::hours(2 * 24 + 5));
-            const UserBoostersDTO copies(WriteJson(Json{
-                {"data", Json::array({{{"id", "b1"}, {"booster_id", "1"}, {"size", 5}, {"active", 2}},
-                                      {{"id", "b2"}, {"booster_id", "1"}, {"size", 0}, {"active", 0}},
-                                      {{"id", "b3"}, {"booster_id", "2"}, {"active", 0}, {"end_date", ends}}})}}));
+            const UserBoostersDTO copies(WriteJson(
+                Json{{"data", Json::array({{{"id", "b1"}, {"booster_id", "1"}, {"size", 5}, {"active", 2}},
+                                           {{"id", "b2"}, {"booster_id", "1"}, {"size", 0}, {"active", 0}},
+                                           {{"id", "b3"}, {"booster_id", "2"}, {"active", 0}, {"end_date", ends}}})}}));
             control->UpdateListState(copies);
             control->UpdateTabsState(copies);
         });

@@ -25,8 +25,7 @@ std::string FormatDetails(const std::string& text, const std::vector<std::string
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
-        if (close != std::string::npos && close > i + 1 &&
-            text.find_first_not_of("0123456789", i + 1) == close) {
+        if (close != std::string::npos && close > i + 1 && text.find_first_not_of("0123456789", i + 1) == close) {
             std::size_t index = details.size();
             std::from_chars(text.data() + i + 1, text.data() + close, index);
             if (index < details.size()) {

@@ -46,7 +46,10 @@ SpriteAtlasPtr BoosterAtlas() {
 }
 
 Drawing RowFace(Color color) {
-    return {{40, 40}, [color](Painter& painter) { painter.Fill(Shape::Box(Rect::From({}, {40, 40}), 10), color); },
+    return {{40, 40},
+            [color](Painter& painter) {
+                painter.Fill(Shape::Box(Rect::From({}, {40, 40}), 10), color);
+            },
             Insets::All(12)};
 }
 
@@ -64,12 +67,12 @@ void AddRow(BoostersControl& control, Parent list, int index, const SpritePtr& f
                               {.Size = 28, .Alignment = Align::Left, .Font = Theme::BoldFont, .Shrink = true});
     row.Description = AddLabel(row, "Description", At(Align::Left, {110, -20}, {600, 36}), "",
                                {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
-    Button& install = AddButton(row, "Install", At(Align::Right, {-20, 0}, {220, 64}), Term("Boosters/Install"),
-                                Theme::Primary);
+    Button& install =
+        AddButton(row, "Install", At(Align::Right, {-20, 0}, {220, 64}), Term("Boosters/Install"), Theme::Primary);
     install.Clicked.Wire(&row, &BoosterView::Install);
     row.InstallButton = install.GetGameObject();
-    Button& installed = AddButton(row, "Installed", At(Align::Right, {-20, 0}, {220, 64}),
-                                  Term("Boosters/Installed"), Theme::Secondary);
+    Button& installed = AddButton(row, "Installed", At(Align::Right, {-20, 0}, {220, 64}), Term("Boosters/Installed"),
+                                  Theme::Secondary);
     installed.Clicked.Wire(&row, &BoosterView::Uninstall);
     row.InstalledLabel = installed.GetGameObject();
     row.UnavailableLabel = AddLabel(row, "Unavailable", At(Align::Right, {-20, 0}, {220, 64}),
@@ -102,8 +105,7 @@ Popup& AddBoostersPopup(PopupController& controller) {
                                   Term("Boosters/Slot" + std::to_string(i + 1)), mark, i == 0);
         tab.TabGroup = group;
         tab.Init();
-        tab.GetGameObject().Find("Button")->GetComponent<Button>()->Clicked.Wire(&control,
-                                                                                  &BoostersControl::SwitchTab);
+        tab.GetGameObject().Find("Button")->GetComponent<Button>()->Clicked.Wire(&control, &BoostersControl::SwitchTab);
         Image& icon = AddImage(tab, "Icon", At(Align::Left, {14, 0}, IconSize));
         icon.SetSprite(control.AddSprite);
         icon.RaycastTarget = false;

@@ -22,13 +22,13 @@ public:
     platform::Ref<platform::GameObject> UnavailableLabel; // Optional.
     platform::Ref<platform::GameObject> BuyButton;
     platform::Ref<platform::GameObject> PriceLabel;
-    platform::Ref<platform::Image> Preview; // Optional.
+    platform::Ref<platform::Image> Preview;   // Optional.
     platform::Ref<platform::Image> Backgound; // Optional.
     platform::SpritePtr CellBackgound;
     platform::SpritePtr ActiveCellBackgound;
 
-    void Initialize(const VirtualProduct& product, const std::vector<std::string>& descriptionDetails,
-                    Callback install, Callback buy, Callback uninstall);
+    void Initialize(const VirtualProduct& product, const std::vector<std::string>& descriptionDetails, Callback install,
+                    Callback buy, Callback uninstall);
     void SetState(ItemState state);
     void Install() { Call(_install); }
     void Buy() { Call(_buy); }

@@ -1,8 +1,8 @@
 #include "store/view/StoreScreen.h"
 
 #include "core/popups/PopupShow.h"
-#include "menu/scene/MainMenuScene.h"
 #include "core/text/widgets/TimerTranslated.h"
+#include "menu/scene/MainMenuScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sprites/Drawing.h"
 #include "platform/ui/Builders.h"
@@ -32,8 +32,7 @@ constexpr int GemsPacks = 4;
 
 Text& Line(Parent parent, std::string name, const Place& place, const Caption& caption, float size = 26,
            Color ink = Theme::Text, const char* font = "") {
-    return AddLabel(parent, std::move(name), place, caption,
-                    {.Size = size, .Ink = ink, .Font = font, .Shrink = true});
+    return AddLabel(parent, std::move(name), place, caption, {.Size = size, .Ink = ink, .Font = font, .Shrink = true});
 }
 
 // A dark full-screen picture; the image's own colour carries only the fade.
@@ -57,7 +56,8 @@ CurrencyPacksRow& AddPacks(Parent row, bool gems, int count) {
         AddImage(cell, "Icon", At(Align::Top, {0, -40}, {150, 150}))
             .SetSprite(CurrencyIconsStorage::AtlasSprite(currency, VirtualCurrencyIconType::original));
         CurrencyPacksRow::Cell filled{cell.GetGameObject()};
-        filled.Amount = Line(cell, "Amount", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold, Theme::BoldFont);
+        filled.Amount =
+            Line(cell, "Amount", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold, Theme::BoldFont);
         filled.Name = Line(cell, "Name", At(Align::Top, {0, -280}, {240, 44}), "", 28);
         filled.Description = AddLabel(cell, "Description", At(Align::Top, {0, -320}, {240, 70}), "",
                                       {.Size = 22, .Ink = Theme::MutedText});
@@ -74,11 +74,11 @@ void AddVideoCell(Parent row) {
     item.Container = container;
     item.Icon = AddImage(container, "Icon", At(Align::Top, {0, -40}, {150, 150}));
     item.Icon->SetSprite(CurrencyIconsStorage::AtlasSprite(VirtualCurrency::chips, VirtualCurrencyIconType::glow));
-    item.RewardValue = Line(container, "Reward", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold,
-                            Theme::BoldFont);
+    item.RewardValue =
+        Line(container, "Reward", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold, Theme::BoldFont);
     Line(container, "Caption", At(Align::Top, {0, -280}, {240, 44}), Term("Store/Video/Caption"), 26);
-    Button& watch = AddButton(container, "Watch", At(Align::Bottom, {0, 22}, {230, 70}), Term("Store/Video/Watch"),
-                              Theme::Primary);
+    Button& watch =
+        AddButton(container, "Watch", At(Align::Bottom, {0, 22}, {230, 70}), Term("Store/Video/Watch"), Theme::Primary);
     watch.Clicked.Wire(&item, &RewardAdsItem::ObtainCurrency);
     item.ObtainButton = watch;
     item.ObtainLabel = watch.GetGameObject().Find("Label");
@@ -167,7 +167,7 @@ Popup& AddStorePopup(PopupController& controller) {
 
     auto& tabs = AddRow(card, "Tabs", At(Align::Top, {0, -118}, {900, 60}), 30);
     const std::array<void (StoreView::*)(), 3> actions{&StoreView::ShowTab1, &StoreView::ShowTab2,
-                                                      &StoreView::ShowTab3};
+                                                       &StoreView::ShowTab3};
     std::array<Button*, 3> labels{};
     std::array<Localize*, 3> fonts{};
     for (int i = 0; i < 3; ++i) {
@@ -234,9 +234,9 @@ void AddToMenu() {
     if (!home)
         return;
     // Beside the free-chips button, clear of the toasts on the right.
-    Button& store = AddButton(*home, "Store", At(Align::TopLeft, {MainMenuScene::MiniProfileWidth + 340, -34}, {200, 72}),
-                              Term("Store/Open"),
-                              Theme::Gold);
+    Button& store =
+        AddButton(*home, "Store", At(Align::TopLeft, {MainMenuScene::MiniProfileWidth + 340, -34}, {200, 72}),
+                  Term("Store/Open"), Theme::Gold);
     auto& opener = store.GetGameObject().AddComponent<PopupShow>(PopupType::Shop);
     store.Clicked.Wire(&opener, &PopupShow::Show);
 }
