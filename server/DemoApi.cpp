@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 #include <functional>
+#include <ctime>
 
 namespace qv::server {
 
@@ -155,47 +155,47 @@ Json DemoApi::Profile(const User& user) {
     const auto users = ByRating();
     const auto place = std::ranges::find(users, user.Id, &User::Id) - users.begin() + 1;
     Json profile = {{"id", user.Id},
-                    {"public_id", "Q" + user.Id},
-                    {"username", user.Username},
-                    {"country", _store.Country(user.Id)},
-                    {"avatar", value("avatar", "")},
-                    {"avatar_thumb", value("avatar", "")},
-                    {"coins", Balance(user.Id, "coins", StartCoins)},
-                    {"chips", Balance(user.Id, "chips", StartChips)},
-                    {"gems", Balance(user.Id, "gems", StartGems)},
-                    {"rating", rating},
-                    {"rating_diff", Number(value("rating_diff", "0"))},
-                    {"league", league},
-                    {"division", division},
-                    {"division_rank", place},
-                    {"total_rank", place},
-                    {"games_total", 0},
-                    {"place_1", Number(value("place_1", "0"))},
-                    {"place_2", Number(value("place_2", "0"))},
-                    {"place_3", Number(value("place_3", "0"))},
-                    {"place_4", Number(value("place_4", "0"))},
-                    {"locale", value("locale", "en")},
-                    {"selected_cup_id", value("selected_cup_id", "0")},
-                    {"division_details",
-                     {{"min", league * LeagueSpan + division * LeagueSpan / Divisions},
-                      {"max", league * LeagueSpan + (division + 1) * LeagueSpan / Divisions - 1}}},
-                    {"user_cups", Stored(value("cups", "[]"))},
-                    {"user_achievements", Stored(value("achievements", "[]"))},
-                    {"achievement_counters", Stored(value("achievement_counters", "[]"))},
-                    {"user_boosters", ShopApi::Boosters(_store, user.Id, _now(), false)},
-                    {"user_gifts", FirstGifts(Gifts(_store, user.Id), ProfileGifts)},
-                    {"delete_status", value("delete_status", "0")},
-                    {"is_notifications_allowed", value("notifications", "1") == "1"},
-                    {"chat_settings",
-                     {{"is_game_phrases_allowed", value("game_chat", "1") == "1"},
-                      {"is_game_smiles_allowed", value("game_chat", "1") == "1"},
-                      {"is_virtual_gifts_allowed", value("virtual_gifts", "1") == "1"}}},
-                    {"friends_setting",
-                     {{"show_status_online", value("show_status_online", "1") == "1"},
-                      {"allow_game_invites", value("allow_game_invites", "1") == "1"},
-                      {"show_in_the_friends_list", value("show_in_the_friends_list", "1") == "1"},
-                      {"show_user_in_the_terminal", value("show_user_in_the_terminal", "1") == "1"},
-                      {"disable_friends_feature", value("disable_friends_feature", "0") == "1"}}}};
+            {"public_id", "Q" + user.Id},
+            {"username", user.Username},
+            {"country", _store.Country(user.Id)},
+            {"avatar", value("avatar", "")},
+            {"avatar_thumb", value("avatar", "")},
+            {"coins", Balance(user.Id, "coins", StartCoins)},
+            {"chips", Balance(user.Id, "chips", StartChips)},
+            {"gems", Balance(user.Id, "gems", StartGems)},
+            {"rating", rating},
+            {"rating_diff", Number(value("rating_diff", "0"))},
+            {"league", league},
+            {"division", division},
+            {"division_rank", place},
+            {"total_rank", place},
+            {"games_total", 0},
+            {"place_1", Number(value("place_1", "0"))},
+            {"place_2", Number(value("place_2", "0"))},
+            {"place_3", Number(value("place_3", "0"))},
+            {"place_4", Number(value("place_4", "0"))},
+            {"locale", value("locale", "en")},
+            {"selected_cup_id", value("selected_cup_id", "0")},
+            {"division_details",
+             {{"min", league * LeagueSpan + division * LeagueSpan / Divisions},
+              {"max", league * LeagueSpan + (division + 1) * LeagueSpan / Divisions - 1}}},
+            {"user_cups", Stored(value("cups", "[]"))},
+            {"user_achievements", Stored(value("achievements", "[]"))},
+            {"achievement_counters", Stored(value("achievement_counters", "[]"))},
+            {"user_boosters", ShopApi::Boosters(_store, user.Id, _now(), false)},
+            {"user_gifts", FirstGifts(Gifts(_store, user.Id), ProfileGifts)},
+            {"delete_status", value("delete_status", "0")},
+            {"is_notifications_allowed", value("notifications", "1") == "1"},
+            {"chat_settings",
+             {{"is_game_phrases_allowed", value("game_chat", "1") == "1"},
+              {"is_game_smiles_allowed", value("game_chat", "1") == "1"},
+              {"is_virtual_gifts_allowed", value("virtual_gifts", "1") == "1"}}},
+            {"friends_setting",
+             {{"show_status_online", value("show_status_online", "1") == "1"},
+              {"allow_game_invites", value("allow_game_invites", "1") == "1"},
+              {"show_in_the_friends_list", value("show_in_the_friends_list", "1") == "1"},
+              {"show_user_in_the_terminal", value("show_user_in_the_terminal", "1") == "1"},
+              {"disable_friends_feature", value("disable_friends_feature", "0") == "1"}}}};
     if (const Json promo = Stored(value("promo", "{}")); promo.is_object())
         profile.update(promo);
     return profile;
@@ -242,41 +242,30 @@ void DemoApi::SeedProfiles() {
         set(users[i].Id, "place_2", std::to_string(2 + i));
         set(users[i].Id, "place_3", "2");
         set(users[i].Id, "place_4", "1");
-        set(users[i].Id, "achievements",
-            Json::array({{{"achievement_id", "1"}, {"user_id", users[i].Id}, {"size", 1}}}));
+        set(users[i].Id, "achievements", Json::array({{{"achievement_id", "1"}, {"user_id", users[i].Id}, {"size", 1}}}));
         set(users[i].Id, "achievement_counters",
             Json::array({{{"achievement_id", "2"}, {"progress", 20 + 20 * static_cast<int>(i)}}}));
     }
-    set(anna, "achievements",
-        Json::array({{{"achievement_id", "1"}, {"user_id", anna}, {"size", 3}},
-                     {{"achievement_id", "5"}, {"user_id", anna}, {"size", 1}}}));
-    set(anna, "cups",
-        Json::array({{{"cup_id", "50"}, {"obtained_at", date(60)}}, {{"cup_id", "51"}, {"obtained_at", date(10)}}}));
+    set(anna, "achievements", Json::array({{{"achievement_id", "1"}, {"user_id", anna}, {"size", 3}},
+                                           {{"achievement_id", "5"}, {"user_id", anna}, {"size", 1}}}));
+    set(anna, "cups", Json::array({{{"cup_id", "50"}, {"obtained_at", date(60)}},
+                                   {{"cup_id", "51"}, {"obtained_at", date(10)}}}));
     set(boris, "cups", Json::array({{{"cup_id", "51"}, {"obtained_at", date(30)}}}));
-    set(anna, "promo",
-        {{"promo_game", true},
-         {"promo_size", 5},
-         {"promo_type", 1},
-         {"promo_win_count", 3},
-         {"promo_history", Json::array({1, 0, 1})}});
+    set(anna, "promo", {{"promo_game", true}, {"promo_size", 5}, {"promo_type", 1}, {"promo_win_count", 3},
+                        {"promo_history", Json::array({1, 0, 1})}});
     set(boris, "rating_diff", "-30");
     set(vera, "virtual_gifts", "0");
-    set(anna, "boosters",
-        Json::array({{{"id", anna + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1}, {"end_date", ""}}}));
+    set(anna, "boosters", Json::array({{{"id", anna + "01"}, {"booster_id", "1"}, {"size", 1}, {"active", 1},
+                                        {"end_date", ""}}}));
     const auto gift = [&](const std::string& giftId, const std::string& sender, int count, bool anon,
                           std::int64_t daysAgo) {
-        return Json{{"gift_id", giftId},
-                    {"sender_id", sender},
-                    {"count", count},
-                    {"private", false},
-                    {"anon", anon},
-                    {"inserted_at", date(daysAgo)},
-                    {"expires_on", date(daysAgo - 3)}};
+        return Json{{"gift_id", giftId}, {"sender_id", sender}, {"count", count}, {"private", false},
+                    {"anon", anon}, {"inserted_at", date(daysAgo)}, {"expires_on", date(daysAgo - 3)}};
     };
     std::vector<Store::UserValueChange> changes;
-    for (const Json& seeded :
-         {gift("60", boris, 2, false, 2), gift("62", dmitri, 1, true, 1), gift("61", boris, 1, false, 1),
-          gift("63", dmitri, 3, false, 0), gift("64", boris, 1, false, 0)}) {
+    for (const Json& seeded : {gift("60", boris, 2, false, 2), gift("62", dmitri, 1, true, 1),
+                               gift("61", boris, 1, false, 1), gift("63", dmitri, 3, false, 0),
+                               gift("64", boris, 1, false, 0)}) {
         _store.SetUserValues({AddGift(_store, anna, seeded)});
     }
     _store.SetUserValues({AddGift(_store, boris, gift("60", anna, 1, false, 1))});
@@ -474,12 +463,11 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
     if (call.Method == "GET")
         return Get(call, user, values);
     static constexpr std::string_view Paths[] = {
-        "/api/users/delete",           "/api/users/recover",        "/api/users/search",
-        "/api/users/recharge_coins",   "/api/users/recharge_chips", "/api/users/profile",
-        "/api/users/locale",           "/api/users/selected_cup",   "/api/users/username",
-        "/api/users/country",          "/api/users/game_chat",      "/api/users/virtual_gifts",
-        "/api/relationships/settings", "/api/users/avatar",         "/api/purchase/adid",
-        "/api/notifications/add_fcm",  "/api/virtual_gifts/delete", "/api/notifications/is_notifications_allowed"};
+        "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
+        "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
+        "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
+        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm",
+        "/api/virtual_gifts/delete", "/api/notifications/is_notifications_allowed"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
     if (!user)
@@ -521,10 +509,11 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
             return Api::Error(404, "not_found", 4, "no such profile");
         return Data(ProfileFor(call, *other, user));
     }
-    static constexpr std::string_view Signed[] = {
-        "/api/users/rating",       "/api/users/statistics",  "/api/top",        "/api/users/hall",
-        "/api/users/coins",        "/api/users/chips",       "/api/users/gems", "/api/purchase/games",
-        "/api/virtual_gifts/user", "/api/relationships/list"};
+    static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
+                                                  "/api/users/hall", "/api/users/coins", "/api/users/chips",
+                                                  "/api/users/gems",
+                                                  "/api/purchase/games", "/api/virtual_gifts/user",
+                                                  "/api/relationships/list"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
         return std::nullopt;
     if (!user)
@@ -551,8 +540,8 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     if (path == "/api/users/gems")
         return Currency(*user, "gems", StartGems, nullptr, false);
     if (path == "/api/purchase/games")
-        return HttpAnswer{
-            200, WriteJson(Json{{"games_count", Number(_store.UserValue(user->Id, "games_count").value_or("0"))}})};
+        return HttpAnswer{200, WriteJson(Json{{"games_count", Number(_store.UserValue(user->Id, "games_count")
+                                                                         .value_or("0"))}})};
     return std::nullopt;
 }
 
@@ -655,7 +644,8 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         const DecodedImage decoded = header ? DecodeImage(ToBytes(picture)) : DecodedImage{};
         if (!decoded.Image)
             return Invalid("the picture is no PNG or JPEG within the limits", 101);
-        const std::string png = header->Format == ImageFormat::Png ? picture : ToText(EncodePng(*decoded.Image));
+        const std::string png =
+            header->Format == ImageFormat::Png ? picture : ToText(EncodePng(*decoded.Image));
         set("avatar_png", Base64Encode(png));
         set("avatar", "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png");
         return std::nullopt;
