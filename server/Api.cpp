@@ -4,6 +4,7 @@
 #include "server/DemoApi.h"
 #include "server/Games.h"
 #include "server/SocialApi.h"
+#include "server/SkinsApi.h"
 #include "server/StoreApi.h"
 
 #include "core/settings/GameSettings.h"
@@ -438,6 +439,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         return Session(201, user);
     }
     const auto user = UserOf(Bearer(call));
+    if (auto answer = SkinsApi(_store, *_storeCalls).Handle(call, user, values))
+        return *answer;
     if (auto answer = _storeCalls->Handle(call, user, values))
         return *answer;
     if (auto answer = _social->Handle(call, user, values, _games))

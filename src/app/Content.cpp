@@ -34,6 +34,7 @@
 #include "social/scene/ProfileBuilders.h"
 #include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
+#include "store/skins/SkinsBuilders.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
@@ -84,6 +85,7 @@ void RegisterMainMenuStore() {
             StoreBuilders::AddNoGemsPopup(*controller);
         ProfileBuilders::InstallInMenu();
         RechargeBuilder::AddToMenu();
+        SkinsBuilders::InstallInMenu();
     });
 }
 
