@@ -71,7 +71,7 @@ const Json& Seeded() {
         c["skins"] = Json::array({
             Skin("10", "table_standard", 0, 0, {{"default", true}}),
             Skin("11", "table_blue", 0, 0, {{"price_chips", 800}}),
-            Skin("12", "table_wine", 0, 0, {{"price_chips", 400}}),
+            Skin("12", "table_teal", 0, 0, {{"price_chips", 400}}),
             Skin("20", "deck_standard", 1, 0,
                  {{"default", true}, {"linked_group", 1}, {"linked_skin", "card_back_standard"}}),
             Skin("21", "deck_classic", 1, 1,

@@ -13,6 +13,7 @@
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/ProfilesDemo.h"
 #include "app/demo/SignInDemo.h"
+#include "app/demo/SkinsDemo.h"
 #include "app/demo/StoreDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
@@ -113,6 +114,7 @@ void RegisterContent() {
     SignInDemo::Register();
     MenuDemo::Register();
     StoreDemo::Register();
+    SkinsDemo::Register();
     ProfilesDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
 }

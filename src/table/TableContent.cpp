@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 // The table skins that ship with the client, each drawn by its codename.
-constexpr const char* TableSkins[] = {"table_standard", "table_wine"};
+constexpr const char* TableSkins[] = {"table_standard", "table_teal"};
 
 SpritePtr GetTableSprite(const std::string& codename) {
     const SpriteAtlasPtr atlas = Service<SpriteLibrary>().GetAtlas(GameArt::Tables);

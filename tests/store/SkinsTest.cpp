@@ -30,7 +30,7 @@ constexpr const char* Catalogue = R"({"skins": [
   {"id": "1", "codename": "table_standard", "type": 0, "default": true, "priority": 1},
   {"id": "2", "codename": "table_blue", "type": 0, "priority": 0},
   {"id": "3", "codename": "table_nowhere", "type": 0, "priority": 0},
-  {"id": "4", "codename": "table_wine", "type": 0, "priority": 2, "price_chips": 400},
+  {"id": "4", "codename": "table_teal", "type": 0, "priority": 2, "price_chips": 400},
   {"id": "10", "codename": "deck_standard", "type": 1, "default": true, "linked_group": 1,
    "linked_skin": "card_back_standard"},
   {"id": "11", "codename": "deck_classic", "type": 1, "priority": 1, "price_chips": 300, "linked_group": 2,
@@ -154,7 +154,7 @@ TEST_F(SkinsTest, AFreshAdapterDropsItsFirstListAndShowsTheRefreshAfterIt) {
     Advance(0.02);
     EXPECT_TRUE(tables.Items().empty()) << "0.037 s after";
     Advance(0.02);
-    EXPECT_EQ(Listed("Tables"), (std::vector<std::string>{"table_standard", "table_wine"}))
+    EXPECT_EQ(Listed("Tables"), (std::vector<std::string>{"table_standard", "table_teal"}))
         << "a table missing from the build settings, or not available there, is not listed";
     Step(2);
     EXPECT_EQ(Find("Canvas/Popups/Skins Store/Content/Card/Pages/Tables/Scroller").GetComponent<VirtualList>()
@@ -209,7 +209,7 @@ TEST_F(SkinsTest, ACellShowsTheOneControlThatFits) {
              Case{"deck_classic", SkinType::Deck, R"([{"skin_id": "11"}])", "", "install", ""},
              Case{"deck_classic", SkinType::Deck, R"([{"skin_id": "11"}])", "deck_classic", "in use", ""},
              Case{"deck_standard", SkinType::Deck, "[]", "", "install", ""},
-             Case{"table_wine", SkinType::Table, "[]", "", "buy", ""},
+             Case{"table_teal", SkinType::Table, "[]", "", "buy", ""},
              Case{"frame_gold", SkinType::AvatarFrame, "[]", "", "none", "Sold out: all 5"},
              Case{"frame_gold", SkinType::AvatarFrame, R"([{"skin_id": "40", "series_num": 3}])", "", "install",
                   "Your copy: No. 3"},
@@ -256,14 +256,14 @@ TEST_F(SkinsTest, AGridOfFiveSkinsHasThreeRowsAndTheLastRowsSecondPlaceOff) {
 TEST_F(SkinsTest, ABoughtSkinTurnsToInstallAndAFailedPurchaseClosesThePopup) {
     Own("[]");
     Open("Tables");
-    EXPECT_EQ(Buttons(Show(Item("Tables", "table_wine"))), "buy");
+    EXPECT_EQ(Buttons(Show(Item("Tables", "table_teal"))), "buy");
     server->Answer(UserSkinsPath, {.Body = R"({"data": [{"skin_id": "4"}]})"});
-    Registry().InApp()->RiseInternalProductPurchasedEvent("table_wine");
-    Until([&] { return Item("Tables", "table_wine").OwnedEntry() != nullptr; });
-    EXPECT_EQ(Buttons(Show(Item("Tables", "table_wine"))), "install");
+    Registry().InApp()->RiseInternalProductPurchasedEvent("table_teal");
+    Until([&] { return Item("Tables", "table_teal").OwnedEntry() != nullptr; });
+    EXPECT_EQ(Buttons(Show(Item("Tables", "table_teal"))), "install");
     EXPECT_EQ(Preferences().UserSkins()->List.size(), 1u) << "the answer is stored";
 
-    Registry().InApp()->RiseInternalProductFailedEvent("table_wine");
+    Registry().InApp()->RiseInternalProductFailedEvent("table_teal");
     Step(3);
     EXPECT_FALSE(PopupController::Instance->GetPopup(PopupType::SkinsStore)->IsOpen());
 }

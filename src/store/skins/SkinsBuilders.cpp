@@ -24,7 +24,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Vector2 CardSize{1240, 700};
+constexpr Vector2 CardSize{1240, 690};
 constexpr float TableCellHeight = 250;
 constexpr float GridRowHeight = 262;
 constexpr float PlaceWidth = 560;
@@ -189,13 +189,13 @@ void AddPreviewClips(Animator& animator) {
 InfSkinsItem& AddPreviewPlace(Parent places, const char* name) {
     GameObject& place = AddBox(places, name, At({}, {640, 420}));
     auto& cell = place.AddComponent<InfSkinsItem>();
-    Image& avatar = AddImage(place, "Avatar", At(Align::Top, {0, -40}, {220, 220}), WidgetSprites::Circle,
+    Image& avatar = AddImage(place, "Avatar", At(Align::Top, {0, -40}, {170, 170}), WidgetSprites::Circle,
                              Theme::Sunken);
-    cell.AvatarFrame = AddImage(avatar, "Frame", At({}, {260, 260}));
-    cell.AvatarFrameScale = 2.2f;
-    cell.TagsText = Label(place, "Name", At(Align::Top, {0, -280}, {520, 52}), "", Theme::TitleSize, Theme::Text,
+    cell.AvatarFrame = AddImage(avatar, "Frame", At({}, {224, 224}));
+    cell.AvatarFrameScale = 1.75f;
+    cell.TagsText = Label(place, "Name", At(Align::Top, {0, -240}, {520, 52}), "", Theme::TitleSize, Theme::Text,
                           Align::Center);
-    cell.LimitedEditionText = Label(place, "Limited Edition", At(Align::Top, {0, -330}, {520, 36}), "",
+    cell.LimitedEditionText = Label(place, "Limited Edition", At(Align::Top, {0, -290}, {520, 36}), "",
                                     Theme::SmallSize, Theme::Gold, Align::Center);
     cell.LimitedEditionText->GetGameObject().SetActive(false);
     AddButtons(cell, place, Align::Bottom, {0, 10});
@@ -266,7 +266,7 @@ SkinsSettingsPopup& AddSkinsPopup(PopupController& controller) {
     popup.OnHide.Wire(&skins, [](SkinsSettingsPopup& self) { self.Hide(); });
     GameObject& content = AddBox(popup, "Content");
     popup.Container = content.GetRectTransform();
-    Image& card = AddPanel(content, "Card", At({0, -20}, CardSize));
+    Image& card = AddPanel(content, "Card", At({0, -28}, CardSize));
     AddLabel(card, "Title", At(Align::Top, {0, -30}, {600, 56}), Term("Popup/Skins/Title"), TitleStyle());
     AddIconButton(card, "Close", At(Align::TopRight, {-20, -20}, {56, 56}), WidgetSprites::Close, Theme::Text)
         .Clicked.Wire(&popup, &Popup::Hide);
