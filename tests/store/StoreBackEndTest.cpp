@@ -140,9 +140,38 @@ TEST_F(StoreBackEndTest, AGiftCostsItsChipsTimesTheCountAndNeedsAReceiverWhoTake
     EXPECT_TRUE(BuyGift("gift_cup", "1", 1).Success) << "500 of 850";
 }
 
+TEST_F(StoreBackEndTest, AFrameIsSetOnlyWhenOwnedFreeOrNone) {
+    SignIn();
+    struct Case {
+        const char* SkinId;
+        bool Set;
+    };
+    for (const Case& c : {Case{"43", true}, Case{"-1", true}, Case{"41", false}, Case{"33", false},
+                          Case{"nothing", false}, Case{"", false}}) {
+        const auto [result, reply] = Ask<UserCurrentSkin>(
+            [&](HttpWrapper& h, auto done) { h.SetCurrentAvatarFrame(c.SkinId, done); });
+        EXPECT_EQ(result.Success, c.Set) << c.SkinId;
+        if (c.Set) {
+            ASSERT_TRUE(reply) << c.SkinId;
+            EXPECT_EQ(reply->AvatarFrameId, c.SkinId);
+            EXPECT_EQ(reply->UserId, UserId);
+        }
+    }
+    EXPECT_EQ(demo->Data().UserValue(UserId, "avatar_frame"), "-1") << "refusals leave the last one set";
+    demo->Data().SetUserValue(UserId, "skins", R"([{"skin_id": "41"}])");
+    EXPECT_TRUE(Ask<UserCurrentSkin>([](HttpWrapper& h, auto done) { h.SetCurrentAvatarFrame("41", done); })
+                    .first.Success);
+    const auto profile = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); }).second;
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->AvatarFrameId(), "41");
+}
+
 TEST_F(StoreBackEndTest, StoreCallsNeedASession) {
     EXPECT_EQ(Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); }).first.StatusCode, 401);
     EXPECT_EQ(BuySkin("card_back_red").StatusCode, 401);
+    EXPECT_EQ(Ask<UserCurrentSkin>([](HttpWrapper& h, auto done) { h.SetCurrentAvatarFrame("-1", done); })
+                  .first.StatusCode,
+              401);
     EXPECT_EQ(BuyGift("gift_box", "1", 1).StatusCode, 401);
 }
 

@@ -193,7 +193,8 @@ void UserPreferenceManager::SetCurrentTable(std::string_view codename) {
 
 // The card back of the deck in use is free with it.
 std::string UserPreferenceManager::CurrentCardBack() {
-    const std::string deck = CurrentDeck();
+    // A deck never chosen is the standard one; reading it leaves no default behind.
+    const std::string deck = _document.Text(DeckKey).empty() ? std::string("deck_standard") : CurrentDeck();
     std::string linked;
     if (const auto* catalogue = CatalogueSkins()) {
         const auto found = std::ranges::find(*catalogue, deck, &ProductDescription::Codename);
