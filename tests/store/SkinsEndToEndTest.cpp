@@ -1,6 +1,8 @@
 #include "store/ProductListManager.h"
 #include "store/StoreHarness.h"
 #include "store/skins/InfAvatarFramesView.h"
+#include "store/show/CurrencyBar.h"
+#include "store/show/CurrencyBarAnimations.h"
 #include "store/skins/InfSkinsView.h"
 
 #include "core/art/GameArt.h"
@@ -86,6 +88,10 @@ TEST_F(SkinsEndToEndTest, BoughtAndChosenSkinsAreDrawnAtTheTable) {
     const std::string userId = Preferences().Session().UserId;
 
     OpenPage("Card Backs");
+    ASSERT_TRUE(CurrencyBar::Instance);
+    const RectTransform& bar = *CurrencyBar::Instance->Animations->ContainerRect;
+    Advance(0.3);
+    EXPECT_LT(bar.AnchoredPosition.y, CurrencyBarAnimations::HiddenY) << "the bar comes with the popup";
     EXPECT_TRUE(Offers("Card Backs", "card_back_forest", "install")) << "the demo's new user owns it";
     BuyAndChoose("Card Backs", "card_back_red");
     EXPECT_EQ(Preferences().CurrentCardBack(), "card_back_red");
@@ -94,6 +100,9 @@ TEST_F(SkinsEndToEndTest, BoughtAndChosenSkinsAreDrawnAtTheTable) {
     EXPECT_EQ(Preferences().CurrentTable(), "table_teal");
     EXPECT_EQ(demo->Data().UserValue(userId, "chips"), "400") << "1000 less 200 and 400";
 
+    PopupController::Instance->HidePopup(PopupType::SkinsStore);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(bar.AnchoredPosition.y, CurrencyBarAnimations::HiddenY) << "and goes with it";
     PopupController::Instance->HideImmediatelyAllPopups();
     Preferences().SetSingleplayerGameOptions("new");
     Preferences().SetSingleplayerEnabled(true);
