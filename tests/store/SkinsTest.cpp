@@ -386,6 +386,39 @@ TEST_F(SkinsTest, ThePreviewOpensAtAFrameStepsWithinTheListAndChoosesOnce) {
     EXPECT_EQ(preview.Records()[1].CurrentSkin, "frame_silver");
 }
 
+TEST_F(SkinsTest, WithoutAnOwnedListThePreviewOpensEmptyAndDoesNothing) {
+    ASSERT_FALSE(Preferences().HasUserSkins());
+    Open("Frames");
+    AvatarFramesBigPreview& preview =
+        *Find("Canvas/Popups/Skins Store/Content/Card/Frame Preview").GetComponent<AvatarFramesBigPreview>();
+    preview.Show("frame_wood", *Find("Canvas/Popups/Skins Store/Content/Card/Pages").GetRectTransform());
+    EXPECT_TRUE(preview.Animations->IsPlaying());
+    EXPECT_TRUE(preview.Records().empty());
+    EXPECT_FALSE(preview.AvatarFrame1->Data().has_value());
+    preview.NextAvatarFrame();
+    preview.ClickInstall();
+    Step(3);
+    EXPECT_EQ(preview.ShowSkinIndex(), 0);
+    EXPECT_FALSE(preview.IsBusy());
+    EXPECT_EQ(preview.Animator->CurrentClip(), "init state");
+    EXPECT_TRUE(Bodies(SetFramePath).empty());
+}
+
+TEST_F(SkinsTest, AClosedPageHearsNoPurchases) {
+    Own("[]");
+    Open("Tables");
+    PopupController::Instance->HideImmediatelyPopup(PopupType::SkinsStore);
+    Step(2);
+    server->ForgetRecorded();
+    Registry().InApp()->RiseInternalProductPurchasedEvent("table_teal");
+    Registry().InApp()->RiseInternalProductFailedEvent("table_teal");
+    Advance(0.2);
+    EXPECT_TRUE(RequestsTo(UserSkinsPath).empty());
+    PopupController::Instance->ShowPopup(PopupType::SkinsStore);
+    Step(2);
+    EXPECT_TRUE(PopupController::Instance->GetPopup(PopupType::SkinsStore)->IsOpen());
+}
+
 TEST_F(SkinsTest, ThePreviewGrowsFromTheCellAndThePopupClosesIt) {
     Own("[]");
     Open("Frames");
