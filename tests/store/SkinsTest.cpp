@@ -386,6 +386,30 @@ TEST_F(SkinsTest, ThePreviewOpensAtAFrameStepsWithinTheListAndChoosesOnce) {
     EXPECT_EQ(preview.Records()[1].CurrentSkin, "frame_silver");
 }
 
+TEST_F(SkinsTest, ThePreviewsMarkerStandsOnItsDot) {
+    std::string frames;
+    for (int i = 0; i < 9; ++i)
+        frames += std::string(i ? "," : "") + R"({"id": "7)" + std::to_string(i) + R"(", "codename": "frame_)" +
+                  std::to_string(i) + R"(", "type": 3, "priority": )" + std::to_string(i) + "}";
+    Registry().Products()->SetCatalogue(ServerProductList(R"({"skins": [)" + frames + "]}"));
+    Own("[]");
+    Open("Frames");
+    AvatarFramesBigPreview& preview =
+        *Find("Canvas/Popups/Skins Store/Content/Card/Frame Preview").GetComponent<AvatarFramesBigPreview>();
+    preview.Show("frame_0", *Find("Canvas/Popups/Skins Store/Content/Card/Pages").GetRectTransform());
+    ASSERT_EQ(preview.Records().size(), 10u) << "nine and the default";
+    ASSERT_EQ(preview.ShowSkinIndex(), 1);
+    const auto dot = [&](int i) { return preview.DotsRoot->GetGameObject().Children()[i]->GetRectTransform()->Position(); };
+    // Records 0 to 9 over five dots: 0, 1, then the middle until the last two.
+    for (const auto& [index, place] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{7, 2}, std::pair{8, 3},
+                                       std::pair{9, 4}}) {
+        while (preview.ShowSkinIndex() < index)
+            preview.NextAvatarFrame();
+        EXPECT_EQ(preview.Dot->Position(), dot(place)) << "frame " << index << ", also on the frame it opens";
+        Step();
+    }
+}
+
 TEST_F(SkinsTest, WithoutAnOwnedListThePreviewOpensEmptyAndDoesNothing) {
     ASSERT_FALSE(Preferences().HasUserSkins());
     Open("Frames");

@@ -4,6 +4,7 @@
 #include "core/feedback/SceneDLCManager.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "platform/ui/layout/Layouts.h"
 #include "social/profile/UserProfileMenu.h"
 #include "store/InAppManager.h"
 #include "store/ProductListManager.h"
@@ -109,6 +110,8 @@ std::optional<int> AvatarFramesBigPreview::DotIndex(int index, int count, int do
 void AvatarFramesBigPreview::UpdateDots() {
     if (!Dot || !DotsRoot)
         return;
+    // The row may have come on this frame, before its layout ran.
+    Layouts::Rebuild(DotsRoot->GetGameObject());
     const auto dots = DotsRoot->GetGameObject().Children();
     const auto index = DotIndex(*_showSkinIndex, static_cast<int>(_data->size()), static_cast<int>(dots.size()));
     if (!index || *index < 0 || *index >= static_cast<int>(dots.size()))
