@@ -5,6 +5,7 @@
 #include "server/Games.h"
 #include "server/ShopApi.h"
 #include "server/SocialApi.h"
+#include "server/SkinsApi.h"
 #include "server/StoreApi.h"
 
 #include "core/settings/GameSettings.h"
@@ -442,6 +443,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     }
     const auto user = UserOf(Bearer(call));
     if (auto answer = _shop->Handle(call, user, values))
+        return *answer;
+    if (auto answer = SkinsApi(_store, *_storeCalls).Handle(call, user, values))
         return *answer;
     if (auto answer = _storeCalls->Handle(call, user, values))
         return *answer;

@@ -176,6 +176,7 @@ Json DemoApi::Profile(const User& user) {
             {"place_4", Number(value("place_4", "0"))},
             {"locale", value("locale", "en")},
             {"selected_cup_id", value("selected_cup_id", "0")},
+            {"avatar_frame_id", value("avatar_frame", "-1")},
             {"division_details",
              {{"min", league * LeagueSpan + division * LeagueSpan / Divisions},
               {"max", league * LeagueSpan + (division + 1) * LeagueSpan / Divisions - 1}}},

@@ -71,6 +71,7 @@ const Json& Seeded() {
         c["skins"] = Json::array({
             Skin("10", "table_standard", 0, 0, {{"default", true}}),
             Skin("11", "table_blue", 0, 0, {{"price_chips", 800}}),
+            Skin("12", "table_teal", 0, 0, {{"price_chips", 400}}),
             Skin("20", "deck_standard", 1, 0,
                  {{"default", true}, {"linked_group", 1}, {"linked_skin", "card_back_standard"}}),
             Skin("21", "deck_classic", 1, 1,
@@ -78,9 +79,11 @@ const Json& Seeded() {
             Skin("30", "card_back_standard", 2, 0, {{"default", true}, {"linked_group", 1}}),
             Skin("31", "card_back_red", 2, 0, {{"price_chips", 200}, {"linked_group", 1}}),
             Skin("32", "card_back_classic", 2, 1, {{"price_chips", 300}, {"price_gems", 5}, {"linked_group", 2}}),
+            Skin("33", "card_back_forest", 2, 0, {{"price_chips", 150}, {"linked_group", 1}}),
             Skin("40", "frame_gold", 3, 0, {{"price_gems", 20}, {"series_max", 5}, {"series_sold", 5}}),
             Skin("41", "frame_silver", 3, 0, {{"price_gems", 10}, {"series_max", 5}, {"series_sold", 2}}),
             Skin("42", "frame_wood", 3, 0, {{"price_chips", 500}}),
+            Skin("43", "frame_bronze", 3, 1, {{"price_chips", 250}, {"series_max", 5}, {"series_sold", 3}}),
         });
         for (Json& skin : c["skins"])
             skin.update(Names(skin["codename"].get<std::string>(), "", ""));
@@ -163,8 +166,15 @@ Json StoreApi::Catalogue() {
     return catalogue;
 }
 
+Json StoreApi::StarterSkins() {
+    return Json::array({{{"skin_id", "33"}}, {{"skin_id", "43"}, {"series_num", 3}}});
+}
+
 Json StoreApi::Owned(const std::string& userId) {
-    const auto stored = ParseJson(_store.UserValue(userId, "skins").value_or("[]"));
+    const auto text = _store.UserValue(userId, "skins");
+    if (!text)
+        return StarterSkins();
+    const auto stored = ParseJson(*text);
     return stored && stored->is_array() ? *stored : Json::array();
 }
 

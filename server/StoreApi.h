@@ -19,12 +19,15 @@ public:
     // The catalogue as the products call gives it, with the copies of limited series sold so far.
     platform::Json Catalogue();
 
+    // The skins a user owns; a user who has bought none owns the starter skins.
+    platform::Json Owned(const std::string& userId);
+    static platform::Json StarterSkins();
+
 private:
     HttpAnswer UserSkins(const User& user);
     HttpAnswer BuySkin(const User& user, const std::string& codename);
     HttpAnswer BuyGift(const User& user, const Api::Values& values);
 
-    platform::Json Owned(const std::string& userId);
     int SeriesSold(const std::string& codename, int seeded);
 
     Store& _store;

@@ -13,6 +13,7 @@
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/ProfilesDemo.h"
 #include "app/demo/SignInDemo.h"
+#include "app/demo/SkinsDemo.h"
 #include "app/demo/StoreDemo.h"
 #include "app/demo/StoreScreenDemo.h"
 #include "app/demo/WidgetsDemo.h"
@@ -37,6 +38,7 @@
 #include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
 #include "store/view/StoreScreen.h"
+#include "store/skins/SkinsBuilders.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
@@ -89,6 +91,7 @@ void RegisterMainMenuStore() {
         RechargeBuilder::AddToMenu();
         StoreScreen::AddToMenu();
         BoostersScreen::AddToMenu();
+        SkinsBuilders::InstallInMenu();
     });
 }
 
@@ -117,6 +120,7 @@ void RegisterContent() {
     MenuDemo::Register();
     StoreDemo::Register();
     StoreScreenDemo::Register();
+    SkinsDemo::Register();
     ProfilesDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
 }

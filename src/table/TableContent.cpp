@@ -14,17 +14,20 @@ using namespace platform;
 
 namespace {
 
-SpritePtr GetTableSprite() {
+// The table skins that ship with the client, each drawn by its codename.
+constexpr const char* TableSkins[] = {"table_standard", "table_teal"};
+
+SpritePtr GetTableSprite(const std::string& codename) {
     const SpriteAtlasPtr atlas = Service<SpriteLibrary>().GetAtlas(GameArt::Tables);
-    return atlas ? atlas->GetSprite("table_standard") : GetSprite("table_standard");
+    return atlas ? atlas->GetSprite(codename) : GetSprite(codename);
 }
 
 // The cloth, stretched over the whole frame. The world is drawn before every canvas, so it lies behind them all.
-GameObject& BuildStandardTable(GameObject& parent) {
-    GameObject& table = GameObject::Create("table_standard", &parent);
+GameObject& BuildTable(GameObject& parent, const std::string& codename) {
+    GameObject& table = GameObject::Create(codename, &parent);
     GameObject& cloth = GameObject::Create("Cloth", &table);
     auto& renderer = cloth.AddComponent<SpriteRenderer>();
-    renderer.SetSprite(GetTableSprite());
+    renderer.SetSprite(GetTableSprite(codename));
     const Rect drawn = renderer.LocalRect();
     if (drawn.width > 0 && drawn.height > 0)
         cloth.GetTransform().SetLocalScale(
@@ -36,7 +39,9 @@ GameObject& BuildStandardTable(GameObject& parent) {
 
 void RegisterTableContent() {
     auto& templates = Service<Templates>();
-    templates.Register("Quorvane/Tables/table_standard", BuildStandardTable);
+    for (const std::string codename : TableSkins)
+        templates.Register("Quorvane/Tables/" + codename,
+                           [codename](GameObject& parent) -> GameObject& { return BuildTable(parent, codename); });
     CardTemplate::Register();
 }
 

@@ -65,7 +65,7 @@ TEST_F(StoreBackEndTest, TheCatalogueIsServedWithoutASessionAndHoldsTheSeeds) {
         backs += skin.Type == 2;
         frames += skin.Type == 3;
     }
-    EXPECT_EQ(std::vector({tables, decks, backs, frames}), std::vector({2, 2, 3, 3}));
+    EXPECT_EQ(std::vector({tables, decks, backs, frames}), std::vector({3, 2, 4, 4}));
     EXPECT_EQ(c.CupList.size(), 2u);
     EXPECT_EQ(c.AchievementList.size(), 5u);
     EXPECT_EQ(c.VirtualGifts.size(), 6u);
@@ -75,8 +75,11 @@ TEST_F(StoreBackEndTest, TheCatalogueIsServedWithoutASessionAndHoldsTheSeeds) {
 
 TEST_F(StoreBackEndTest, ASkinIsBoughtWithGemsFirstAndOnlyOnce) {
     SignIn();
-    EXPECT_THAT(Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); }).second->List,
-                testing::IsEmpty());
+    const auto starter = Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); }).second;
+    ASSERT_EQ(starter->List.size(), 2u) << "a new user owns a card back and a frame";
+    EXPECT_EQ(starter->List[0].SkinId, "33");
+    EXPECT_EQ(starter->List[1].SkinId, "43");
+    EXPECT_EQ(starter->List[1].SeriesNum, 3);
     const int chips = Balance("chips");
     const int gems = Balance("gems");
     EXPECT_TRUE(BuySkin("card_back_red").Success);
@@ -102,10 +105,10 @@ TEST_F(StoreBackEndTest, ASkinIsBoughtWithGemsFirstAndOnlyOnce) {
     SetBalance("gems", 30);
     EXPECT_TRUE(BuySkin("frame_silver").Success);
     const auto owned = Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); }).second;
-    ASSERT_EQ(owned->List.size(), 3u);
-    EXPECT_EQ(owned->List[0].SeriesNum, 0) << "an unlimited skin has no number";
-    EXPECT_EQ(owned->List[2].SkinId, "41");
-    EXPECT_EQ(owned->List[2].SeriesNum, 3) << "the third of its series";
+    ASSERT_EQ(owned->List.size(), 5u) << "the starter skins and three bought";
+    EXPECT_EQ(owned->List[2].SeriesNum, 0) << "an unlimited skin has no number";
+    EXPECT_EQ(owned->List[4].SkinId, "41");
+    EXPECT_EQ(owned->List[4].SeriesNum, 3) << "the third of its series";
     const auto catalogue = Ask<ServerProductList>([](HttpWrapper& h, auto done) { h.GetProductsList(done); });
     const auto silver =
         std::ranges::find(catalogue.second->SkinList, std::string("frame_silver"), &ProductDescription::Codename);
@@ -137,9 +140,38 @@ TEST_F(StoreBackEndTest, AGiftCostsItsChipsTimesTheCountAndNeedsAReceiverWhoTake
     EXPECT_TRUE(BuyGift("gift_cup", "1", 1).Success) << "500 of 850";
 }
 
+TEST_F(StoreBackEndTest, AFrameIsSetOnlyWhenOwnedFreeOrNone) {
+    SignIn();
+    struct Case {
+        const char* SkinId;
+        bool Set;
+    };
+    for (const Case& c : {Case{"43", true}, Case{"-1", true}, Case{"41", false}, Case{"33", false},
+                          Case{"nothing", false}, Case{"", false}}) {
+        const auto [result, reply] = Ask<UserCurrentSkin>(
+            [&](HttpWrapper& h, auto done) { h.SetCurrentAvatarFrame(c.SkinId, done); });
+        EXPECT_EQ(result.Success, c.Set) << c.SkinId;
+        if (c.Set) {
+            ASSERT_TRUE(reply) << c.SkinId;
+            EXPECT_EQ(reply->AvatarFrameId, c.SkinId);
+            EXPECT_EQ(reply->UserId, UserId);
+        }
+    }
+    EXPECT_EQ(demo->Data().UserValue(UserId, "avatar_frame"), "-1") << "refusals leave the last one set";
+    demo->Data().SetUserValue(UserId, "skins", R"([{"skin_id": "41"}])");
+    EXPECT_TRUE(Ask<UserCurrentSkin>([](HttpWrapper& h, auto done) { h.SetCurrentAvatarFrame("41", done); })
+                    .first.Success);
+    const auto profile = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); }).second;
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->AvatarFrameId(), "41");
+}
+
 TEST_F(StoreBackEndTest, StoreCallsNeedASession) {
     EXPECT_EQ(Ask<UserSkinsDTO>([](HttpWrapper& h, auto done) { h.GetUserSkins(done); }).first.StatusCode, 401);
     EXPECT_EQ(BuySkin("card_back_red").StatusCode, 401);
+    EXPECT_EQ(Ask<UserCurrentSkin>([](HttpWrapper& h, auto done) { h.SetCurrentAvatarFrame("-1", done); })
+                  .first.StatusCode,
+              401);
     EXPECT_EQ(BuyGift("gift_box", "1", 1).StatusCode, 401);
 }
 

@@ -106,6 +106,11 @@ const std::vector<Shot> kExtraShots = {
     {"currency-bar", "currency bar demo", 20},
     {"currency-flight", "currency flight demo", 70}, // Mid-flight: the chips leave 0.4 s into the scene.
     {"no-gems", "no gems demo", 30},
+    {"skins-tables", "skins tables demo", 40},
+    {"skins-decks", "skins decks demo", 40},
+    {"skins-card-backs", "skins card backs demo", 40},
+    {"skins-frames", "skins frames demo", 40},
+    {"frame-preview", "frame preview demo", 70}, // The preview opens 0.2 s into the scene and takes 0.7 s.
     {"menu-profile", "menu profile demo", 40},
     {"menu-achievements-open", "menu achievements open demo", 80},
     {"profile-own", "profile own demo", 160, {}, true},

@@ -142,6 +142,8 @@ void AddDeck(SpriteAtlas& atlas) {
 
 void AddCardBacks(SpriteAtlas& atlas) {
     atlas.Add(std::string(StandardBack), Back(StandardBackColor));
+    atlas.Add("card_back_red", Back(Color::FromRgb(0xb3342e)));
+    atlas.Add("card_back_forest", Back(Color::FromRgb(0x2f6e3c)));
     atlas.AddFamily("card_back_", [](std::string_view name) { return Back(ColorOfName(name)); });
 }
 

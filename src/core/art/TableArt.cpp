@@ -30,6 +30,7 @@ Drawing Cloth(Color color) {
 
 void AddTables(SpriteAtlas& atlas) {
     atlas.Add("table_standard", Cloth(Color::FromRgb(0x238055)));
+    atlas.Add("table_teal", Cloth(Color::FromRgb(0x1b6e78)));
     atlas.AddFamily("table_", [](std::string_view name) { return Cloth(Darker(ColorOfName(name), 0.15f)); });
 }
 

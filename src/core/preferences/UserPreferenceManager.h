@@ -151,7 +151,8 @@ public:
     QLanguage LastSendedLanguage();
     void SetLastSendedLanguage(QLanguage language);
 
-    // Skins by codename. A read puts the default back once the caches show that the user may not use the skin.
+    // Skins by codename. A read puts the default back once the caches show that the user may not use the skin; the
+    // card back of the deck in use may always be used.
     std::string CurrentTable();
     void SetCurrentTable(std::string_view codename);
     std::string CurrentCardBack();
@@ -167,7 +168,7 @@ private:
     void OnDestroy() override;
 
     void ApplyStoredLanguage() const;
-    std::string CheckedSkin(PreferencesDocument::Key key, std::string_view standard);
+    std::string CheckedSkin(PreferencesDocument::Key key, std::string_view standard, std::string_view alsoFree = {});
 
     PreferencesDocument _document;
     bool _loaded = false;

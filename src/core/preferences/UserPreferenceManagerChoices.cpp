@@ -191,8 +191,17 @@ void UserPreferenceManager::SetCurrentTable(std::string_view codename) {
     _document.SetText(TableKey, codename);
 }
 
+// The card back of the deck in use is free with it.
 std::string UserPreferenceManager::CurrentCardBack() {
-    return CheckedSkin(CardBackKey, DefaultCardBack);
+    // A deck never chosen is the standard one; reading it leaves no default behind.
+    const std::string deck = _document.Text(DeckKey).empty() ? std::string("deck_standard") : CurrentDeck();
+    std::string linked;
+    if (const auto* catalogue = CatalogueSkins()) {
+        const auto found = std::ranges::find(*catalogue, deck, &ProductDescription::Codename);
+        if (found != catalogue->end())
+            linked = found->LinkedSkin;
+    }
+    return CheckedSkin(CardBackKey, DefaultCardBack, linked);
 }
 
 void UserPreferenceManager::SetCurrentCardBack(std::string_view codename) {
@@ -207,11 +216,11 @@ void UserPreferenceManager::SetCurrentDeck(std::string_view codename) {
     _document.SetText(DeckKey, codename);
 }
 
-std::string UserPreferenceManager::CheckedSkin(Key key, std::string_view standard) {
+std::string UserPreferenceManager::CheckedSkin(Key key, std::string_view standard, std::string_view alsoFree) {
     const std::string codename = _document.WithDefault(key, standard).Text(key);
     const auto* catalogue = CatalogueSkins();
     const auto owned = catalogue ? UserSkins() : std::nullopt;
-    if (owned && !MayUseSkin(codename, *catalogue, *owned))
+    if (owned && !(!alsoFree.empty() && codename == alsoFree) && !MayUseSkin(codename, *catalogue, *owned))
         _document.SetText(key, standard);
     return _document.Text(key);
 }

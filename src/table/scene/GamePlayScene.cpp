@@ -12,6 +12,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "table/cards/CardBackBank.h"
 #include "platform/ui/Builders.h"
 #include "table/GameInitiator.h"
 #include "table/Quorvane.h"
@@ -313,6 +314,9 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList, const EndScree
     auto& table = root.AddComponent<Quorvane>();
     GameObject::Create("Server").AddComponent<SinglePlayerServer>();
     GameObject::Create("CardsInputSystem").AddComponent<CardsInputSystem>();
+    // The card backs that the user or a free room may choose.
+    GameObject::Create("CardBackBank").AddComponent<CardBackBank>().Atlas =
+        Service<SpriteLibrary>().GetAtlas(GameArt::CardBacks);
 
     table.Deck = AddDeck(root);
     table.Widow = AddWidow(root);

@@ -260,6 +260,22 @@ TEST_F(PreferencesTest, ASkinStaysOnlyIfOwnedOrFreeOnceBothCachesAreKnown) {
     EXPECT_EQ(Document()["current deck"], "deck_standard");
 }
 
+TEST_F(PreferencesTest, TheCardBackOfTheDeckInUseIsFreeWithIt) {
+    Preferences().SetServerProductList(ServerProductList(R"({"skins": [
+        {"id": "1", "codename": "deck_mine", "type": 1, "linked_skin": "card_back_mine"},
+        {"id": "2", "codename": "card_back_mine", "type": 2}, {"id": "3", "codename": "card_back_other", "type": 2}]})"));
+    Restart();
+    Preferences().SetUserSkins(UserSkinsDTO(R"({"data": [{"skin_id": "1"}]})"));
+    Preferences().SetCurrentDeck("deck_mine");
+    for (const auto& [codename, stays] : {std::pair{"card_back_mine", true}, std::pair{"card_back_other", false}}) {
+        Preferences().SetCurrentCardBack(codename);
+        EXPECT_EQ(Preferences().CurrentCardBack(), stays ? codename : "card_back_standard") << codename;
+    }
+    Preferences().SetCurrentCardBack("card_back_mine");
+    Preferences().SetCurrentDeck("deck_standard");
+    EXPECT_EQ(Preferences().CurrentCardBack(), "card_back_standard") << "another deck does not bring it";
+}
+
 TEST_F(PreferencesTest, TheFirstLanguageFollowsTheSystem) {
     const std::pair<const char*, const char*> cases[] = {{"Georgian", "Georgian"},
                                                          {"Russian", "Russian"},
