@@ -129,6 +129,9 @@ protected:
         GameObject& root = ui::AddBox(*canvas, "Root");
         OtherUserProfileView& view = ProfileBuilders::BuildProfileView(root, root, nullptr);
         cups = view.ProfileCups.Get();
+        // The profiles' layouts show one count, the list's; the compact cup's own title is tested here.
+        EXPECT_FALSE(cups->TitleMini);
+        cups->TitleMini = ui::AddLabel(root, "Title Mini", ui::Fill());
     }
 
     // The three cups of the example, and the selected id.
