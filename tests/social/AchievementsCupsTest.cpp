@@ -92,7 +92,7 @@ TEST_F(AchievementViewsTest, TheListCountsHiddenOnesInItsTotalAndTheMiniRowHides
     };
     for (const Tap tap : {Tap{0, "x3"}, Tap{1, "\u2014"}}) {
         minis[tap.Icon]->OnClick();
-        EXPECT_TRUE(detail.GetGameObject().ActiveSelf());
+        EXPECT_TRUE(detail.IsShown());
         EXPECT_EQ(detail.Counter3->GetText(), tap.Counter);
     }
 }

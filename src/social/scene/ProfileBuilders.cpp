@@ -2,6 +2,7 @@
 
 #include "accounts/scenes/AuthPopups.h"
 #include "core/art/GameArt.h"
+#include "core/popups/animations/FromCellPopupBuilder.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "gameend/chat/DlcPackTab.h"
@@ -247,13 +248,10 @@ Ref<GameObject> AddNote(Parent parent, std::string name, const Place& place, con
 } // namespace
 
 UserAchievementView& BuildAchievementDetail(Parent parent) {
-    GameObject& root = AddBox(parent, "Achievement Detail");
-    Image& shade = AddBackdrop(root, "Shade");
-    Image& face = AddPanel(root, "Card", At({}, {640, 150}));
-    auto& view = root.AddComponent<UserAchievementView>();
-    FillDetail(face, view);
-    MakeButton(shade).Clicked.Wire(&view, &UserAchievementView::Hide);
-    root.SetActive(false);
+    FromCellPopupAnim& anim = AddFromCellPopup(parent, "Achievement Detail", {640, 150});
+    auto& view = anim.GetGameObject().AddComponent<UserAchievementView>();
+    view.Anim = anim;
+    FillDetail(*anim.DestinationRect->GetGameObject().GetComponent<Image>(), view);
     return view;
 }
 
@@ -501,6 +499,17 @@ UserProfileView& BuildUserProfileView(Parent parent) {
 
 namespace {
 
+// The card of a popup that grows out of the control it was opened from, with a blackout of its own.
+Image& AddGrowingCard(Popup& popup, Vector2 size) {
+    FromCellPopupAnim& anim = AddFromCellPopup(popup, "Card Animation", size);
+    popup.Animation = anim;
+    popup.BlackoutType = 0;
+    popup.Container = anim.DestinationRect;
+    // A tap beside the card closes the popup, not only its animation.
+    anim.Blackout->GetComponent<Button>()->Clicked.Wire(&popup, &Popup::Hide);
+    return *anim.DestinationRect->GetGameObject().GetComponent<Image>();
+}
+
 // The profile popup's arguments for the table's seats and the menu's lists.
 class ProfilePopupArgs : public UserProfiles {
 public:
@@ -546,11 +555,8 @@ OtherUserProfile& AddProfilePopup(PopupController& controller, bool tableChat) {
 
 void AddGiftPopup(PopupController& controller) {
     auto& popup = AddBox(controller, "User Virtual Gift").AddComponent<Popup>(PopupType::UserVirtualGift);
-    popup.BlackoutType = 2;
     controller.popups.push_back(popup);
-    Image& face = AddPanel(popup, "Card", At({}, {560, 560}));
-    face.GetGameObject().SetActive(false);
-    popup.Container = face.GetRectTransform();
+    Image& face = AddGrowingCard(popup, {560, 560});
     auto& view = face.GetGameObject().AddComponent<UserVirtualGiftView>();
     view.Normalizer = AddPicture(face, "Gift", At(Align::Top, {0, -30}, {180, 180}));
     view.Placeholder = GetSprite(WidgetSprites::Circle);
@@ -578,9 +584,7 @@ void AddGiftPopup(PopupController& controller) {
 void AddPickGiftPopup(PopupController& controller) {
     auto& popup = AddBox(controller, "Pick User Virtual Gift").AddComponent<Popup>(PopupType::PickUserVirtualGift);
     controller.popups.push_back(popup);
-    Image& face = AddPanel(popup, "Card", At({}, {1200, 640}));
-    face.GetGameObject().SetActive(false);
-    popup.Container = face.GetRectTransform();
+    Image& face = AddGrowingCard(popup, {1200, 640});
     auto& view = face.GetGameObject().AddComponent<PickUserVirtualGiftView>();
     auto& packs = face.GetGameObject().AddComponent<DlcTablePacks>();
     AddIconButton(face, "Back", At(Align::TopRight, {-14, -14}, {56, 56}), WidgetSprites::Close, Theme::Text)
@@ -592,7 +596,9 @@ void AddPickGiftPopup(PopupController& controller) {
     GameObject& content = AddBox(main, "Content", Fill({.Left = 20, .Bottom = 20, .Right = 20, .Top = 100}));
     auto& tabs = main.AddComponent<DlcPackTabs>();
     tabs.Packs = &packs;
-    tabs.TabsRoot = AddRow(main, "Tabs", At(Align::TopLeft, {24, -20}, {1000, 64}), 8).GetRectTransform();
+    HorizontalLayoutGroup& tabRow = AddRow(main, "Tabs", At(Align::TopLeft, {24, -20}, {1000, 64}), 8);
+    tabRow.ChildAlignment = Align::Left; // The first tab at the start, whether or not the recent tab shows.
+    tabs.TabsRoot = tabRow.GetRectTransform();
     tabs.TabContentGroup = content.AddComponent<CanvasGroup>();
     Image& tabFace = AddPanel(main, "Tab Template", Sized(200, 60), Theme::Raised);
     auto& tab = tabFace.GetGameObject().AddComponent<DlcPackTab>();
