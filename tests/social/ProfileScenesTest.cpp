@@ -219,6 +219,9 @@ TEST_F(ProfileScenesTest, TheSendersNameOpensTheSendersProfileInPlaceOfTheShownO
 
 TEST_F(ProfileScenesTest, TheGameTablesProfileOpensTheTablesPhraseAndGiftPanelsForTheUser) {
     StoreOwn(Own);
+    // The game scene's controller in place of the menu's.
+    popups->GetGameObject().DestroyImmediate();
+    popups = nullptr;
     GameObject& tableRoot = ui::AddBox(*canvas, "Game");
     auto& controller = ui::Add<PopupController>(tableRoot, "Table Popups");
     ProfileBuilders::AddProfilePopup(controller, true);
@@ -243,7 +246,7 @@ TEST_F(ProfileScenesTest, TheGameTablesProfileOpensTheTablesPhraseAndGiftPanelsF
         EXPECT_FALSE(controller.GetPopup(PopupType::UserProfile)->IsOpen()) << press.Name;
         EXPECT_EQ(press.Panel->Opened, std::vector<std::string>{"2"}) << press.Name;
     }
-    EXPECT_FALSE(popups->GetPopup(PopupType::PickUserVirtualGift)->IsOpen()) << "no menu picker at the table";
+    EXPECT_EQ(controller.GetPopup(PopupType::PickUserVirtualGift), nullptr) << "no menu picker at the table";
 }
 
 } // namespace
