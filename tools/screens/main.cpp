@@ -108,6 +108,8 @@ const std::vector<Shot> kExtraShots = {
     {"achievement-popup", "achievement popup demo", 40},
     {"cups-list", "cups list demo", 60, {}, true},
     {"friends-chat", "friends chat demo", 40},
+    {"profile-gameplay", "profile gameplay demo", 160, {}, true},
+    {"profile-gameplay-53", "profile gameplay 53 demo", 170, {}, true},
     {"profile-wide", "profile wide demo", 30},
     {"achievement-description", "achievement description demo", 40},
     {"gifts-list", "gifts list demo", 170, {}, true},

@@ -141,6 +141,25 @@ void Stage(std::vector<std::function<bool()>> steps) {
     GameObject::Create("Shot").AddComponent<ProfilesShot>().Steps = std::move(steps);
 }
 
+// The game scene's form of the profile popups over a table-coloured backdrop; `steps` run on it.
+void TableStage(std::vector<std::function<bool()>> steps) {
+    Prepare();
+    AddCamera();
+    Canvas& canvas = AddCanvas("Canvas");
+    AddBackdrop(canvas, "Table", Color::FromRgb(0x1d5b3a));
+    auto& blackout = Add<BlackoutAnimator>(canvas, "Blackout");
+    blackout.Blackout = AddBackdrop(blackout, "Image");
+    blackout.Blackout->GetGameObject().SetActive(false);
+    auto& popups = Add<PopupController>(canvas, "Popups");
+    popups.black1Animator = blackout;
+    popups.black2Animator = blackout;
+    ProfileBuilders::AddProfilePopup(popups, true);
+    ProfileBuilders::AddGiftPopup(popups);
+    auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
+    frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
+    GameObject::Create("Shot").AddComponent<ProfilesShot>().Steps = std::move(steps);
+}
+
 OtherUserProfile& Profile() {
     Popup* popup = PopupController::Instance->GetPopup(PopupType::UserProfile);
     return *popup->Container->GetGameObject().GetComponent<OtherUserProfile>();
@@ -270,6 +289,14 @@ void ProfilesDemo::Register() {
                    row->GetChild(1)->GetComponent<AchivmentView>()->ShowDescription();
                    return true;
                }});
+    });
+    const std::string boris = Record("2", "Boris", R"(, "rating_diff": -30)");
+    scenes.Register("profile gameplay demo", [boris] { TableStage({PacksReady, OpenProfile(boris)}); });
+    scenes.Register("profile gameplay 53 demo", [boris] {
+        TableStage({PacksReady, OpenProfile(boris), [] {
+                        Profile().UserProfileView->UserProfileGiftRowCellViews[1]->OnClick();
+                        return true;
+                    }});
     });
     scenes.Register("friends chat demo", [] {
         Stage({[] {
