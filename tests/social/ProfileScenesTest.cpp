@@ -9,6 +9,8 @@
 #include "social/gifts/PickUserVirtualGiftView.h"
 #include "social/gifts/UserVirtualGiftView.h"
 #include "social/profile/PopupProfileArgs.h"
+#include "table/Quorvane.h"
+#include "table/link/GameInterface.h"
 #include "table/views/HidePopups.h"
 
 namespace qv::test {
@@ -36,6 +38,52 @@ public:
     void Init(int, const std::vector<std::shared_ptr<UserItem>>&) override {}
     void Show(const std::string& userId) override { Opened.push_back(userId); }
     std::vector<std::string> Opened;
+};
+
+// The game link of a table: only the gifts it is asked to send are noted.
+class GiftLink : public GameInterface {
+public:
+    explicit GiftLink(std::vector<std::string>& sent) : _sent(sent) {}
+    void Init(const std::string&) override {}
+    void Join() override {}
+    void Terminate() override {}
+    void GetDeal() override {}
+    void Retake(const std::string&) override {}
+    void SendBid(int) override {}
+    void SendTakeWidow() override {}
+    void SendSurrender() override {}
+    void UpdateWaitForBid() override {}
+    void UpdateWaitForPlay() override {}
+    void UpdateWaitForFinalBid() override {}
+    void SendDiscard(CardSpan) override {}
+    void SendDiscardAndFinalBid(CardSpan, int) override {}
+    void SendFinalBid(int) override {}
+    void SendPlay(const CardValue&) override {}
+    void UpdateGame() override {}
+    void UpdateGameDone() override {}
+    void SendChatMessage(int, const std::string&) override {}
+    void SendVirtualGift(const std::string& receiverId, const std::string& codename, int count, bool isPrivate,
+                         bool isAnonymous) override {
+        _sent.push_back(receiverId + " " + codename + " " + std::to_string(count) + (isPrivate ? " private" : "") +
+                        (isAnonymous ? " anonymous" : ""));
+    }
+    void AdsBonus() override {}
+    void RecoverControl() override {}
+    void Leave() override {}
+    void FinishGame(int) override {}
+    void UpdateIsChatAllowed(bool) override {}
+    void UpdateIsVirtualGiftsAllowed(bool) override {}
+
+private:
+    std::vector<std::string>& _sent;
+};
+
+class GiftTable : public Quorvane {
+public:
+    std::vector<std::string>* Sent = nullptr;
+
+protected:
+    std::unique_ptr<GameInterface> CreateOnlineLink() override { return std::make_unique<GiftLink>(*Sent); }
 };
 
 class ProfileScenesTest : public ProfileHarness {
@@ -247,6 +295,29 @@ TEST_F(ProfileScenesTest, TheGameTablesProfileOpensTheTablesPhraseAndGiftPanelsF
         EXPECT_EQ(press.Panel->Opened, std::vector<std::string>{"2"}) << press.Name;
     }
     EXPECT_EQ(controller.GetPopup(PopupType::PickUserVirtualGift), nullptr) << "no menu picker at the table";
+}
+
+TEST_F(ProfileScenesTest, AGiftSentFromTheGameSceneGoesThroughTheTableAndOpensNoProfile) {
+    StoreOwn(Own);
+    std::vector<std::string> sent;
+    auto& table = ui::AddBox(*canvas, "Table").AddComponent<GiftTable>();
+    table.Sent = &sent;
+    table.Init(false, "g-1");
+    ASSERT_EQ(Quorvane::Instance.Get(), &table);
+
+    popups->ShowPopup(PopupType::PickUserVirtualGift, std::make_shared<PickUserVirtualGiftArgs>("2", nullptr));
+    auto& pick = ContentOf<PickUserVirtualGiftView>(PopupType::PickUserVirtualGift);
+    PurchaseUserVirtualGiftView& purchase = *pick.PurchaseUserVirtualGift;
+    purchase.Show("2", *Registry().Products()->GetUserVitrtualGift("61"));
+    purchase.CountSlider->SetValue(3);
+    purchase.AnonToggle->SetIsOn(true);
+    purchase.Send();
+    EXPECT_EQ(sent, std::vector<std::string>{"2 gift_flower 3 anonymous"});
+    EXPECT_EQ(Preferences().LastChatGifts().front(), "gift_flower");
+    Advance(1);
+    EXPECT_FALSE(popups->GetPopup(PopupType::PickUserVirtualGift)->IsOpen());
+    EXPECT_FALSE(popups->GetPopup(PopupType::UserProfile)->IsOpen()) << "no profile opens at the table";
+    EXPECT_EQ(Asked("/api/purchase/internal_gift"), 0) << "nothing is bought through the back end";
 }
 
 } // namespace
