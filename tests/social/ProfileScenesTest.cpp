@@ -147,6 +147,22 @@ TEST_F(ProfileScenesTest, TheDetailAndTheGiftPopupsGrowOutOfWhatWasTappedAndABla
     EXPECT_FALSE(popups->GetPopup(PopupType::UserProfile)->IsOpen());
     EXPECT_EQ(Growth(pick).FakeBackgroundRect->Size(), profile.GetRectTransform()->Size());
     EXPECT_EQ(ContentOf<PickUserVirtualGiftView>(PopupType::PickUserVirtualGift).ReceiverId(), "2");
+
+    // Opened from no control, each still shows.
+    popups->HideImmediatelyAllPopups();
+    for (const PopupType type : {PopupType::PickUserVirtualGift, PopupType::UserVirtualGift}) {
+        Popup& shown = *popups->GetPopup(type);
+        popups->ShowPopup(type, type == PopupType::UserVirtualGift
+                                    ? PopupArgsPtr(std::make_shared<UserVirtualGiftArgs>(
+                                          UserVirtualGiftRowCellData{}, nullptr, nullptr))
+                                    : PopupArgsPtr(std::make_shared<PickUserVirtualGiftArgs>("2", nullptr)));
+        Advance(0.7);
+        EXPECT_TRUE(shown.Container->GetGameObject().ActiveInHierarchy()) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ(Growth(shown).ContainerGroup->Alpha(), 1) << static_cast<int>(type);
+    }
+    icon.Description->Show(nullptr);
+    Advance(0.7);
+    EXPECT_FLOAT_EQ(detail.ContainerGroup->Alpha(), 1) << "the detail shown without an icon";
 }
 
 TEST_F(ProfileScenesTest, OnAScreenWiderThanTheReferenceEveryStripCellTakesItsShareOfTheExtraWidth) {

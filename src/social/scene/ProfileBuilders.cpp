@@ -249,6 +249,7 @@ Ref<GameObject> AddNote(Parent parent, std::string name, const Place& place, con
 
 UserAchievementView& BuildAchievementDetail(Parent parent) {
     FromCellPopupAnim& anim = AddFromCellPopup(parent, "Achievement Detail", {640, 150});
+    anim.DefaultSourceRect = AddBox(anim, "Default Source", Sized(160, 38)).GetRectTransform();
     auto& view = anim.GetGameObject().AddComponent<UserAchievementView>();
     view.Anim = anim;
     FillDetail(*anim.DestinationRect->GetGameObject().GetComponent<Image>(), view);
@@ -502,6 +503,8 @@ namespace {
 // The card of a popup that grows out of the control it was opened from, with a blackout of its own.
 Image& AddGrowingCard(Popup& popup, Vector2 size) {
     FromCellPopupAnim& anim = AddFromCellPopup(popup, "Card Animation", size);
+    // Opened from no control, the card grows out of its own middle.
+    anim.DefaultSourceRect = AddBox(anim, "Default Source", Sized(size.x / 4, size.y / 4)).GetRectTransform();
     popup.Animation = anim;
     popup.BlackoutType = 0;
     popup.Container = anim.DestinationRect;
