@@ -9,6 +9,7 @@
 #include "social/gifts/PickUserVirtualGiftView.h"
 #include "social/gifts/UserVirtualGiftView.h"
 #include "social/profile/PopupProfileArgs.h"
+#include "gameend/chat/DlcPackTabs.h"
 #include "table/Quorvane.h"
 #include "table/link/GameInterface.h"
 #include "table/views/HidePopups.h"
@@ -311,6 +312,19 @@ TEST_F(ProfileScenesTest, TheGameTablesProfileOpensTheTablesPhraseAndGiftPanelsF
         EXPECT_EQ(press.Panel->Opened, std::vector<std::string>{"2"}) << press.Name;
     }
     EXPECT_EQ(controller.GetPopup(PopupType::PickUserVirtualGift), nullptr) << "no menu picker at the table";
+}
+
+TEST_F(ProfileScenesTest, WithoutRecentGiftsThePickersFirstTabStandsAtTheStartOfTheRow) {
+    popups->ShowPopup(PopupType::PickUserVirtualGift, std::make_shared<PickUserVirtualGiftArgs>("2", nullptr));
+    Step(2);
+    const DlcPackTabs& tabs = *ContentOf<PickUserVirtualGiftView>(PopupType::PickUserVirtualGift).DlcPackTabs;
+    const GameObject* first = nullptr;
+    for (const GameObject* tab : tabs.TabsRoot->GetGameObject().Children())
+        if (tab->ActiveSelf() && !first)
+            first = tab;
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, tabs.TabsRoot->GetGameObject().Children().front()) << "the recent tab is hidden";
+    EXPECT_NEAR(first->GetComponent<RectTransform>()->WorldCorners()[0].x, tabs.TabsRoot->WorldCorners()[0].x, 0.5);
 }
 
 TEST_F(ProfileScenesTest, AGiftSentFromTheGameSceneGoesThroughTheTableAndOpensNoProfile) {
