@@ -143,6 +143,14 @@ TEST_F(FriendsChatTest, AnUnknownKindShowsNoContentAndAnUnknownPackKeepsWhatTheR
         EXPECT_FALSE(kind->ActiveSelf());
     EXPECT_EQ(other.Title->GetText(), "Bob sent you a gift") << "the message frame stays";
 
+    // Names reach the labels escaped.
+    Relationship tagged(JsonNode::Parse(R"({"id": "9", "status": 2, "friend_id": "2",
+        "friend": {"id": "2", "username": "<b>Bob</b>"}})"));
+    rows = Open(tagged, History({Gift("g1", "2", "1", 4, "coffee_cup", "coffee_cup", "20")}), 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Shown()->Username->GetText(), "<lt>b>Bob<lt>/b>");
+    EXPECT_EQ(tab->FriendNameLabel->GetText(), "Valuable gifts with <lt>b>Bob<lt>/b>");
+
     // Fewer messages hide the rows beyond them.
     rows = Open(Friend(0), History({}), 0);
     EXPECT_TRUE(rows.empty());

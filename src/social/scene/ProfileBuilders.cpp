@@ -481,12 +481,15 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     // The held achievements: the profile's row and the gratitude row.
     Caption(main, "Achievements", At(Align::TopLeft, {0, -250}, {400, 30}), Term("Popup/Profile/AchievementsTitle"),
             20, Theme::MutedText, Align::Left);
-    view.AchivmentsProfileRoot = &AddRow(main, "Achievements Profile", At(Align::TopLeft, {0, -286}, {900, 96}), 12)
-                                      .GetGameObject();
+    HorizontalLayoutGroup& held = AddRow(main, "Achievements Profile", At(Align::TopLeft, {0, -286}, {900, 96}), 12);
+    held.ChildAlignment = Align::Left;
+    view.AchivmentsProfileRoot = &held.GetGameObject();
     Caption(main, "Gratitude", At(Align::TopLeft, {0, -400}, {400, 30}), Term("Popup/Profile/GratitudeTitle"), 20,
             Theme::MutedText, Align::Left);
-    view.AchivmentsGratitudeRoot =
-        &AddRow(main, "Achievements Gratitude", At(Align::TopLeft, {0, -436}, {900, 96}), 12).GetGameObject();
+    HorizontalLayoutGroup& gratitude =
+        AddRow(main, "Achievements Gratitude", At(Align::TopLeft, {0, -436}, {900, 96}), 12);
+    gratitude.ChildAlignment = Align::Left;
+    view.AchivmentsGratitudeRoot = &gratitude.GetGameObject();
     Image& iconFace = AddPanel(root, "Achievement Icon Template", Sized(84, 84), Theme::Raised);
     auto& icon = iconFace.GetGameObject().AddComponent<AchivmentView>();
     icon.AchivmentsAtlas = Atlas(GameArt::Achievements);
