@@ -410,6 +410,7 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     Image& mini = AddPanel(root, "Mini", Strip(Align::Left, 330, 0, 0), Color::FromRgb(0x17283b));
     GameObject& frameBox = AddBox(mini, "Avatar", At(Align::Top, {0, -40}, {180, 180}));
     view.Avatar = AddPicture(frameBox, "Photo", Fill(Insets::All(22)), true);
+    view.Avatar->RawImage->GetGameObject().SetActive(false); // Until a picture comes.
     view.LeagueFrameMini = AddImage(frameBox, "Frame", Fill(), {}, Color::White());
     view.LeagueMarkMini = AddImage(frameBox, "Mark", At(Align::Bottom, {0, -14}, {56, 56}), {}, Color::White());
     view.ScreenNameMini = Value(mini, "Name", At(Align::Top, {26, -236}, {220, 46}), 32);
@@ -470,7 +471,7 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     }
     for (int i = 0; i < 3; ++i) {
         Image& slot = AddPanel(main, "Booster " + std::to_string(i),
-                               At(Align::TopRight, {-70.0f - i * 90, -135}, {80, 80}), Theme::Sunken);
+                               At(Align::TopRight, {-250.0f + i * 90, -135}, {80, 80}), Theme::Sunken);
         view.BoosterIcons.push_back(AddImage(slot, "Icon", Sized(60, 60), {}, Color::White()));
     }
     view.AddBoosterSprite = GetSprite(WidgetSprites::Plus);
