@@ -7,6 +7,7 @@
 #include "server/SocialApi.h"
 #include "server/SkinsApi.h"
 #include "server/StoreApi.h"
+#include "server/ValuableGiftsApi.h"
 
 #include "core/settings/GameSettings.h"
 #include "platform/data/Encoding.h"
@@ -198,7 +199,8 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
     : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
       _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)),
-      _social(std::make_unique<SocialApi>(_store)), _shop(std::make_unique<ShopApi>(_store, _now)) {}
+      _social(std::make_unique<SocialApi>(_store)), _shop(std::make_unique<ShopApi>(_store, _now)),
+      _valuable(std::make_unique<ValuableGiftsApi>(_store, _now)) {}
 
 Api::~Api() = default;
 
@@ -239,6 +241,7 @@ void Api::Seed() {
     for (const char* name : {"Anna", "Boris", "Vera", "Dmitri"})
         _store.CreateUser(name, "GE");
     _demo->SeedProfiles();
+    _valuable->SeedDemo();
     // One full division (gold, the second) for the tops and the hall of fame, with ratings from 1000 up.
     static constexpr const char* First[] = {"Lev", "Mira", "Oleg", "Nino", "Ira", "Gia", "Tom", "Eka"};
     static constexpr const char* Second[] = {"", "na", "ko", "li", "ra"};
@@ -449,6 +452,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     if (auto answer = _storeCalls->Handle(call, user, values))
         return *answer;
     if (auto answer = _social->Handle(call, user, values, _games))
+        return *answer;
+    if (auto answer = _valuable->Handle(call, user, values, _games))
         return *answer;
     if (auto answer = _demo->Handle(call, user, values))
         return *answer;

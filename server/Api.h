@@ -47,6 +47,7 @@ class DemoApi;
 class StoreApi;
 class SocialApi;
 class ShopApi;
+class ValuableGiftsApi;
 
 // The back end's HTTP API over the store.
 class Api {
@@ -61,6 +62,7 @@ public:
     // Profiles, ratings and balances.
     DemoApi& Demo() { return *_demo; }
     SocialApi& Social() { return *_social; }
+    ValuableGiftsApi& ValuableGifts() { return *_valuable; }
 
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<StoreApi> _storeCalls; // The catalogue, owned skins and purchases.
     std::unique_ptr<SocialApi> _social;    // Rewards and friend invitation links.
     std::unique_ptr<ShopApi> _shop;        // Video chips, boosters and offers.
+    std::unique_ptr<ValuableGiftsApi> _valuable; // Valuable gifts between friends.
     Games* _games = nullptr;
 };
 

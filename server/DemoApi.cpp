@@ -1,5 +1,7 @@
 #include "server/DemoApi.h"
 #include "server/ShopApi.h"
+#include "server/StoreApi.h"
+#include "server/ValuableGiftsApi.h"
 
 #include "platform/data/Encoding.h"
 #include "platform/graphics/ImageCodec.h"
@@ -167,8 +169,9 @@ Json DemoApi::Profile(const User& user) {
             {"rating_diff", Number(value("rating_diff", "0"))},
             {"league", league},
             {"division", division},
-            {"division_rank", place},
-            {"total_rank", place},
+            // Places from 0, as the back end counts them.
+            {"division_rank", place - 1},
+            {"total_rank", place - 1},
             {"games_total", 0},
             {"place_1", Number(value("place_1", "0"))},
             {"place_2", Number(value("place_2", "0"))},
@@ -324,7 +327,7 @@ HttpAnswer DemoApi::Friends(const User& user) {
         list.push_back({{"id", relationship.Id},
                         {"status", 2},
                         {"is_messaging_allowed", true},
-                        {"gift_counter", 0},
+                        {"gift_counter", ValuableGiftsApi::Waiting(_store, relationship.Id, user.Id)},
                         {"message_counter", 0},
                         {"action_user_id", relationship.UserA},
                         {"friend_id", otherId},
@@ -502,6 +505,18 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         return HttpAnswer{200, *bytes, "image/png"};
     }
 
+    if (path.starts_with("/cups/") && path.ends_with(".png")) {
+        // A stand-in picture for each cup of the catalogue, its colour from the codename.
+        const std::string codename = path.substr(6, path.size() - 10);
+        const Json cups = StoreApi(_store).Catalogue()["cups"];
+        if (std::ranges::none_of(cups, [&](const Json& cup) { return cup.value("codename", "") == codename; }))
+            return Api::Error(404, "not_found", 0, "no such cup");
+        std::uint32_t colour = 0x2a1a0a;
+        for (const char c : codename)
+            colour = colour * 31 + static_cast<unsigned char>(c);
+        const auto bytes = Base64Decode(StandInPicture((colour & 0xffffff) | 0xa08000));
+        return HttpAnswer{200, *bytes, "image/png"};
+    }
     const std::string id = Value(query, "id");
     if (path == "/api/users/rating_light") {
         // Another user's public profile; no session needed.

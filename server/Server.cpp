@@ -1,5 +1,6 @@
 #include "server/Server.h"
 #include "server/SocialApi.h"
+#include "server/ValuableGiftsApi.h"
 
 #include "server/Api.h"
 #include "server/Bank.h"
@@ -710,6 +711,10 @@ void Server::PushNotification(const std::string& userId, const std::string& type
 
 SocialApi& Server::Social() {
     return _impl->Calls->Social();
+}
+
+ValuableGiftsApi& Server::ValuableGifts() {
+    return _impl->Calls->ValuableGifts();
 }
 
 void Server::FailTopic(const std::string& topic, std::optional<int> port) {

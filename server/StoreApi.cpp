@@ -90,7 +90,11 @@ const Json& Seeded() {
         c["cups"] = Json::array({
             Item("50", "cup_spring", 0, Names("Spring cup", "Весенний кубок", "")),
             Item("51", "cup_autumn", 1, Names("Autumn cup", "Осенний кубок", "")),
+            Item("52", "cup_winter", 2, Names("Winter cup", "Зимний кубок", "")),
         });
+        // Cup pictures by an address relative to the back end, as the client takes them.
+        for (Json& cup : c["cups"])
+            cup["image"] = "/cups/" + cup["codename"].get<std::string>() + ".png";
         c["achievements"] = Json::array({
             Item("1", "first_win", 0),
             Item("2", "hundred_games", 1, {{"has_progress", true}}),

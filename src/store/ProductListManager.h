@@ -59,7 +59,7 @@ public:
     const ProductDescription* GetCup(std::string_view cupId) const override;
     const ProductDescription* GetSkin(std::string_view codename) const;
     const ProductDescription* GetCurrencyPack(std::string_view codename) const;
-    const ProductDescription* GetProductDescription(std::string_view codename);
+    const ProductDescription* GetProductDescription(std::string_view codename) override;
     const StoreProduct* GetProduct(std::string_view codename) const override;
     const ProductDescription* GetProductDescriptionByProductId(std::string_view id) const override;
 
@@ -67,6 +67,15 @@ public:
     static std::string GetNameLocalized(const ProductDescription& item);
     static std::string GetDescriptionLocalized(const ProductDescription& item);
     std::string GetLocalizedCupName(const ProductDescription& item) const override { return GetNameLocalized(item); }
+    std::string GiftBoosterName(const ProductDescription& item) const override {
+        return GetGiftBoosterNameLocalized(item);
+    }
+    std::string GiftCurrencyPackName(const ProductDescription& item) const override {
+        return GetGiftCurrencyPacksNameLocalized(item);
+    }
+    std::string CurrencyPackDescription(const ProductDescription& item) const override {
+        return GetCurrencyPacksDescriptionLocalized(item);
+    }
     static std::string GetCurrencyPacksNameLocalized(const ProductDescription& item);
     static std::string GetCurrencyPacksDescriptionLocalized(const ProductDescription& item);
     static std::string GetGiftCurrencyPacksNameLocalized(const ProductDescription& item);

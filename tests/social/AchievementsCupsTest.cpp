@@ -92,7 +92,7 @@ TEST_F(AchievementViewsTest, TheListCountsHiddenOnesInItsTotalAndTheMiniRowHides
     };
     for (const Tap tap : {Tap{0, "x3"}, Tap{1, "\u2014"}}) {
         minis[tap.Icon]->OnClick();
-        EXPECT_TRUE(detail.GetGameObject().ActiveSelf());
+        EXPECT_TRUE(detail.IsShown());
         EXPECT_EQ(detail.Counter3->GetText(), tap.Counter);
     }
 }
@@ -129,6 +129,9 @@ protected:
         GameObject& root = ui::AddBox(*canvas, "Root");
         OtherUserProfileView& view = ProfileBuilders::BuildProfileView(root, root, nullptr);
         cups = view.ProfileCups.Get();
+        // The profiles' layouts show one count, the list's; the compact cup's own title is tested here.
+        EXPECT_FALSE(cups->TitleMini);
+        cups->TitleMini = ui::AddLabel(root, "Title Mini", ui::Fill());
     }
 
     // The three cups of the example, and the selected id.

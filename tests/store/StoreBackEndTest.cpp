@@ -66,7 +66,7 @@ TEST_F(StoreBackEndTest, TheCatalogueIsServedWithoutASessionAndHoldsTheSeeds) {
         frames += skin.Type == 3;
     }
     EXPECT_EQ(std::vector({tables, decks, backs, frames}), std::vector({3, 2, 4, 4}));
-    EXPECT_EQ(c.CupList.size(), 2u);
+    EXPECT_EQ(c.CupList.size(), 3u);
     EXPECT_EQ(c.AchievementList.size(), 5u);
     EXPECT_EQ(c.VirtualGifts.size(), 6u);
     EXPECT_EQ(c.ChatTags.size(), 2u);

@@ -14,6 +14,7 @@
 #include "social/gifts/PickUserVirtualGiftView.h"
 #include "social/gifts/UserVirtualGiftView.h"
 #include "social/profile/PopupProfileArgs.h"
+#include "social/scene/FriendsChatBuilders.h"
 #include "social/scene/ProfileBuilders.h"
 #include "store/ProductListManager.h"
 
@@ -27,10 +28,12 @@ using namespace platform::ui;
 namespace {
 
 constexpr const char* Catalogue = R"({
-  "boosters": [{"id": "1", "codename": "booster_counted"}, {"id": "2", "codename": "booster_timed"}],
-  "cups": [{"id": "50", "codename": "cup_spring", "name_en": "Spring cup"},
-           {"id": "51", "codename": "cup_autumn", "name_en": "Autumn cup"},
-           {"id": "52", "codename": "cup_winter", "name_en": "Winter cup"}],
+  "boosters": [{"id": "1", "codename": "booster_counted", "size": 5, "rating_bonus": 20},
+               {"id": "2", "codename": "booster_timed", "duration": 72, "rating_bonus": 10}],
+  "cups": [{"id": "50", "codename": "cup_spring", "name_en": "Spring cup", "image": "/cups/cup_spring.png"},
+           {"id": "51", "codename": "cup_autumn", "name_en": "Autumn cup", "image": "/cups/cup_autumn.png"},
+           {"id": "52", "codename": "cup_winter", "name_en": "Winter cup", "image": "/cups/cup_winter.png"}],
+  "currency_packs": [{"id": "1", "codename": "chips_small", "chips": 1000}],
   "achievements": [{"id": "1", "codename": "first_win", "priority": 0},
                    {"id": "2", "codename": "hundred_games", "priority": 1, "has_progress": true},
                    {"id": "3", "codename": "secret", "priority": 2, "hidden": true},
@@ -133,6 +136,25 @@ void Stage(std::vector<std::function<bool()>> steps) {
     popups.black1Animator = blackout;
     popups.black2Animator = blackout;
     ProfileBuilders::AddPopups(popups);
+    auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
+    frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
+    GameObject::Create("Shot").AddComponent<ProfilesShot>().Steps = std::move(steps);
+}
+
+// The game scene's form of the profile popups over a table-coloured backdrop; `steps` run on it.
+void TableStage(std::vector<std::function<bool()>> steps) {
+    Prepare();
+    AddCamera();
+    Canvas& canvas = AddCanvas("Canvas");
+    AddBackdrop(canvas, "Table", Color::FromRgb(0x1d5b3a));
+    auto& blackout = Add<BlackoutAnimator>(canvas, "Blackout");
+    blackout.Blackout = AddBackdrop(blackout, "Image");
+    blackout.Blackout->GetGameObject().SetActive(false);
+    auto& popups = Add<PopupController>(canvas, "Popups");
+    popups.black1Animator = blackout;
+    popups.black2Animator = blackout;
+    ProfileBuilders::AddProfilePopup(popups, true);
+    ProfileBuilders::AddGiftPopup(popups);
     auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
     GameObject::Create("Shot").AddComponent<ProfilesShot>().Steps = std::move(steps);
@@ -250,6 +272,55 @@ void ProfilesDemo::Register() {
                    view.PurchaseUserVirtualGift->CountSlider->SetValue(3);
                    return true;
                }});
+    });
+    const auto wide = [] {
+        GameObject& canvas = *GameObject::FindInScene("Canvas");
+        UserProfileView& view = ProfileBuilders::BuildUserProfileView(canvas);
+        view.SetRating(UserRating(OwnRecord()), false);
+        return true;
+    };
+    scenes.Register("profile wide demo", [wide] { Stage({wide}); });
+    scenes.Register("achievement description demo", [wide] {
+        Stage({wide, [] {
+                   auto* view = GameObject::FindInScene("Canvas/User Profile View")->GetComponent<UserProfileView>();
+                   GameObject* row = view->AchivmentsProfileRoot.Get();
+                   if (!row || row->ChildCount() == 0)
+                       return false;
+                   row->GetChild(1)->GetComponent<AchivmentView>()->ShowDescription();
+                   return true;
+               }});
+    });
+    const std::string boris = Record("2", "Boris", R"(, "rating_diff": -30)");
+    scenes.Register("profile gameplay demo", [boris] { TableStage({PacksReady, OpenProfile(boris)}); });
+    scenes.Register("profile gameplay 53 demo", [boris] {
+        TableStage({PacksReady, OpenProfile(boris), [] {
+                        Profile().UserProfileView->UserProfileGiftRowCellViews[1]->OnClick();
+                        return true;
+                    }});
+    });
+    scenes.Register("friends chat demo", [] {
+        Stage({[] {
+            GameObject& canvas = *GameObject::FindInScene("Canvas");
+            Image& card = AddPanel(canvas, "Friend Card", At({}, {960, 660}));
+            ChatWithFriend& tab = FriendsChatBuilders::BuildChatWithFriend(card, Fill(Insets::All(20)));
+            const Relationship rel(JsonNode::Parse(R"({"id": "7", "status": 2, "friend_id": "2", "gift_counter": 1,
+                "friend": {"id": "2", "username": "Boris"}})"));
+            tab.SetState(rel);
+            const auto gift = [](const char* id, const char* from, int status, const char* category,
+                                 const char* codename, const char* day) {
+                return std::string(R"({"speaker_id": ")") + from + R"(", "inserted_at": "2026-12-)" + day +
+                       R"(T10:00:00", "valuable_gift_id": ")" + id + R"(", "valuable_gift": {"id": ")" + id +
+                       R"(", "status": )" + std::to_string(status) + R"(, "sender_id": ")" + from +
+                       R"(", "product": {"codename": ")" + codename + R"(", "category": ")" + category + R"("}}})";
+            };
+            tab.ChatWithFriendList->SetData(
+                PrivateChatMessages(std::string(R"({"data": {"list": [)") +
+                                    gift("1", "2", 4, "booster", "booster_counted", "18") + "," +
+                                    gift("2", "1", 4, "coffee_cup", "coffee_cup", "21") + "," +
+                                    gift("3", "2", 3, "currency_pack", "chips_small", "27") + "]}}"),
+                rel);
+            return true;
+        }});
     });
     scenes.Register("delete profile demo", [] {
         Stage({[] {

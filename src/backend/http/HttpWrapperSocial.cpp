@@ -70,6 +70,7 @@ void HttpWrapper::FriendsDecline(const std::string& relationshipId, ResultCallba
 }
 
 void HttpWrapper::FriendsGetMsgs(const std::string& relationshipId, RecordCallback<PrivateChatMessages> callback) {
+    QDebug::Log("HTTP FriendsGetMsgs");
     PostForm(path_friends_get_msgs, {{"relationship_id", relationshipId}},
              WithRecord<PrivateChatMessages>(std::move(callback)));
 }

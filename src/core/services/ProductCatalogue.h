@@ -22,6 +22,13 @@ public:
 
     // The cup's name in the current language.
     virtual std::string GetLocalizedCupName(const ProductDescription& item) const = 0;
+
+    // Any item of the catalogue by its codename, or null.
+    virtual const ProductDescription* GetProductDescription(std::string_view codename) = 0;
+    // The names and descriptions of a booster or a chips pack given as a valuable gift, in the current language.
+    virtual std::string GiftBoosterName(const ProductDescription& item) const = 0;
+    virtual std::string GiftCurrencyPackName(const ProductDescription& item) const = 0;
+    virtual std::string CurrencyPackDescription(const ProductDescription& item) const = 0;
 };
 
 } // namespace qv

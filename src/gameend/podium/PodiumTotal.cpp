@@ -229,7 +229,7 @@ void PodiumTotal::FillAchievements(const GameCommand& podium, int seat) {
             if (!owner || earned.UserId != owner->Id)
                 continue;
             const Ref<AchivmentView>& icon = AchievementsIcons[shown];
-            if (icon && icon->Set(earned, nullptr))
+            if (icon && icon->Set(earned, Ref<AchievementDetails>()))
                 icon->GetGameObject().SetActive(true), ++shown;
         }
     }

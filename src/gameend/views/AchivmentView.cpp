@@ -17,8 +17,21 @@ const Achievement* Find(std::string_view id) {
 
 } // namespace
 
+bool AchivmentView::Set(const UserAchievement& userAchievement, Ref<AchievementDescriptionPanel> description) {
+    _userAchievement = userAchievement;
+    _description = std::move(description);
+    _view = nullptr;
+    const Achievement* achievement = Find(userAchievement.AchievementId);
+    if (!achievement)
+        return false;
+    if (Achivment && AchivmentsAtlas)
+        Achivment->SetSprite(AchivmentsAtlas->GetSprite(achievement->Codename));
+    return true;
+}
+
 bool AchivmentView::Set(const UserAchievement& userAchievement, Ref<AchievementDetails> view) {
     _userAchievement = userAchievement;
+    _description = nullptr;
     _view = std::move(view);
     const Achievement* achievement = Find(userAchievement.AchievementId);
     if (!achievement) {
@@ -31,7 +44,13 @@ bool AchivmentView::Set(const UserAchievement& userAchievement, Ref<AchievementD
 }
 
 void AchivmentView::ShowDescription() {
-    if (!_view || !_userAchievement)
+    if (!_userAchievement)
+        return;
+    if (_description) {
+        _description->Show(*_userAchievement, GetTransform().Position());
+        return;
+    }
+    if (!_view)
         return;
     if (const Achievement* achievement = Find(_userAchievement->AchievementId))
         _view->ShowAchievement(*achievement, true, &*_userAchievement,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/profile/UserAchievement.h"
+#include "gameend/views/AchievementDescriptionPanel.h"
 #include "gameend/views/AchievementDetails.h"
 #include "platform/sprites/SpriteAtlas.h"
 #include "platform/ui/Image.h"
@@ -19,12 +20,15 @@ public:
     // Shows the icon of the catalogue's achievement with that id; an id the catalogue lacks leaves it unchanged.
     // Returns whether the icon was set.
     bool Set(const UserAchievement& userAchievement, platform::Ref<AchievementDetails> view);
+    // The form that pops up a short description instead; it logs nothing for an unknown id.
+    bool Set(const UserAchievement& userAchievement, platform::Ref<AchievementDescriptionPanel> description);
 
     // The icon's tap.
     void ShowDescription();
 
 private:
     std::optional<UserAchievement> _userAchievement;
+    platform::Ref<AchievementDescriptionPanel> _description;
     platform::Ref<AchievementDetails> _view;
 };
 

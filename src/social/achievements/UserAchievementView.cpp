@@ -42,13 +42,21 @@ void UserAchievementView::Set(const Achievement& achievement, bool held, const U
         Show(source);
 }
 
-void UserAchievementView::Show(Ref<RectTransform> /*source*/) {
-    Opened().SetActive(true);
+void UserAchievementView::Show(Ref<RectTransform> source) {
+    if (!Anim)
+        GetGameObject().SetActive(true);
+    else if (source)
+        Anim->Show(*source);
+    else
+        Anim->Show();
 }
 
 void UserAchievementView::Hide() {
     _sequence.Kill();
-    Opened().SetActive(false);
+    if (Anim)
+        Anim->Hide();
+    else
+        GetGameObject().SetActive(false);
 }
 
 void UserAchievementView::ShowProgress(float delay) {

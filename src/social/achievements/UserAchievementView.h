@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/popups/animations/PopupAnim.h"
 #include "core/records/profile/UserAchievementCounter.h"
 #include "gameend/views/AchievementDetails.h"
 #include "platform/scene/GameObject.h"
@@ -25,8 +26,8 @@ public:
     platform::Ref<platform::GameObject> ProgressContainer;
     platform::Ref<platform::Image> Progress;
     platform::Ref<platform::GameObject> Blackout;
-    // What opens and closes; the view's own object when none is set.
-    platform::Ref<platform::GameObject> Anim;
+    // Grows the view out of the tapped icon and closes it; without one the view's object switches on and off.
+    platform::Ref<PopupAnim> Anim;
 
     void Set(const Achievement& achievement, bool held, const UserAchievement* userAchievement,
              const UserAchievementCounter* counter, platform::Ref<platform::RectTransform> source);
@@ -42,13 +43,12 @@ public:
     void ShowProgressImmidiately();
 
     float ProgressValue() const { return _progress; }
+    bool IsShown() const { return Anim ? Anim->IsOpened() : GetGameObject().ActiveSelf(); }
 
 protected:
     void DeclareMethods(platform::MethodTable& methods) const override;
 
 private:
-    platform::GameObject& Opened() { return Anim ? *Anim : GetGameObject(); }
-
     float _progress = 0;
     platform::Sequence _sequence;
 };

@@ -101,9 +101,13 @@ void OtherUserProfile::PickVirtualGift() {
             HidePopups::Instance->ShowChatGifts(_uid);
         return;
     }
-    PopupController::Instance->ShowImmediatelyPopup(
-        PopupType::PickUserVirtualGift,
-        std::make_shared<PickUserVirtualGiftArgs>(_uid, Ref<RectTransform>(GetRectTransform())));
+    // The picker grows out of the profile's card.
+    const Ref<RectTransform> source(GetRectTransform());
+    const auto args = std::make_shared<PickUserVirtualGiftArgs>(_uid, source);
+    if (source)
+        PopupController::Instance->ShowPopup(PopupType::PickUserVirtualGift, args, *source);
+    else
+        PopupController::Instance->ShowImmediatelyPopup(PopupType::PickUserVirtualGift, args);
 }
 
 void OtherUserProfile::ShowSettings() {

@@ -2,6 +2,7 @@
 
 #include "accounts/scenes/AuthPopups.h"
 #include "core/art/GameArt.h"
+#include "core/popups/animations/FromCellPopupBuilder.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "gameend/chat/DlcPackTab.h"
@@ -142,14 +143,14 @@ CupElement& AddCupElement(Parent parent, std::string name, const Place& place, b
     return element;
 }
 
-ProfileCups& AddCups(Parent parent, const Place& miniPlace, const Place& listPlace) {
+// The chosen cup stands in the mini profile, as a badge without the count that the list's title shows; the list
+// goes under the profile.
+ProfileCups& AddCups(Parent miniParent, const Place& miniPlace, Parent parent, const Place& listPlace) {
     GameObject& root = AddBox(parent, "Cups");
     auto& cups = root.AddComponent<ProfileCups>();
-    GameObject& mini = AddBox(root, "Mini", miniPlace);
-    cups.TitleMini = Caption(mini, "Title", At(Align::Top, {0, 0}, {220, 28}), "", 20);
-    cups.CupMiniView = AddCupElement(mini, "Cup", At(Align::Bottom, {0, 0}, {220, 64}), false);
-    GameObject& noneMini = Caption(mini, "No Cups", At(Align::Bottom, {0, 18}, {220, 30}),
-                                   Term("Popup/Profile/NoCups"), 18).GetGameObject();
+    GameObject& mini = AddBox(miniParent, "Cup Mini", miniPlace);
+    cups.CupMiniView = AddCupElement(mini, "Cup", Fill(), false);
+    GameObject& noneMini = Caption(mini, "No Cups", Fill(), Term("Popup/Profile/NoCups"), 18).GetGameObject();
     cups.NoCupsLabelMini = noneMini;
 
     GameObject& list = AddBox(root, "List", listPlace);
@@ -247,13 +248,11 @@ Ref<GameObject> AddNote(Parent parent, std::string name, const Place& place, con
 } // namespace
 
 UserAchievementView& BuildAchievementDetail(Parent parent) {
-    GameObject& root = AddBox(parent, "Achievement Detail");
-    Image& shade = AddBackdrop(root, "Shade");
-    Image& face = AddPanel(root, "Card", At({}, {640, 150}));
-    auto& view = root.AddComponent<UserAchievementView>();
-    FillDetail(face, view);
-    MakeButton(shade).Clicked.Wire(&view, &UserAchievementView::Hide);
-    root.SetActive(false);
+    FromCellPopupAnim& anim = AddFromCellPopup(parent, "Achievement Detail", {640, 150});
+    anim.DefaultSourceRect = AddBox(anim, "Default Source", Sized(160, 38)).GetRectTransform();
+    auto& view = anim.GetGameObject().AddComponent<UserAchievementView>();
+    view.Anim = anim;
+    FillDetail(*anim.DestinationRect->GetGameObject().GetComponent<Image>(), view);
     return view;
 }
 
@@ -350,8 +349,8 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     view.UserAchievementsPanel = AddAchievementsRow(profile, At(Align::TopLeft, {20, -240}, {940, 90}), detail);
 
     // Cups.
-    view.ProfileCups = AddCups(profile, At(Align::TopLeft, {20, -340}, {220, 96}),
-                               At(Align::TopLeft, {260, -340}, {700, 96}));
+    view.ProfileCups = AddCups(mini, At(Align::Top, {0, -384}, {220, 64}), profile,
+                               At(Align::TopLeft, {20, -340}, {940, 96}));
 
     // The gift strip.
     Caption(profile, "Gifts Title", At(Align::TopLeft, {20, -446}, {300, 28}), Term("Popup/Profile/GiftsTitle"), 20,
@@ -377,7 +376,146 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     return view;
 }
 
+AchivmentDescription& BuildAchivmentDescription(Parent parent) {
+    GameObject& root = AddBox(parent, "Achievement Description");
+    auto& description = root.AddComponent<AchivmentDescription>();
+    Image& shade = AddBackdrop(root, "Background", Color::Black().WithAlpha(0));
+    MakeButton(shade).Clicked.Wire(&description, &AchivmentDescription::Hide);
+    description.Background = shade;
+    Image& panel = AddPanel(root, "Panel", At({}, {420, 150}), Theme::Raised);
+    panel.GetRectTransform()->Pivot = {0.5f, 0};
+    description.Panel = panel.GetRectTransform();
+    description.AchievmentsAtlas = Atlas(GameArt::Achievements);
+    description.ImgAchievment = AddImage(panel, "Icon", At(Align::Left, {14, 0}, {96, 96}), {}, Color::White());
+    description.LblName = Caption(panel, "Name", At(Align::TopLeft, {124, -10}, {280, 34}), "", 24, Theme::Text,
+                                  Align::Left);
+    description.LblDescription = AddLabel(panel, "Description", At(Align::TopLeft, {124, -46}, {280, 56}), "",
+                                          {.Size = 17, .Ink = Theme::MutedText, .Alignment = Align::TopLeft});
+    description.LblCount = Caption(panel, "Count", At(Align::BottomLeft, {124, 10}, {280, 28}), "", 18, Theme::Gold,
+                                   Align::Left);
+    shade.GetGameObject().SetActive(false);
+    panel.GetGameObject().SetActive(false);
+    return description;
+}
+
+UserProfileView& BuildUserProfileView(Parent parent) {
+    GameObject& root = AddBox(parent, "User Profile View");
+    auto& view = root.AddComponent<UserProfileView>();
+    view.TransparentSprite = GetSprite(WidgetSprites::Panel);
+    view.FlagsAtlas = Atlas(GameArt::Flags);
+    view.LeaguesAtlas = Atlas(GameArt::Leagues);
+    view.BoostersAtlas = Atlas(GameArt::Boosters);
+
+    // The mini profile on the left.
+    Image& mini = AddPanel(root, "Mini", Strip(Align::Left, 330, 0, 0), Color::FromRgb(0x17283b));
+    GameObject& frameBox = AddBox(mini, "Avatar", At(Align::Top, {0, -40}, {180, 180}));
+    view.Avatar = AddPicture(frameBox, "Photo", Fill(Insets::All(22)), true);
+    view.Avatar->RawImage->GetGameObject().SetActive(false); // Until a picture comes.
+    view.LeagueFrameMini = AddImage(frameBox, "Frame", Fill(), {}, Color::White());
+    view.LeagueMarkMini = AddImage(frameBox, "Mark", At(Align::Bottom, {0, -14}, {56, 56}), {}, Color::White());
+    view.ScreenNameMini = Value(mini, "Name", At(Align::Top, {26, -236}, {220, 46}), 32);
+    view.CountryMini = AddImage(mini, "Flag", At(Align::Top, {-100, -236}, {44, 30}), {}, Color::White());
+    view.RatingMini = Value(mini, "Rating", At(Align::Top, {0, -286}, {290, 36}), 26, Theme::Gold);
+    const SpriteAtlasPtr currency = Atlas(GameArt::Currency);
+    const char* kinds[] = {"coins", "chips"};
+    Ref<Text>* balances[] = {&view.CoinsMini, &view.ChipsMini};
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? -70 : 70;
+        Image& icon = AddImage(mini, std::string(kinds[i]) + " Icon", At(Align::Top, {x - 40, -344}, {36, 36}), {},
+                               Color::White());
+        icon.SetSprite(currency ? currency->GetSprite(kinds[i]) : nullptr);
+        *balances[i] = Value(mini, std::string(kinds[i]), At(Align::Top, {x + 16, -344}, {100, 36}), 26, Theme::Gold);
+    }
+
+    // League, rating and progress.
+    GameObject& main = AddBox(root, "Main", Fill({.Left = 360, .Bottom = 20, .Right = 30, .Top = 30}));
+    view.LeagueMark = AddImage(main, "League Mark", At(Align::TopLeft, {0, 0}, {96, 96}), {}, Color::White());
+    view.LegaueName = Value(main, "League", At(Align::TopLeft, {110, -6}, {300, 44}), 34, Theme::Text, Align::Left);
+    GameObject& pointsLabel =
+        Caption(main, "Points Label", At(Align::TopLeft, {110, -56}, {110, 34}), Term("Popup/Profile/Points"), 20,
+                Theme::MutedText, Align::Left)
+            .GetGameObject();
+    view.PointsLabel = pointsLabel;
+    view.Points = Value(main, "Points", At(Align::TopLeft, {220, -54}, {110, 38}), 30, Theme::Gold, Align::Left);
+    Image& change = AddImage(main, "Points Change", At(Align::TopLeft, {340, -56}, {100, 34}), WidgetSprites::Field,
+                             Theme::Sunken);
+    view.PointsChangeGO = &change.GetGameObject();
+    view.PointsChangeBackground = change;
+    view.PositiveChange = GetSprite(WidgetSprites::Field);
+    view.NegativeChange = GetSprite(WidgetSprites::Outline);
+    view.PointsChange = Value(change, "Value", Fill(), 22, Theme::Text);
+
+    GameObject& progress = AddBox(main, "Progress", At(Align::TopRight, {0, -24}, {420, 26}));
+    view.Progress = progress;
+    AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
+    for (const bool old : {false, true}) {
+        Image& bar = AddImage(progress, old ? "Old" : "New", Fill(), WidgetSprites::Track,
+                              old ? Theme::Primary : Theme::Gold);
+        bar.GetRectTransform()->Pivot = {0, 0.5f};
+        (old ? view.OldProgress : view.NewProgress) = bar.GetRectTransform();
+    }
+    view.Division = Caption(progress, "Division", At(Align::Bottom, {0, -32}, {420, 28}), "", 20);
+    view.PromoSeries = AddPromoSeries(main, At(Align::TopRight, {0, 0}, {440, 100}));
+
+    // Statistics, booster slots and the arrow.
+    const char* captions[] = {"Popup/Profile/Place", "Popup/Profile/Games", "Popup/Profile/Wins",
+                              "Popup/Profile/FirstPlace"};
+    Ref<Text>* values[] = {&view.Place, &view.GamesTotal, &view.WinsTotal, &view.FirstPlace};
+    Ref<Text>* labels[] = {&view.PlaceLabel, &view.GamesTotalLabel, &view.WinsTotalLabel, &view.FirstPlaceLabel};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& stat = AddPanel(main, std::string("Stat ") + std::to_string(i),
+                                    At(Align::TopLeft, {i * 150.0f, -130}, {140, 90}), Theme::Raised)
+                               .GetGameObject();
+        *labels[i] = Caption(stat, "Caption", At(Align::Top, {0, -6}, {130, 26}), Term(captions[i]), 18);
+        *values[i] = Value(stat, "Value", At(Align::Bottom, {0, 8}, {130, 42}), 32);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Image& slot = AddPanel(main, "Booster " + std::to_string(i),
+                               At(Align::TopRight, {-250.0f + i * 90, -135}, {80, 80}), Theme::Sunken);
+        view.BoosterIcons.push_back(AddImage(slot, "Icon", Sized(60, 60), {}, Color::White()));
+    }
+    view.AddBoosterSprite = GetSprite(WidgetSprites::Plus);
+    GameObject& arrowBox = AddBox(main, "Profile Arrow", At(Align::TopRight, {0, -145}, {60, 60}));
+    view.ProfileArrowContainer = arrowBox;
+    view.ProfileArrow = AddImage(arrowBox, "Arrow", Fill(), WidgetSprites::Arrow, Theme::Gold).GetRectTransform();
+
+    // The held achievements: the profile's row and the gratitude row.
+    Caption(main, "Achievements", At(Align::TopLeft, {0, -250}, {400, 30}), Term("Popup/Profile/AchievementsTitle"),
+            20, Theme::MutedText, Align::Left);
+    HorizontalLayoutGroup& held = AddRow(main, "Achievements Profile", At(Align::TopLeft, {0, -286}, {900, 96}), 12);
+    held.ChildAlignment = Align::Left;
+    view.AchivmentsProfileRoot = &held.GetGameObject();
+    Caption(main, "Gratitude", At(Align::TopLeft, {0, -400}, {400, 30}), Term("Popup/Profile/GratitudeTitle"), 20,
+            Theme::MutedText, Align::Left);
+    HorizontalLayoutGroup& gratitude =
+        AddRow(main, "Achievements Gratitude", At(Align::TopLeft, {0, -436}, {900, 96}), 12);
+    gratitude.ChildAlignment = Align::Left;
+    view.AchivmentsGratitudeRoot = &gratitude.GetGameObject();
+    Image& iconFace = AddPanel(root, "Achievement Icon Template", Sized(84, 84), Theme::Raised);
+    auto& icon = iconFace.GetGameObject().AddComponent<AchivmentView>();
+    icon.AchivmentsAtlas = Atlas(GameArt::Achievements);
+    icon.Achivment = AddImage(iconFace, "Icon", Fill(Insets::All(8)), {}, Color::White());
+    MakeButton(iconFace).Clicked.Wire(&icon, &AchivmentView::ShowDescription);
+    iconFace.GetGameObject().SetActive(false);
+    view.AchievementIconTemplate = icon;
+    view.AchivmentDescription = BuildAchivmentDescription(root);
+    return view;
+}
+
 namespace {
+
+// The card of a popup that grows out of the control it was opened from, with a blackout of its own.
+Image& AddGrowingCard(Popup& popup, Vector2 size) {
+    FromCellPopupAnim& anim = AddFromCellPopup(popup, "Card Animation", size);
+    // Opened from no control, the card grows out of its own middle.
+    anim.DefaultSourceRect = AddBox(anim, "Default Source", Sized(size.x / 4, size.y / 4)).GetRectTransform();
+    popup.Animation = anim;
+    popup.BlackoutType = 0;
+    popup.Container = anim.DestinationRect;
+    // A tap beside the card closes the popup, not only its animation.
+    anim.Blackout->GetComponent<Button>()->Clicked.Wire(&popup, &Popup::Hide);
+    return *anim.DestinationRect->GetGameObject().GetComponent<Image>();
+}
 
 // The profile popup's arguments for the table's seats and the menu's lists.
 class ProfilePopupArgs : public UserProfiles {
@@ -424,11 +562,8 @@ OtherUserProfile& AddProfilePopup(PopupController& controller, bool tableChat) {
 
 void AddGiftPopup(PopupController& controller) {
     auto& popup = AddBox(controller, "User Virtual Gift").AddComponent<Popup>(PopupType::UserVirtualGift);
-    popup.BlackoutType = 2;
     controller.popups.push_back(popup);
-    Image& face = AddPanel(popup, "Card", At({}, {560, 560}));
-    face.GetGameObject().SetActive(false);
-    popup.Container = face.GetRectTransform();
+    Image& face = AddGrowingCard(popup, {560, 560});
     auto& view = face.GetGameObject().AddComponent<UserVirtualGiftView>();
     view.Normalizer = AddPicture(face, "Gift", At(Align::Top, {0, -30}, {180, 180}));
     view.Placeholder = GetSprite(WidgetSprites::Circle);
@@ -456,9 +591,7 @@ void AddGiftPopup(PopupController& controller) {
 void AddPickGiftPopup(PopupController& controller) {
     auto& popup = AddBox(controller, "Pick User Virtual Gift").AddComponent<Popup>(PopupType::PickUserVirtualGift);
     controller.popups.push_back(popup);
-    Image& face = AddPanel(popup, "Card", At({}, {1200, 640}));
-    face.GetGameObject().SetActive(false);
-    popup.Container = face.GetRectTransform();
+    Image& face = AddGrowingCard(popup, {1200, 640});
     auto& view = face.GetGameObject().AddComponent<PickUserVirtualGiftView>();
     auto& packs = face.GetGameObject().AddComponent<DlcTablePacks>();
     AddIconButton(face, "Back", At(Align::TopRight, {-14, -14}, {56, 56}), WidgetSprites::Close, Theme::Text)
@@ -470,7 +603,9 @@ void AddPickGiftPopup(PopupController& controller) {
     GameObject& content = AddBox(main, "Content", Fill({.Left = 20, .Bottom = 20, .Right = 20, .Top = 100}));
     auto& tabs = main.AddComponent<DlcPackTabs>();
     tabs.Packs = &packs;
-    tabs.TabsRoot = AddRow(main, "Tabs", At(Align::TopLeft, {24, -20}, {1000, 64}), 8).GetRectTransform();
+    HorizontalLayoutGroup& tabRow = AddRow(main, "Tabs", At(Align::TopLeft, {24, -20}, {1000, 64}), 8);
+    tabRow.ChildAlignment = Align::Left; // The first tab at the start, whether or not the recent tab shows.
+    tabs.TabsRoot = tabRow.GetRectTransform();
     tabs.TabContentGroup = content.AddComponent<CanvasGroup>();
     Image& tabFace = AddPanel(main, "Tab Template", Sized(200, 60), Theme::Raised);
     auto& tab = tabFace.GetGameObject().AddComponent<DlcPackTab>();

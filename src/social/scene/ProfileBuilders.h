@@ -4,6 +4,7 @@
 #include "platform/ui/Builders.h"
 #include "social/profile/OtherUserProfile.h"
 #include "social/profile/UserProfileMenu.h"
+#include "social/profile/UserProfileView.h"
 
 namespace qv {
 
@@ -22,6 +23,12 @@ UserAchievementsList& BuildAchievementsList(platform::ui::Parent parent, const p
 
 // The achievement detail, closed, over `parent`.
 UserAchievementView& BuildAchievementDetail(platform::ui::Parent parent);
+
+// The short description that achievement icons pop up, closed, over `parent`.
+AchivmentDescription& BuildAchivmentDescription(platform::ui::Parent parent);
+
+// The wide own profile over the whole of `parent`, a canvas of the reference size; no screen places it.
+UserProfileView& BuildUserProfileView(platform::ui::Parent parent);
 
 // The popups of the profiles: the profile (1), a gift's detail (53), picking a gift (54), the account deletion (59)
 // and its confirmation (61). `tableChat` on the card table's popup. The profile popup also installs the `UserProfiles`
