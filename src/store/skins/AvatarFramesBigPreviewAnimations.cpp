@@ -1,31 +1,14 @@
 #include "store/skins/AvatarFramesBigPreviewAnimations.h"
 
-#include "platform/graphics/Camera.h"
+#include "core/popups/animations/FromCellPopupAnim.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/WidgetTweens.h"
-#include "platform/ui/Canvas.h"
 
 namespace qv {
 
 using namespace platform;
 
 namespace {
-
-// On an overlay, world positions are screen pixels.
-bool IsOnOverlay(const RectTransform& rect) {
-    const Canvas* canvas = Canvas::RootOf(rect.GetGameObject());
-    return canvas && !canvas->ViewCamera();
-}
-
-// Where `rect` has to be so as to be seen where `source` is.
-Vector3 PositionOver(const RectTransform& source, const RectTransform& rect) {
-    const Camera* camera = Camera::Main();
-    if (!camera || IsOnOverlay(source) == IsOnOverlay(rect))
-        return source.Position();
-    const Vector3 seen = IsOnOverlay(source) ? camera->ScreenToWorldPoint(source.Position())
-                                             : camera->WorldToScreenPoint(source.Position());
-    return Vector3::From(seen.XY(), rect.Position().z);
-}
 
 void SwitchOn(const Ref<CanvasGroup>& group, float alpha) {
     if (!group)
@@ -55,7 +38,7 @@ void AvatarFramesBigPreviewAnimations::Show(const RectTransform& sourceRect) {
         RectTransform& fake = *FakeBackgroundRect;
         fake.AnchorMin = sourceRect.AnchorMin;
         fake.AnchorMax = sourceRect.AnchorMax;
-        fake.SetPosition(PositionOver(sourceRect, fake));
+        fake.SetPosition(FromCellPopupAnim::PositionOver(sourceRect, fake));
         fake.SetSize(sourceRect.Size());
         if (DestinationRect) {
             const RectTransform& to = *DestinationRect;

@@ -22,8 +22,9 @@ bool IsOnOverlay(const RectTransform& rect) {
     return canvas && !canvas->ViewCamera();
 }
 
-// Where `rect` has to be so as to be seen where `source` is.
-Vector3 PositionOver(const RectTransform& source, const RectTransform& rect) {
+} // namespace
+
+Vector3 FromCellPopupAnim::PositionOver(const RectTransform& source, const RectTransform& rect) {
     const Camera* camera = Camera::Main();
     if (!camera || IsOnOverlay(source) == IsOnOverlay(rect))
         return source.Position();
@@ -31,8 +32,6 @@ Vector3 PositionOver(const RectTransform& source, const RectTransform& rect) {
                                              : camera->WorldToScreenPoint(source.Position());
     return Vector3::From(seen.XY(), rect.Position().z);
 }
-
-} // namespace
 
 void FromCellPopupAnim::ShowImmediately() {
     Switch(true, false);

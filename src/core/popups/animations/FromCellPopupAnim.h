@@ -26,6 +26,10 @@ public:
     void SetShift2(float seconds) { _shift2 = seconds; }
     void SetTimeScale(float scale) { _timeScale = scale; }
 
+    // Where `rect` has to be so as to be seen where `source` is, also when one is on a screen overlay and the other
+    // on a camera's canvas.
+    static platform::Vector3 PositionOver(const platform::RectTransform& source, const platform::RectTransform& rect);
+
     void ShowImmediately() override;
     void Show() override;
     void Show(const platform::RectTransform& sourceRect) override;
