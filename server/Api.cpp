@@ -3,6 +3,7 @@
 #include "server/Bank.h"
 #include "server/DemoApi.h"
 #include "server/Games.h"
+#include "server/FriendsApi.h"
 #include "server/SocialApi.h"
 #include "server/StoreApi.h"
 
@@ -196,7 +197,9 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
     : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
       _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)),
-      _social(std::make_unique<SocialApi>(_store)) {}
+      _social(std::make_unique<SocialApi>(
+          _store, [this](const User& user) { return _demo->Profile(user); }, _now)),
+      _friends(std::make_unique<FriendsApi>(_store, [this](const User& user) { return _demo->Profile(user); })) {}
 
 Api::~Api() = default;
 
@@ -291,6 +294,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         if (auto answer = _storeCalls->Handle(call, user, query))
             return *answer;
         if (auto answer = _social->Handle(call, user, query, _games))
+            return *answer;
+        if (auto answer = _friends->Handle(call, user, query, _games))
             return *answer;
         if (auto answer = _demo->Handle(call, user, query))
             return *answer;
@@ -441,6 +446,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     if (auto answer = _storeCalls->Handle(call, user, values))
         return *answer;
     if (auto answer = _social->Handle(call, user, values, _games))
+        return *answer;
+    if (auto answer = _friends->Handle(call, user, values, _games))
         return *answer;
     if (auto answer = _demo->Handle(call, user, values))
         return *answer;

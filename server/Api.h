@@ -46,6 +46,7 @@ struct ApiSettings {
 class DemoApi;
 class StoreApi;
 class SocialApi;
+class FriendsApi;
 
 // The back end's HTTP API over the store.
 class Api {
@@ -60,6 +61,7 @@ public:
     // Profiles, ratings and balances.
     DemoApi& Demo() { return *_demo; }
     SocialApi& Social() { return *_social; }
+    FriendsApi& Friends() { return *_friends; }
 
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<DemoApi> _demo;        // Profiles, tops, balances, settings and packs.
     std::unique_ptr<StoreApi> _storeCalls; // The catalogue, owned skins and purchases.
     std::unique_ptr<SocialApi> _social;    // Rewards and friend invitation links.
+    std::unique_ptr<FriendsApi> _friends;  // The friends list and its privacy switches.
     Games* _games = nullptr;
 };
 

@@ -116,6 +116,7 @@ public:
     void PushNotification(const std::string& userId, const std::string& type, platform::Json fields);
     // Rewards and friend invitation links of the store's users.
     class SocialApi& Social();
+    class FriendsApi& Friends();
 
     struct Impl;
 
