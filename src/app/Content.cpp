@@ -6,6 +6,7 @@
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
 #include "app/demo/ChatDemo.h"
+#include "app/demo/FriendsDemo.h"
 #include "app/demo/MenuDemo.h"
 #include "app/demo/NotificationsDemo.h"
 #include "app/demo/PacksDemo.h"
@@ -31,6 +32,7 @@
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "social/friends/FriendsBuilders.h"
 #include "social/scene/ProfileBuilders.h"
 #include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
@@ -83,6 +85,7 @@ void RegisterMainMenuStore() {
         if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
             StoreBuilders::AddNoGemsPopup(*controller);
         ProfileBuilders::InstallInMenu();
+        FriendsBuilders::InstallInMenu();
         RechargeBuilder::AddToMenu();
     });
 }
@@ -112,6 +115,7 @@ void RegisterContent() {
     MenuDemo::Register();
     StoreDemo::Register();
     ProfilesDemo::Register();
+    FriendsDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
 }
 

@@ -101,11 +101,7 @@ void FriendsManager::UpdateFriends() {
             // An answer for a user who is no longer the stored one is dropped.
             if (!self || !result.Success || !reply || userId != StoredUserId())
                 return;
-            self->_friendsList = std::make_shared<FriendsListDTO>(*reply);
-            self->_isFriendsReceived = true;
-            self->_loadedFor = userId;
-            self->RiseOnEventsCountChanged();
-            self->RiseOnFriendsChanged();
+            self->ReceiveFriends(*reply, userId);
         });
 }
 
@@ -116,12 +112,24 @@ void FriendsManager::UpdateFriendRewardsHistory() {
                                                    const std::optional<FriendRewardsHistoryList>& reply) {
             if (!self || !result.Success || !reply || userId != StoredUserId())
                 return;
-            self->_friendRewardsList = std::make_shared<FriendRewardsHistoryList>(*reply);
-            self->_isFriendRewardsReceived = true;
-            self->_loadedFor = userId;
-            self->RiseOnEventsCountChanged();
-            self->RiseOnFriendRewardsChanged();
+            self->ReceiveFriendRewards(*reply, userId);
         });
+}
+
+void FriendsManager::ReceiveFriends(const FriendsListDTO& list, const std::string& userId) {
+    _friendsList = std::make_shared<FriendsListDTO>(list);
+    _isFriendsReceived = true;
+    _loadedFor = userId;
+    RiseOnEventsCountChanged();
+    RiseOnFriendsChanged();
+}
+
+void FriendsManager::ReceiveFriendRewards(const FriendRewardsHistoryList& list, const std::string& userId) {
+    _friendRewardsList = std::make_shared<FriendRewardsHistoryList>(list);
+    _isFriendRewardsReceived = true;
+    _loadedFor = userId;
+    RiseOnEventsCountChanged();
+    RiseOnFriendRewardsChanged();
 }
 
 void FriendsManager::ForgetOtherUser() {

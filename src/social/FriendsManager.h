@@ -61,6 +61,10 @@ public:
     void FriendRewardBonusObtained(const FriendRewardHistoryItem& item);
     void SettingChanged();
 
+    // A list that arrived for `userId`: takes its place in the cache and raises the events.
+    void ReceiveFriends(const FriendsListDTO& list, const std::string& userId);
+    void ReceiveFriendRewards(const FriendRewardsHistoryList& list, const std::string& userId);
+
     void RiseOnFriendsChanged();
     void RiseOnEventsCountChanged() { OnEventsCountChanged.Raise(); }
     void RiseOnFriendRewardsChanged() { OnFriendRewardsChanged.Raise(); }
