@@ -68,6 +68,7 @@ void BuildGamePlay() {
     if (PopupController* popups = PopupController::Instance.Get()) {
         ProfileBuilders::AddProfilePopup(*popups, true);
         ProfileBuilders::AddGiftPopup(*popups);
+        FriendsBuilders::AddGiftsSettingsPopup(*popups);
     }
 }
 

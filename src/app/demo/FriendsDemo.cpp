@@ -15,7 +15,9 @@
 #include "social/friends/FriendRating.h"
 #include "social/friends/FriendsArgs.h"
 #include "social/friends/FriendsBuilders.h"
+#include "social/friends/FriendsPopup.h"
 #include "social/friends/FriendsTab.h"
+#include "social/friends/VirtualGiftsSettings.h"
 
 namespace qv {
 
@@ -49,11 +51,32 @@ std::string FriendsJson(int count) {
     return WriteJson(Json{{"data", {{"list", list}, {"friends_amount", count}, {"friends_amount_max", 50}}}});
 }
 
+// Three invited users: one still playing, one whose reward waits, one collected.
+std::string HistoryJson() {
+    const auto item = [](const char* id, const char* name, int games, const Json& reward) {
+        Json entry = {{"id", id},
+                      {"recipient_id", id},
+                      {"recipient", {{"id", id}, {"username", name}, {"place_1", games}, {"place_2", 0}, {"place_3", 0}}}};
+        if (!reward.is_null()) {
+            entry["reward_id"] = reward["id"];
+            entry["reward"] = reward;
+        }
+        return entry;
+    };
+    const Json list = Json::array(
+        {item("40", "Sasha", 2, nullptr),
+         item("41", "Kira", 3, {{"id", "w1"}, {"reason", 2}, {"obtained", false}, {"chips_amount", 500}}),
+         item("42", "Pavel", 5, {{"id", "w2"}, {"reason", 2}, {"obtained", true}, {"chips_amount", 500}})});
+    return WriteJson(Json{{"data", {{"list", list}}}});
+}
+
 void Seed(int count) {
     UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
     preferences.SetUserRating(UserRating(
-        R"({"id":"1","username":"Ann","chips":2500,"rating":1300,"league":3,"place_1":5,"place_2":3,"place_3":2,"place_4":2})"));
-    Managers::Instance()->GetFriendsManager()->ReceiveFriends(FriendsListDTO(FriendsJson(count)), "1");
+        R"({"id":"1","username":"Ann","public_id":"123 456 789 012","chips":2500,"rating":1300,"league":3,"place_1":5,"place_2":3,"place_3":2,"place_4":2})"));
+    FriendsManager& friends = *Managers::Instance()->GetFriendsManager();
+    friends.ReceiveFriends(FriendsListDTO(FriendsJson(count)), "1");
+    friends.ReceiveFriendRewards(FriendRewardsHistoryList(HistoryJson()), "1");
 }
 
 FriendsTab& ListTab() {
@@ -76,6 +99,18 @@ void ShowFriends(int tab) {
     PopupController::Instance->ShowPopup(PopupType::Friends, std::make_shared<FriendsArgs>(tab));
 }
 
+// After the popup's fade, `action`.
+void Later(std::function<void()> action) {
+    auto& shot = GameObject::Create("Later").AddComponent<MenuShot>();
+    shot.Delay = 0.3f;
+    shot.Action = std::move(action);
+}
+
+TabGroup& Tabs() {
+    return *PopupController::Instance->GetPopup(PopupType::Friends)->GetGameObject().GetComponentInChildren<FriendsPopup>(
+        true)->TabGroup;
+}
+
 } // namespace
 
 void FriendsDemo::Register() {
@@ -91,13 +126,38 @@ void FriendsDemo::Register() {
     });
     RegisterShot("friends card demo", 10, [] {
         ShowFriends(0);
-        auto& shot = GameObject::Create("Card").AddComponent<MenuShot>();
-        shot.Delay = 0.3f;
-        shot.Action = [] {
-            FriendsTab& tab = ListTab();
-            if (!tab.Items().empty())
-                tab.Items()[1]->OnClick();
-        };
+        Later([] { ListTab().Items()[1]->OnClick(); });
+    });
+    RegisterShot("friend card history demo", 10, [] {
+        ShowFriends(0);
+        Later([] { ListTab().Items()[1]->OnClickGift(); });
+    });
+    RegisterShot("friend options demo", 10, [] {
+        ShowFriends(0);
+        Later([] { ListTab().Items()[2]->OnClickOptions(); });
+    });
+    RegisterShot("friends invites demo", 10, [] { ShowFriends(1); });
+    RegisterShot("invite info demo", 10, [] {
+        ShowFriends(1);
+        Later([] { PopupController::Instance->ShowPopup(PopupType::InviteRewardInfo); });
+    });
+    RegisterShot("friends privacy demo", 10, [] {
+        ShowFriends(0);
+        Later([] { Tabs().SwitchToTab(2); });
+    });
+    RegisterShot("friends terminal demo", 10, [] {
+        ShowFriends(0);
+        Later([] { Tabs().SwitchToTab(3); });
+    });
+    RegisterShot("gifts settings demo", 10, [] { PopupController::Instance->ShowPopup(PopupType::GiftsSettings); });
+    RegisterShot("gifts settings warning demo", 10, [] {
+        PopupController::Instance->ShowPopup(PopupType::GiftsSettings);
+        Later([] {
+            PopupController::Instance->GetPopup(PopupType::GiftsSettings)
+                ->GetGameObject()
+                .GetComponent<VirtualGiftsSettings>()
+                ->ClickSwitchAllowVirtualGifts();
+        });
     });
     RegisterShot("friends empty demo", 0, [] { ShowFriends(0); });
     RegisterShot("menu friends badge demo", 3, [] {});

@@ -1,5 +1,6 @@
 #include "social/friends/FriendsBuilders.h"
 
+#include "accounts/scenes/AuthPopups.h"
 #include "core/art/GameArt.h"
 #include "core/selection/SelectionBuilders.h"
 #include "menu/notifications/NotificationHooks.h"
@@ -17,7 +18,12 @@
 #include "social/friends/FriendsPopup.h"
 #include "social/friends/FriendsPopupAnimations.h"
 #include "social/friends/FriendsProfileAnimations.h"
+#include "social/friends/FriendInvitesTab.h"
+#include "social/friends/FriendsSettingsTab.h"
 #include "social/friends/FriendsTab.h"
+#include "social/friends/FriendsTerminalTab.h"
+#include "social/friends/InviteItemView.h"
+#include "social/friends/VirtualGiftsSettings.h"
 
 namespace qv::FriendsBuilders {
 
@@ -245,11 +251,132 @@ FriendsTab& AddFriendsPage(Parent pages, GameObject& tabs, GameObject& close) {
     return tab;
 }
 
-// A page still to be filled by its own tab.
-GameObject& AddPlainPage(Parent pages, const std::string& name, const char* term) {
-    GameObject& page = AddBox(pages, name);
-    Cell(page, "Text", Fill(), Term(term), 26, Theme::MutedText, Align::Center);
-    return page;
+// A row of the invitation history, 96 high.
+InviteItemView& AddInviteRow(Parent parent) {
+    auto& row = ui::Add<InviteItemView>(parent, "Invite", Sized(0, 96));
+    AddPanel(row, "Background", Fill(Insets{4, 3, 4, 3}), Theme::Raised);
+    row.Avatar = AddAvatar(row, At(Align::Left, {16, 0}, {76, 76}));
+    row.UsernameLabel = Cell(row, "Username", At(Align::Left, {106, 20}, {360, 36}), "", 26);
+    row.MessageLabel = Cell(row, "Message", At(Align::Left, {106, -20}, {640, 36}), "", 20, Theme::MutedText);
+    Button& claim = AddButton(row, "Get Reward", At(Align::Right, {-16, 0}, {220, 64}), "", Theme::Primary);
+    row.RewardValueLbl = claim.GetGameObject().Find("Label")->GetComponent<Text>();
+    claim.Clicked.Wire(&row, &InviteItemView::ObtainReward);
+    row.GetRewardBtnGO = Hidden(claim.GetGameObject());
+    row.BonusObtainedGO = Hidden(Cell(row, "Obtained", At(Align::Right, {-16, 0}, {220, 64}),
+                                      Term("Friends/TabInvites/Obtained"), 24, Theme::Primary, Align::Center)
+                                     .GetGameObject());
+    row.BonusPendingGO = Hidden(Cell(row, "Pending", At(Align::Right, {-16, 0}, {220, 64}),
+                                     Term("Friends/TabInvites/Pending"), 24, Theme::Gold, Align::Center)
+                                    .GetGameObject());
+    return row;
+}
+
+FriendInvitesTab& AddInvitesPage(Parent pages) {
+    auto& tab = ui::Add<FriendInvitesTab>(pages, "Invites Page");
+    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
+                                     Theme::MutedText, Align::Center)
+                                    .GetGameObject());
+    GameObject& signedIn = AddBox(tab, "Logged In", Fill());
+    tab.ContentLoggedIn = signedIn;
+    tab.ContentFrendsFeatureDisabled = Hidden(Cell(signedIn, "Feature Disabled", Fill(),
+                                                   Term("Friends/TabFriends/FeatureDisabled"), 26, Theme::MutedText,
+                                                   Align::Center)
+                                                  .GetGameObject());
+    Button& invite = AddButton(signedIn, "Invite", At(Align::TopLeft, {0, 0}, {360, 70}),
+                               Term("Friends/TabInvites/Invite"));
+    invite.Clicked.Wire(&tab, &FriendInvitesTab::TryToCreateInvite);
+    Cell(signedIn, "Hint", At(Align::TopLeft, {380, 0}, {500, 70}), Term("Friends/TabInvites/Hint"), 20,
+         Theme::MutedText);
+    tab.FriendsCountLabel = Cell(signedIn, "Friends Count", At(Align::TopRight, {-10, 0}, {300, 34}), "", 22,
+                                 Theme::MutedText, Align::Right);
+    tab.ContentNoFriends = Hidden(Cell(signedIn, "No Friends", At(Align::TopRight, {-10, -36}, {300, 34}),
+                                       Term("Friends/TabInvites/NoFriends"), 20, Theme::MutedText, Align::Right)
+                                      .GetGameObject());
+    GameObject& enabled = AddBox(signedIn, "Feature Enabled", Fill(Insets{0, 0, 0, 90}));
+    tab.ContentFrendsFeatureEnabled = enabled;
+    GameObject& history = AddBox(signedIn, "History", Fill(Insets{0, 0, 0, 90}));
+    tab.ContentEmptyHistory = Hidden(Cell(history, "Empty", Fill(), Term("Friends/TabInvites/EmptyHistory"), 24,
+                                          Theme::MutedText, Align::Center)
+                                         .GetGameObject());
+    ScrollView& scroll = AddScrollView(history, "Scroll", Fill(), 4);
+    tab.ContentHasHistory = Hidden(scroll.GetGameObject());
+    tab.ListRoot = scroll.Content;
+    tab.MakeRow = [](RectTransform& root) -> InviteItemView& {
+        const BuildScope building;
+        return AddInviteRow(root);
+    };
+    // The tab's own badge, on its header.
+    return tab;
+}
+
+UpdateFriendsSetting& AddPrivacyPage(Parent pages, FriendsSettingsTab*& tabOut) {
+    auto& tab = ui::Add<FriendsSettingsTab>(pages, "Privacy Page");
+    tabOut = &tab;
+    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
+                                     Theme::MutedText, Align::Center)
+                                    .GetGameObject());
+    tab.ContentNoFriends = Hidden(AddBox(tab, "No Friends"));
+    GameObject& signedIn = AddBox(tab, "Logged In", Fill());
+    tab.ContentLoggedIn = signedIn;
+    auto& switches = signedIn.AddComponent<UpdateFriendsSetting>();
+    auto& column = AddColumn(signedIn, "Switches", At(Align::Top, {0, 0}, {900, 6 * 70}), 6);
+    const struct {
+        const char* Name;
+        const char* Term;
+        Ref<SimpleIOSToggle> UpdateFriendsSetting::*Toggle;
+        void (UpdateFriendsSetting::*Click)();
+    } rows[] = {
+        {"Show Status Online", "Friends/TabPrivacy/ShowStatusOnline", &UpdateFriendsSetting::ShowStatusOnlineToggle,
+         &UpdateFriendsSetting::ClickSwitchShowStatusOnline},
+        {"Allow Game Invite", "Friends/TabPrivacy/AllowGameInvite", &UpdateFriendsSetting::AllowGameInviteToggle,
+         &UpdateFriendsSetting::ClickSwitchAllowGameInvite},
+        {"Show In The Friends List", "Friends/TabPrivacy/ShowInTheFriendsList",
+         &UpdateFriendsSetting::ShowInTheFriendsListToggle, &UpdateFriendsSetting::ClickSwitchShowInTheFriendsList},
+        {"Show User In The Terminal", "Friends/TabPrivacy/ShowUserInTheTerminal",
+         &UpdateFriendsSetting::ShowUserInTheTerminalToggle, &UpdateFriendsSetting::ClickSwitchShowUserInTheTerminal},
+        {"Disable Friends Feature", "Friends/TabPrivacy/DisableFriendsFeature",
+         &UpdateFriendsSetting::DisableFriendsFeatureToggle, &UpdateFriendsSetting::ClickSwitchDisableFriendsFeature},
+    };
+    for (const auto& row : rows) {
+        GameObject& line = AddBox(column, row.Name, Sized(900, 64));
+        Cell(line, "Title", At(Align::Left, {0, 0}, {700, 56}), Term(row.Term), 24);
+        SimpleIOSToggle& toggle = AddSwitch(line, "Switch", At(Align::Right, {0, 0}, {110, 60}));
+        switches.*row.Toggle = toggle;
+        toggle.GetGameObject().GetComponent<Button>()->Clicked.Wire(&switches, [click = row.Click](
+                                                                                   UpdateFriendsSetting& self) {
+            (self.*click)();
+        });
+    }
+    GameObject& gifts = AddBox(column, "Virtual Gifts", Sized(900, 64));
+    Cell(gifts, "Title", At(Align::Left, {0, 0}, {600, 56}), Term("Friends/TabPrivacy/VirtualGifts"), 24);
+    AddButton(gifts, "Open", At(Align::Right, {0, 0}, {220, 56}), Term("Friends/TabPrivacy/VirtualGiftsOpen"),
+              Theme::Secondary)
+        .Clicked.Wire(&switches, [](UpdateFriendsSetting&) {
+            if (PopupController::Instance)
+                PopupController::Instance->ShowPopup(PopupType::GiftsSettings);
+        });
+    return switches;
+}
+
+FriendsTerminalTab& AddTerminalPage(Parent pages) {
+    auto& tab = ui::Add<FriendsTerminalTab>(pages, "Terminal Page");
+    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
+                                     Theme::MutedText, Align::Center)
+                                    .GetGameObject());
+    GameObject& signedIn = AddBox(tab, "Logged In", Fill());
+    tab.ContentLoggedIn = signedIn;
+    tab.ContentFrendsFeatureDisabled = Hidden(Cell(signedIn, "Feature Disabled", Fill(),
+                                                   Term("Friends/TabFriends/FeatureDisabled"), 26, Theme::MutedText,
+                                                   Align::Center)
+                                                  .GetGameObject());
+    tab.ContentNoFriends = Hidden(Cell(signedIn, "No Friends", Fill(), Term("Friends/TabFriends/NoFriends"), 26,
+                                       Theme::MutedText, Align::Center)
+                                      .GetGameObject());
+    Image& screen = AddPanel(signedIn, "Feature Enabled", Fill(), Color::FromRgb(0x050a05));
+    tab.ContentFrendsFeatureEnabled = Hidden(screen.GetGameObject());
+    tab.Text = AddLabel(screen, "Text", Fill(Insets::All(24)), "",
+                        {.Size = 26, .Ink = Color::FromRgb(0x39ff6a), .Alignment = Align::TopLeft});
+    return tab;
 }
 
 } // namespace
@@ -294,9 +421,17 @@ Popup& AddFriendsPopup(PopupController& controller) {
     GameObject& pages = AddBox(card, "Pages", Fill(Insets{30, 24, 30, 170}));
     FriendsTab& friends = AddFriendsPage(pages, tabs.GetGameObject(), close.GetGameObject());
     popup.OnShow.Wire(&friends, &FriendsTab::PopupShow);
-    GameObject& invites = AddPlainPage(pages, "Invites Page", "Friends/TabInvites/Title");
-    GameObject& privacy = AddPlainPage(pages, "Privacy Page", "Friends/TabPrivacy/Title");
-    GameObject& terminal = AddPlainPage(pages, "Terminal Page", "Friends/TabTerminal/Title");
+    FriendInvitesTab& invitesTab = AddInvitesPage(pages);
+    popup.OnShow.Wire(&invitesTab, &FriendInvitesTab::PopupShow);
+    popup.OnHide.Wire(&invitesTab, &FriendInvitesTab::PopupHide);
+    FriendsSettingsTab* privacyTab = nullptr;
+    AddPrivacyPage(pages, privacyTab);
+    popup.OnShow.Wire(privacyTab, &FriendsSettingsTab::PopupShow);
+    FriendsTerminalTab& terminalTab = AddTerminalPage(pages);
+    GameObject& invites = invitesTab.GetGameObject();
+    GameObject& privacy = privacyTab->GetGameObject();
+    GameObject& terminal = terminalTab.GetGameObject();
+    const std::vector<Tab*> targets = {&friends, &invitesTab, privacyTab, &terminalTab};
 
     const struct {
         const char* Name;
@@ -307,12 +442,18 @@ Popup& AddFriendsPopup(PopupController& controller) {
                  {"Privacy Tab", "Friends/TabPrivacy/Title", &privacy},
                  {"Terminal Tab", "Friends/TabTerminal/Title", &terminal}};
     float x = -3 * 140;
-    for (const auto& head : heads) {
-        TabSwitcher& switcher = AddTab(tabs, head.Name, At({x, 0}, {270, 56}), Term(head.Term), *head.Page,
-                                       head.Page == &friends.GetGameObject());
-        if (head.Page == &friends.GetGameObject())
-            switcher.EventTarget.push_back(friends);
+    for (std::size_t i = 0; i < std::size(heads); ++i) {
+        TabSwitcher& switcher = AddTab(tabs, heads[i].Name, At({x, 0}, {270, 56}), Term(heads[i].Term),
+                                       *heads[i].Page, i == 0);
+        switcher.EventTarget.push_back(*targets[i]);
         switcher.Init();
+        if (i == 1) {
+            FriendsEventsMarker& badge = AddEventsMarker(switcher);
+            invitesTab.MarkerContainer = badge.Container;
+            invitesTab.MarkerCountLabel = badge.CountLabel;
+            // The tab draws this badge itself, with the rewards alone.
+            badge.DestroyImmediate();
+        }
         x += 280;
     }
     GameObject& loading = Hidden(Cell(card, "Loading", At(Align::Bottom, {0, 6}, {400, 30}),
@@ -320,6 +461,55 @@ Popup& AddFriendsPopup(PopupController& controller) {
                                      .GetGameObject());
     shell.LoadingFacebookContent = loading;
     container.SetActive(false);
+    AddInviteRewardInfoPopup(controller, invitesTab);
+    return popup;
+}
+
+Popup& AddInviteRewardInfoPopup(PopupController& controller, FriendInvitesTab& tab) {
+    const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::InviteRewardInfo, "Invite Reward Info",
+                                                      "Friends/InviteInfo/Title", "Friends/InviteInfo/Message");
+    AuthPopups::AddCardButton(card, "Invite", "Friends/TabInvites/Invite", -140)
+        .Clicked.Wire(&tab, &FriendInvitesTab::CreateInvite);
+    AuthPopups::AddCardButton(card, "OK", "Popup/Common/OK", 140, Theme::Secondary)
+        .Clicked.Wire(&card.Dialog, &Popup::Hide);
+    return card.Dialog;
+}
+
+Popup& AddGiftsSettingsPopup(PopupController& controller) {
+    auto& popup = AddBox(controller, "Gifts Settings").AddComponent<Popup>(PopupType::GiftsSettings);
+    controller.popups.push_back(popup);
+    auto& settings = popup.GetGameObject().AddComponent<VirtualGiftsSettings>();
+    popup.OnShow.Wire(&settings, &VirtualGiftsSettings::Show);
+    Image& face = AddPanel(popup, "Card", At({}, {720, 420}));
+    popup.Container = face.GetRectTransform();
+    AddIconButton(face, "Close", At(Align::TopRight, {-16, -16}, {50, 50}), WidgetSprites::Close, Theme::Text)
+        .Clicked.Wire(&popup, &Popup::Hide);
+
+    GameObject& main = AddBox(face, "Main", Fill());
+    settings.MainContent = main;
+    AddLabel(main, "Title", At(Align::Top, {0, -40}, {600, 56}), Term("Friends/GiftsSettings/Title"), TitleStyle());
+    Cell(main, "Text", At({0, 30}, {620, 110}), Term("Friends/GiftsSettings/Text"), 22, Theme::MutedText,
+         Align::Center);
+    GameObject& line = AddBox(main, "Line", At({0, -80}, {620, 64}));
+    Cell(line, "Title", At(Align::Left, {0, 0}, {460, 56}), Term("Friends/GiftsSettings/Allow"), 24);
+    SimpleIOSToggle& toggle = AddSwitch(line, "Switch", At(Align::Right, {0, 0}, {110, 60}));
+    settings.VirtualGiftsToggle = toggle;
+    toggle.GetGameObject().GetComponent<Button>()->Clicked.Wire(&settings,
+                                                                &VirtualGiftsSettings::ClickSwitchAllowVirtualGifts);
+
+    GameObject& warning = Hidden(AddBox(face, "Warning", Fill()));
+    settings.WarningContent = warning;
+    AddLabel(warning, "Title", At(Align::Top, {0, -40}, {600, 56}), Term("Friends/GiftsSettings/WarningTitle"),
+             TitleStyle());
+    Cell(warning, "Text", At({0, 30}, {620, 120}), Term("Friends/GiftsSettings/Warning"), 22, Theme::Text,
+         Align::Center);
+    AddButton(warning, "Disable", At(Align::Bottom, {-150, 40}, {260, 64}), Term("Friends/GiftsSettings/Disable"),
+              Theme::Danger)
+        .Clicked.Wire(&settings, &VirtualGiftsSettings::ClickDisableVirtualGifts);
+    AddButton(warning, "Keep", At(Align::Bottom, {150, 40}, {260, 64}), Term("Friends/GiftsSettings/Keep"),
+              Theme::Secondary)
+        .Clicked.Wire(&settings, &VirtualGiftsSettings::ShowMainContent);
+    face.GetGameObject().SetActive(false);
     return popup;
 }
 
@@ -336,6 +526,7 @@ void InstallInMenu() {
     if (!controller)
         return;
     AddFriendsPopup(*controller);
+    AddGiftsSettingsPopup(*controller);
     NotificationHooks::FriendsOpener() = [](int tab) { OpenFriends(tab); };
     GameObject* row = GameObject::FindInScene("Canvas/Home/Container/Buttons");
     if (!row)

@@ -5,14 +5,22 @@
 
 namespace qv {
 
+class FriendInvitesTab;
 class FriendItemView;
 class FriendsEventsMarker;
 
 // The friends popup and its badge, for a canvas of the reference size 1334 by 750.
 namespace FriendsBuilders {
 
-// The popup `Friends` (64): friends list with the friend card, invitations, privacy and terminal tabs.
+// The popup `Friends` (64): friends list with the friend card, invitations, privacy and terminal tabs; with it the
+// invitation info popup `InviteRewardInfo` (66).
 Popup& AddFriendsPopup(PopupController& controller);
+
+// The invitation info popup `InviteRewardInfo` (66), whose button shares a link through `tab`.
+Popup& AddInviteRewardInfoPopup(PopupController& controller, FriendInvitesTab& tab);
+
+// The popup `GiftsSettings` (55): whether others may send the user virtual gifts. The menu's and the table's.
+Popup& AddGiftsSettingsPopup(PopupController& controller);
 
 // A row of the friends list, 114 high.
 FriendItemView& AddFriendRow(platform::ui::Parent parent, const std::string& name, const platform::ui::Place& place);
