@@ -7,13 +7,22 @@
 #include "social/friends/FriendsBuilders.h"
 #include "social/friends/FriendsEventsMarker.h"
 #include "social/friends/FriendsPopup.h"
+#include "social/friends/FriendInvitesTab.h"
+#include "social/friends/FriendsSettingsTab.h"
 #include "social/friends/FriendsTab.h"
+#include "social/friends/FriendsTerminalTab.h"
+#include "social/friends/InviteItemView.h"
+#include "social/friends/VirtualGiftsSettings.h"
+#include "support/LogCapture.h"
+#include "table/Quorvane.h"
 
 #include "accounts/AuthManager.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/selection/tabs/TabSwitcher.h"
 #include "platform/data/Json.h"
+#include "platform/native/fake/FakeSharing.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Builders.h"
 #include "server/ServerHarness.h"
 
@@ -60,6 +69,7 @@ protected:
         canvas = &ui::AddCanvas("Canvas");
         popups = &ui::Add<PopupController>(*canvas, "Popups");
         popup = &FriendsBuilders::AddFriendsPopup(*popups);
+        gifts = &FriendsBuilders::AddGiftsSettingsPopup(*popups);
         marker = &FriendsBuilders::AddEventsMarker(*canvas);
     }
 
@@ -103,7 +113,9 @@ protected:
     Canvas* canvas = nullptr;
     PopupController* popups = nullptr;
     Popup* popup = nullptr;
+    Popup* gifts = nullptr;
     FriendsEventsMarker* marker = nullptr;
+    LogCapture Logs;
 };
 
 TEST_F(FriendsPopupTest, TheArgumentPicksTheFirstTwoTabsAndAnAccountLinkGoesBackToTheList) {
@@ -264,6 +276,210 @@ TEST_F(FriendsPopupTest, ShowingTheListForcesAFreshOne) {
     ASSERT_TRUE(RunUntil([&] { return Tab().UsedRows() == 2; }));
     EXPECT_EQ(Asked("/api/relationships/list"), 1);
     EXPECT_FALSE(On(Part<FriendsPopup>().LoadingFacebookContent));
+}
+
+std::string HistoryJson(const std::string& reward) {
+    return R"({"data": {"list": [{"id": "h1", "recipient_id": "9", "recipient": {"id": "9", "username": "Kid",
+        "place_1": 2, "place_2": 1, "place_3": 0, "place_4": 5}}, {"id": "h2", "recipient_id": "8", "recipient":
+        {"id": "8", "username": "Bo"}, "reward_id": "w1", "reward": )" + reward + "}]}}";
+}
+
+TEST_F(FriendsPopupTest, WithoutFriendsTheInviteButtonOnlyExplains) {
+    auto& sheet = static_cast<FakeShareSheet&>(Service<ShareSheet>());
+    Open(1);
+    Receive({});
+    FriendInvitesTab& tab = Part<FriendInvitesTab>();
+    Popup& info = *popups->GetPopup(PopupType::InviteRewardInfo);
+    int shown = 0;
+    info.OnShow.Subscribe([&](const PopupArgsPtr&) { ++shown; });
+    for (int press = 0; press < 3; ++press) {
+        tab.TryToCreateInvite();
+        Advance(0.3);
+        EXPECT_TRUE(info.IsOpen());
+        info.HideImmediately();
+        Advance(0.1);
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_FALSE(Preferences().IsInviteInfoShowed()) << "the flag stays";
+    EXPECT_EQ(Asked("/api/relationships/create_friend_invite"), 0);
+    EXPECT_TRUE(sheet.Shared.empty());
+}
+
+TEST_F(FriendsPopupTest, TheFirstInviteExplainsOnceThenSharesALinkThatIsNeverLogged) {
+    auto& sheet = static_cast<FakeShareSheet&>(Service<ShareSheet>());
+    sheet.Shared.clear();
+    server->Answer("/api/relationships/create_friend_invite", {.Body = R"({"link_id": "0123456789abcdef0123456789abcdef"})"});
+    Open(1);
+    Receive({{"2", 1500}});
+    FriendInvitesTab& tab = Part<FriendInvitesTab>();
+    Popup& info = *popups->GetPopup(PopupType::InviteRewardInfo);
+    ASSERT_FALSE(Preferences().IsInviteInfoShowed());
+    tab.TryToCreateInvite();
+    Advance(0.3);
+    EXPECT_TRUE(info.IsOpen());
+    EXPECT_TRUE(Preferences().IsInviteInfoShowed());
+    EXPECT_EQ(Asked("/api/relationships/create_friend_invite"), 0);
+
+    tab.CreateInvite();
+    tab.CreateInvite();
+    ASSERT_TRUE(RunUntil([&] { return !sheet.Shared.empty(); }));
+    Advance(0.3);
+    EXPECT_EQ(Asked("/api/relationships/create_friend_invite"), 1) << "one request in flight";
+    EXPECT_FALSE(info.IsOpen()) << "the link closes the info";
+    EXPECT_THAT(sheet.Shared[0].Link, testing::HasSubstr("/invite_friends?data="));
+    EXPECT_EQ(sheet.Shared[0].Text, Translate("Friends/DeeplinkShare/FriendInvite/Text", "Me"));
+    EXPECT_TRUE(Logs.Contains("InviteFriends deeplink created"));
+    EXPECT_FALSE(Logs.Contains(sheet.Shared[0].Link));
+    EXPECT_FALSE(Logs.Contains("0123456789abcdef"));
+
+    tab.TryToCreateInvite();
+    ASSERT_TRUE(RunUntil([&] { return sheet.Shared.size() == 2; }));
+    EXPECT_EQ(Asked("/api/relationships/create_friend_invite"), 2) << "a new link on every press";
+}
+
+TEST_F(FriendsPopupTest, HistoryRowsShowTheirStateAndAClaimDropsTheBadgesAndRefreshesTheChipsOnClose) {
+    Open(1);
+    Receive({{"2", 1500}});
+    Friends().ReceiveFriendRewards(
+        FriendRewardsHistoryList(HistoryJson(R"({"id": "w1", "reason": 2, "obtained": false, "chips_amount": 500})")),
+        "1");
+    FriendInvitesTab& tab = Part<FriendInvitesTab>();
+    ASSERT_EQ(tab.UsedRows(), 2);
+    InviteItemView& pending = *tab.Items()[0];
+    InviteItemView& claimable = *tab.Items()[1];
+    EXPECT_EQ(pending.MessageLabel->GetText(), Translate("Friends/TabInvites/PendingMsg", "Kid", 3));
+    EXPECT_TRUE(On(pending.BonusPendingGO));
+    EXPECT_FALSE(On(pending.GetRewardBtnGO));
+    EXPECT_TRUE(On(claimable.GetRewardBtnGO));
+    EXPECT_EQ(claimable.RewardValueLbl->GetText(), "500");
+    EXPECT_TRUE(On(tab.MarkerContainer));
+    EXPECT_EQ(tab.MarkerCountLabel->GetText(), "1");
+    EXPECT_EQ(marker->CountLabel->GetText(), "1");
+
+    server->Answer("/api/reward/obtain", {.Body = R"({"id": "w1", "reason": 2, "obtained": true, "chips_amount": 500})"});
+    claimable.ObtainReward();
+    claimable.ObtainReward();
+    ASSERT_TRUE(RunUntil([&] { return On(claimable.BonusObtainedGO); }));
+    EXPECT_EQ(Asked("/api/reward/obtain"), 1);
+    EXPECT_EQ(claimable.MessageLabel->GetText(), Translate("Friends/TabInvites/InviteBonusObtainedMsg", 500));
+    EXPECT_FALSE(On(claimable.GetRewardBtnGO));
+    EXPECT_FALSE(On(tab.MarkerContainer));
+    EXPECT_FALSE(On(marker->Container));
+    EXPECT_TRUE(Friends().FriendRewardsList()->List[1].Reward->Obtained) << "the cache took the answer";
+
+    server->Answer("/api/users/chips", {.Body = R"({"amount": 3000})"});
+    const int before = Asked("/api/users/chips");
+    popup->Hide();
+    ASSERT_TRUE(RunUntil([&] { return Asked("/api/users/chips") == before + 1; }));
+    Open(1);
+    popup->Hide();
+    Advance(0.5);
+    EXPECT_EQ(Asked("/api/users/chips"), before + 1) << "once";
+}
+
+TEST_F(FriendsPopupTest, EachPrivacySwitchSendsOnceAtATimeAndHidingSwitchesTheFriendsOff) {
+    Open(0);
+    Receive({{"2", 1500, 0, 2}});
+    UpdateFriendsSetting& switches = Part<UpdateFriendsSetting>();
+    Part<FriendsPopup>().TabGroup->SwitchToTab(2);
+    EXPECT_TRUE(switches.ShowInTheFriendsListToggle->IsOn());
+    EXPECT_FALSE(switches.DisableFriendsFeatureToggle->IsOn());
+    ASSERT_TRUE(On(marker->Container));
+
+    server->Answer("/api/relationships/settings", {.Body = R"({"data": {}})", .Delay = 0.5});
+    switches.ClickSwitchShowInTheFriendsList();
+    switches.ClickSwitchShowInTheFriendsList();
+    switches.ClickSwitchShowStatusOnline();
+    ASSERT_TRUE(RunUntil([&] { return Asked("/api/relationships/settings") == 2; }));
+    Advance(0.6);
+    ASSERT_TRUE(RunUntil([&] { return !switches.IsBusy(UpdateFriendsSetting::ShowInTheFriendsList) &&
+                                      !switches.IsBusy(UpdateFriendsSetting::ShowStatusOnline); }));
+    EXPECT_THAT(Bodies("/api/relationships/settings"),
+                testing::UnorderedElementsAre("show_in_the_friends_list=0", "show_status_online=0"));
+    const FriendSetting stored = Preferences().GetUserRating().FriendSetting;
+    EXPECT_FALSE(stored.ShowInTheFriendsList);
+    EXPECT_FALSE(stored.ShowStatusOnline);
+    EXPECT_FALSE(switches.ShowInTheFriendsListToggle->IsOn());
+    EXPECT_FALSE(On(marker->Container));
+    Part<FriendsPopup>().TabGroup->SwitchToTab(0);
+    EXPECT_TRUE(On(Tab().ContentFrendsFeatureDisabled));
+    Part<FriendsPopup>().TabGroup->SwitchToTab(1);
+    EXPECT_TRUE(On(Part<FriendInvitesTab>().ContentFrendsFeatureDisabled));
+    Part<FriendsPopup>().TabGroup->SwitchToTab(2);
+
+    server->Answer("/api/relationships/settings", {.Status = 500, .Body = "{}"});
+    switches.ClickSwitchDisableFriendsFeature();
+    ASSERT_TRUE(RunUntil([&] { return !switches.IsBusy(UpdateFriendsSetting::DisableFriendsFeature); }));
+    EXPECT_FALSE(Preferences().GetUserRating().FriendSetting.DisableFriendsFeature) << "a refusal stores nothing";
+    EXPECT_FALSE(switches.DisableFriendsFeatureToggle->IsOn());
+}
+
+TEST_F(FriendsPopupTest, TheTerminalGreetsInThreeLines) {
+    Service<Localization>().SetCurrentLanguage("English");
+    UserRating anna(R"({"id": "1", "username": "anna", "public_id": "123 456 789 012"})");
+    using namespace std::chrono;
+    const DateTime at = sys_days(2024y / 3 / 5) + 14h + 7min + 9s;
+    EXPECT_EQ(FriendsTerminalTab::TerminalText(at, anna, "1.2.3"),
+              "Current login: Tue Mar  5 14:07:09\nHello anna, public id# 123 456 789 012\nclient version: 1.2.3 Android");
+
+    Open(0);
+    FriendsTerminalTab& terminal = Part<FriendsTerminalTab>();
+    terminal.Text->SetText("old");
+    Receive({});
+    terminal.UpdateContent();
+    EXPECT_TRUE(On(terminal.ContentNoFriends));
+    EXPECT_EQ(terminal.Text->GetText(), "old") << "no friends: unchanged";
+    Receive({{"2", 1500}});
+    terminal.UpdateContent();
+    EXPECT_TRUE(On(terminal.ContentFrendsFeatureEnabled));
+    EXPECT_THAT(terminal.Text->GetText(), testing::StartsWith("Current login: "));
+}
+
+TEST_F(FriendsPopupTest, GiftsGoOffAfterTheWarningAndOnAtOnce) {
+    VirtualGiftsSettings& settings = *gifts->GetGameObject().GetComponent<VirtualGiftsSettings>();
+    popups->ShowPopup(PopupType::GiftsSettings);
+    Advance(0.3);
+    EXPECT_TRUE(settings.VirtualGiftsToggle->IsOn());
+    settings.ClickSwitchAllowVirtualGifts();
+    EXPECT_TRUE(On(settings.WarningContent));
+    Advance(0.5);
+    EXPECT_EQ(Asked("/api/users/virtual_gifts"), 0) << "nothing before the confirmation";
+
+    server->Answer("/api/users/virtual_gifts", {.Body = R"({"data": {}})"});
+    settings.ClickDisableVirtualGifts();
+    settings.ClickDisableVirtualGifts();
+    ASSERT_TRUE(RunUntil([&] { return !settings.IsBusy(); }));
+    EXPECT_THAT(Bodies("/api/users/virtual_gifts"), testing::ElementsAre("value=0"));
+    EXPECT_FALSE(Preferences().GetUserRating().IsVirtualGiftsAllowed());
+    EXPECT_TRUE(On(settings.MainContent));
+    EXPECT_FALSE(settings.VirtualGiftsToggle->IsOn());
+
+    settings.ClickSwitchAllowVirtualGifts();
+    ASSERT_TRUE(RunUntil([&] { return !settings.IsBusy(); }));
+    EXPECT_EQ(Bodies("/api/users/virtual_gifts").back(), "value=1");
+    EXPECT_TRUE(Preferences().GetUserRating().IsVirtualGiftsAllowed());
+}
+
+TEST_F(FriendsPopupTest, AtTheTableGiftsSwitchWithoutHttpAndHoldHalfASecond) {
+    Quorvane* table = nullptr;
+    {
+        const BuildScope building;
+        table = &ui::Add<Quorvane>(*canvas, "Table");
+    }
+    Step();
+    ASSERT_TRUE(Quorvane::Instance);
+    VirtualGiftsSettings& settings = *gifts->GetGameObject().GetComponent<VirtualGiftsSettings>();
+    settings.SetValue(false);
+    EXPECT_FALSE(Preferences().GetUserRating().IsVirtualGiftsAllowed()) << "at once";
+    Advance(0.4);
+    settings.SetValue(true);
+    EXPECT_FALSE(Preferences().GetUserRating().IsVirtualGiftsAllowed()) << "held";
+    Advance(0.2);
+    settings.SetValue(true);
+    EXPECT_TRUE(Preferences().GetUserRating().IsVirtualGiftsAllowed());
+    Advance(0.5);
+    EXPECT_EQ(Asked("/api/users/virtual_gifts"), 0);
+    table->GetGameObject().DestroyImmediate();
 }
 
 } // namespace
