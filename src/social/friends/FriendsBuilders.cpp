@@ -466,13 +466,23 @@ Popup& AddFriendsPopup(PopupController& controller) {
 }
 
 Popup& AddInviteRewardInfoPopup(PopupController& controller, FriendInvitesTab& tab) {
-    const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::InviteRewardInfo, "Invite Reward Info",
-                                                      "Friends/InviteInfo/Title", "Friends/InviteInfo/Message");
+    // The menu's reward screens may have made it already: it gains the button that shares a link.
+    Popup* popup = controller.GetPopup(PopupType::InviteRewardInfo);
+    GameObject* face = popup ? popup->GetGameObject().Find("Card") : nullptr;
+    if (!popup || !face) {
+        const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::InviteRewardInfo,
+                                                          "Invite Reward Info", "Friends/InviteInfo/Title",
+                                                          "Friends/InviteInfo/Message");
+        AuthPopups::AddCardButton(card, "OK", "Popup/Common/OK", 0).Clicked.Wire(&card.Dialog, &Popup::Hide);
+        popup = &card.Dialog;
+        face = &card.Face;
+    }
+    if (GameObject* ok = face->Find("OK"))
+        ok->GetComponent<RectTransform>()->AnchoredPosition.x = 140;
+    const AuthPopups::Card card{*popup, *face};
     AuthPopups::AddCardButton(card, "Invite", "Friends/TabInvites/Invite", -140)
         .Clicked.Wire(&tab, &FriendInvitesTab::CreateInvite);
-    AuthPopups::AddCardButton(card, "OK", "Popup/Common/OK", 140, Theme::Secondary)
-        .Clicked.Wire(&card.Dialog, &Popup::Hide);
-    return card.Dialog;
+    return *popup;
 }
 
 Popup& AddGiftsSettingsPopup(PopupController& controller) {
