@@ -7,6 +7,7 @@
 #include "social/friends/FriendsBuilders.h"
 #include "social/friends/FriendsEventsMarker.h"
 #include "social/friends/FriendsPopup.h"
+#include "social/friends/FriendsPopupAnimations.h"
 #include "social/friends/FriendInvitesTab.h"
 #include "social/friends/FriendsSettingsTab.h"
 #include "social/friends/FriendsTab.h"
@@ -480,6 +481,32 @@ TEST_F(FriendsPopupTest, AtTheTableGiftsSwitchWithoutHttpAndHoldHalfASecond) {
     Advance(0.5);
     EXPECT_EQ(Asked("/api/users/virtual_gifts"), 0);
     table->GetGameObject().DestroyImmediate();
+}
+
+TEST_F(FriendsPopupTest, TheFadeRunsOnceWhileOpenAndAHideEndsWithTheContainerOff) {
+    FriendsPopupAnimations& fade = Part<FriendsPopupAnimations>();
+    fade.Show();
+    Advance(0.1);
+    const float midway = fade.Content->Alpha();
+    EXPECT_GT(midway, 0.3f);
+    EXPECT_LT(midway, 0.9f);
+    fade.Show();
+    EXPECT_FLOAT_EQ(fade.Content->Alpha(), midway) << "an open fade does not start again";
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(fade.Content->Alpha(), 1);
+    EXPECT_FLOAT_EQ(fade.Blackout->GetColor().a, 1);
+
+    fade.Hide();
+    Advance(0.1);
+    EXPECT_TRUE(fade.Container->ActiveSelf()) << "still fading";
+    Advance(0.2);
+    EXPECT_FALSE(fade.Container->ActiveSelf());
+    EXPECT_FALSE(fade.Blackout->GetGameObject().ActiveSelf());
+
+    fade.Show();
+    fade.HideImmediately();
+    EXPECT_FALSE(fade.Container->ActiveSelf());
+    EXPECT_FLOAT_EQ(fade.Blackout->GetColor().a, 0);
 }
 
 } // namespace
