@@ -1,6 +1,7 @@
 #include "social/friends/FriendItemView.h"
 
 #include "core/records/EnumNames.h"
+#include "menu/rooms/InviteFriendsToRoomPopup.h"
 #include "menu/tops/TopRowParts.h"
 #include "menu/waiting/WaitingItem.h"
 #include "platform/Engine.h"
@@ -57,16 +58,6 @@ std::string FriendItemView::RatingText(int rating, int diff) {
     return value;
 }
 
-const char* FriendItemView::StatusTerm(const std::string& onlineStatus) {
-    if (onlineStatus == "lobby")
-        return "Friends/TabFriends/StatusOnline";
-    if (onlineStatus == "roomtype_1" || onlineStatus == "roomtype_2")
-        return "Friends/TabFriends/StatusInGame";
-    if (onlineStatus == "none")
-        return "Friends/TabFriends/StatusNone";
-    return "Friends/TabFriends/StatusOffline";
-}
-
 void FriendItemView::UpdateUI() {
     using TopRowParts::SetActive;
     if (_hidden) {
@@ -108,7 +99,7 @@ void FriendItemView::UpdateUI() {
     if (Background)
         Background->SetColor(own ? MainPlayerBG : OtherPlayerBG);
     if (!own && OnlineStatusLabel)
-        OnlineStatusLabel->SetText(Translate(StatusTerm(user.OnlineStatus)));
+        OnlineStatusLabel->SetText(Translate(InviteFriendsToRoomItem::StatusTerm(user.OnlineStatus)));
 }
 
 } // namespace qv

@@ -49,8 +49,6 @@ public:
 
     // "1400", "1400 <color=#FF0F0F>(-7)</color>" or "1400 <color=#04CF06>(+12)</color>".
     static std::string RatingText(int rating, int diff);
-    // The translation term of a friend's online state.
-    static const char* StatusTerm(const std::string& onlineStatus);
 
 private:
     void UpdateUI();

@@ -56,6 +56,11 @@ GameObject& Hidden(GameObject& object) {
     return object;
 }
 
+// A hidden line of text over the whole of `parent`, one of a tab's content choices.
+GameObject& Notice(Parent parent, std::string name, const char* term) {
+    return Hidden(Cell(parent, std::move(name), Fill(), Term(term), 26, Theme::MutedText, Align::Center).GetGameObject());
+}
+
 // The list's rows and the pinned own row: place, avatar, league, name, rating, chips, win rate, state, buttons.
 void FurnishRow(FriendItemView& row) {
     GameObject& content = AddBox(row, "Content", Fill());
@@ -208,23 +213,16 @@ FriendItemOptions& AddOptions(Parent page) {
 
 FriendsTab& AddFriendsPage(Parent pages, GameObject& tabs, GameObject& close) {
     auto& tab = ui::Add<FriendsTab>(pages, "Friends Page");
-    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
-                                     Theme::MutedText, Align::Center)
-                                    .GetGameObject());
+    tab.ContentOffline = Notice(tab, "Offline", "Friends/TabFriends/Offline");
     GameObject& signedIn = AddBox(tab, "Logged In", Fill());
     tab.ContentLoggedIn = signedIn;
-    tab.ContentFrendsFeatureDisabled = Hidden(Cell(signedIn, "Feature Disabled", Fill(),
-                                                   Term("Friends/TabFriends/FeatureDisabled"), 26, Theme::MutedText,
-                                                   Align::Center)
-                                                  .GetGameObject());
+    tab.ContentFrendsFeatureDisabled = Notice(signedIn, "Feature Disabled", "Friends/TabFriends/FeatureDisabled");
     GameObject& enabled = AddBox(signedIn, "Feature Enabled", Fill());
     tab.ContentFrendsFeatureEnabled = enabled;
     tab.FriendsCountLabel = Cell(enabled, "Friends Count", At(Align::TopRight, {-10, 0}, {400, 34}), "", 22,
                                  Theme::MutedText, Align::Right);
     GameObject& list = AddBox(enabled, "List Area", Fill(Insets{0, 0, 0, 40}));
-    tab.ContentNoFriends = Hidden(Cell(list, "No Friends", Fill(), Term("Friends/TabFriends/NoFriends"), 26,
-                                       Theme::MutedText, Align::Center)
-                                      .GetGameObject());
+    tab.ContentNoFriends = Notice(list, "No Friends", "Friends/TabFriends/NoFriends");
     ScrollView& scroll = AddScrollView(list, "Scroll", Fill(), 4);
     tab.ListRoot = scroll.Content;
     tab.MakeRow = [](RectTransform& root) -> FriendItemView& {
@@ -273,15 +271,10 @@ InviteItemView& AddInviteRow(Parent parent) {
 
 FriendInvitesTab& AddInvitesPage(Parent pages) {
     auto& tab = ui::Add<FriendInvitesTab>(pages, "Invites Page");
-    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
-                                     Theme::MutedText, Align::Center)
-                                    .GetGameObject());
+    tab.ContentOffline = Notice(tab, "Offline", "Friends/TabFriends/Offline");
     GameObject& signedIn = AddBox(tab, "Logged In", Fill());
     tab.ContentLoggedIn = signedIn;
-    tab.ContentFrendsFeatureDisabled = Hidden(Cell(signedIn, "Feature Disabled", Fill(),
-                                                   Term("Friends/TabFriends/FeatureDisabled"), 26, Theme::MutedText,
-                                                   Align::Center)
-                                                  .GetGameObject());
+    tab.ContentFrendsFeatureDisabled = Notice(signedIn, "Feature Disabled", "Friends/TabFriends/FeatureDisabled");
     Button& invite = AddButton(signedIn, "Invite", At(Align::TopLeft, {0, 0}, {360, 70}),
                                Term("Friends/TabInvites/Invite"));
     invite.Clicked.Wire(&tab, &FriendInvitesTab::TryToCreateInvite);
@@ -312,9 +305,7 @@ FriendInvitesTab& AddInvitesPage(Parent pages) {
 UpdateFriendsSetting& AddPrivacyPage(Parent pages, FriendsSettingsTab*& tabOut) {
     auto& tab = ui::Add<FriendsSettingsTab>(pages, "Privacy Page");
     tabOut = &tab;
-    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
-                                     Theme::MutedText, Align::Center)
-                                    .GetGameObject());
+    tab.ContentOffline = Notice(tab, "Offline", "Friends/TabFriends/Offline");
     tab.ContentNoFriends = Hidden(AddBox(tab, "No Friends"));
     GameObject& signedIn = AddBox(tab, "Logged In", Fill());
     tab.ContentLoggedIn = signedIn;
@@ -360,18 +351,11 @@ UpdateFriendsSetting& AddPrivacyPage(Parent pages, FriendsSettingsTab*& tabOut) 
 
 FriendsTerminalTab& AddTerminalPage(Parent pages) {
     auto& tab = ui::Add<FriendsTerminalTab>(pages, "Terminal Page");
-    tab.ContentOffline = Hidden(Cell(tab, "Offline", Fill(), Term("Friends/TabFriends/Offline"), 26,
-                                     Theme::MutedText, Align::Center)
-                                    .GetGameObject());
+    tab.ContentOffline = Notice(tab, "Offline", "Friends/TabFriends/Offline");
     GameObject& signedIn = AddBox(tab, "Logged In", Fill());
     tab.ContentLoggedIn = signedIn;
-    tab.ContentFrendsFeatureDisabled = Hidden(Cell(signedIn, "Feature Disabled", Fill(),
-                                                   Term("Friends/TabFriends/FeatureDisabled"), 26, Theme::MutedText,
-                                                   Align::Center)
-                                                  .GetGameObject());
-    tab.ContentNoFriends = Hidden(Cell(signedIn, "No Friends", Fill(), Term("Friends/TabFriends/NoFriends"), 26,
-                                       Theme::MutedText, Align::Center)
-                                      .GetGameObject());
+    tab.ContentFrendsFeatureDisabled = Notice(signedIn, "Feature Disabled", "Friends/TabFriends/FeatureDisabled");
+    tab.ContentNoFriends = Notice(signedIn, "No Friends", "Friends/TabFriends/NoFriends");
     Image& screen = AddPanel(signedIn, "Feature Enabled", Fill(), Color::FromRgb(0x050a05));
     tab.ContentFrendsFeatureEnabled = Hidden(screen.GetGameObject());
     tab.Text = AddLabel(screen, "Text", Fill(Insets::All(24)), "",
