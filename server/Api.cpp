@@ -4,6 +4,7 @@
 #include "server/DemoApi.h"
 #include "server/Games.h"
 #include "server/ShopApi.h"
+#include "server/FriendsApi.h"
 #include "server/SocialApi.h"
 #include "server/SkinsApi.h"
 #include "server/StoreApi.h"
@@ -199,8 +200,11 @@ std::optional<std::string> HttpCall::Header(std::string_view name) const {
 Api::Api(ApiSettings settings, Store& store, const Tokens& tokens, std::function<std::int64_t()> unixNow)
     : _settings(std::move(settings)), _store(store), _tokens(tokens), _now(std::move(unixNow)),
       _demo(std::make_unique<DemoApi>(_store, _now)), _storeCalls(std::make_unique<StoreApi>(_store)),
-      _social(std::make_unique<SocialApi>(_store)), _shop(std::make_unique<ShopApi>(_store, _now)),
-      _valuable(std::make_unique<ValuableGiftsApi>(_store, _now)) {}
+      _social(std::make_unique<SocialApi>(
+          _store, [this](const User& user) { return _demo->Profile(user); }, _now)),
+      _shop(std::make_unique<ShopApi>(_store, _now)), _valuable(std::make_unique<ValuableGiftsApi>(_store, _now)),
+      _friends(std::make_unique<FriendsApi>(
+          _store, [this](const User& user) { return _demo->Profile(user); }, *_valuable)) {}
 
 Api::~Api() = default;
 
@@ -298,6 +302,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         if (auto answer = _storeCalls->Handle(call, user, query))
             return *answer;
         if (auto answer = _social->Handle(call, user, query, _games))
+            return *answer;
+        if (auto answer = _friends->Handle(call, user, query, _games))
             return *answer;
         if (auto answer = _demo->Handle(call, user, query))
             return *answer;
@@ -454,6 +460,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
     if (auto answer = _social->Handle(call, user, values, _games))
         return *answer;
     if (auto answer = _valuable->Handle(call, user, values, _games))
+        return *answer;
+    if (auto answer = _friends->Handle(call, user, values, _games))
         return *answer;
     if (auto answer = _demo->Handle(call, user, values))
         return *answer;

@@ -48,6 +48,7 @@ class StoreApi;
 class SocialApi;
 class ShopApi;
 class ValuableGiftsApi;
+class FriendsApi;
 
 // The back end's HTTP API over the store.
 class Api {
@@ -63,6 +64,7 @@ public:
     DemoApi& Demo() { return *_demo; }
     SocialApi& Social() { return *_social; }
     ValuableGiftsApi& ValuableGifts() { return *_valuable; }
+    FriendsApi& Friends() { return *_friends; }
 
     // The user of a valid token.
     std::optional<User> UserOf(std::string_view token);
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<SocialApi> _social;    // Rewards and friend invitation links.
     std::unique_ptr<ShopApi> _shop;        // Video chips, boosters and offers.
     std::unique_ptr<ValuableGiftsApi> _valuable; // Valuable gifts between friends.
+    std::unique_ptr<FriendsApi> _friends;  // The friends list and its privacy switches.
     Games* _games = nullptr;
 };
 

@@ -38,7 +38,6 @@ int Number(std::string_view text, int fallback = 0) {
     return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
-constexpr int FriendsLimit = 100;
 
 HttpAnswer Data(const Json& data = Json::object()) {
     return {200, WriteJson(Json{{"data", data}})};
@@ -53,15 +52,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// "yyyy-MM-ddTHH:mm:ss" in UTC.
-std::string DateText(std::int64_t unixSeconds) {
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-    return text;
-}
 
 // Empty when the name is fine; a name is refused (code 14) when it is blank, too long, has control characters or
 // names the staff.
@@ -130,6 +120,15 @@ bool IsIn(std::string_view value, std::initializer_list<std::string_view> allowe
 }
 
 } // namespace
+
+std::string DateText(std::int64_t unixSeconds) {
+    const std::time_t time = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
 
 const DemoPacks& DemoApi::Packs() {
     if (!_packs)
@@ -314,29 +313,6 @@ Json DemoApi::ProfileFor(const HttpCall& call, const User& user, const std::opti
     return profile;
 }
 
-HttpAnswer DemoApi::Friends(const User& user) {
-    Json list = Json::array();
-    for (const Store::Relationship& relationship : _store.Relationships(user.Id)) {
-        const std::string& otherId = relationship.UserA == user.Id ? relationship.UserB : relationship.UserA;
-        const auto other = _store.FindUser(otherId);
-        if (!other)
-            continue;
-        Json profile = Profile(*other);
-        profile["allow_game_invites"] = profile["friends_setting"]["allow_game_invites"];
-        profile["online_status"] = "offline";
-        list.push_back({{"id", relationship.Id},
-                        {"status", 2},
-                        {"is_messaging_allowed", true},
-                        {"gift_counter", ValuableGiftsApi::Waiting(_store, relationship.Id, user.Id)},
-                        {"message_counter", 0},
-                        {"action_user_id", relationship.UserA},
-                        {"friend_id", otherId},
-                        {"friend", std::move(profile)}});
-    }
-    const int count = static_cast<int>(list.size());
-    return Data({{"list", std::move(list)}, {"friends_amount", count}, {"friends_amount_max", FriendsLimit}});
-}
-
 Json DemoApi::Statistics(const User& user) {
     return {{"user_id", user.Id},
             {"rating", Rating(user)},
@@ -470,7 +446,7 @@ std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optio
         "/api/users/delete", "/api/users/recover", "/api/users/search", "/api/users/recharge_coins",
         "/api/users/recharge_chips", "/api/users/profile", "/api/users/locale", "/api/users/selected_cup",
         "/api/users/username", "/api/users/country", "/api/users/game_chat", "/api/users/virtual_gifts",
-        "/api/relationships/settings", "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm",
+        "/api/users/avatar", "/api/purchase/adid", "/api/notifications/add_fcm",
         "/api/virtual_gifts/delete", "/api/notifications/is_notifications_allowed"};
     if (std::ranges::find(Paths, call.Path) == std::end(Paths))
         return std::nullopt;
@@ -528,8 +504,7 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
                                                   "/api/users/hall", "/api/users/coins", "/api/users/chips",
                                                   "/api/users/gems",
-                                                  "/api/purchase/games", "/api/virtual_gifts/user",
-                                                  "/api/relationships/list"};
+                                                  "/api/purchase/games", "/api/virtual_gifts/user"};
     if (std::ranges::find(Signed, path) == std::end(Signed))
         return std::nullopt;
     if (!user)
@@ -545,8 +520,6 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         return UserGifts(*user, Has(query, "user_id") ? Value(query, "user_id") : user->Id);
     if (path == "/api/top")
         return Tops(*user);
-    if (path == "/api/relationships/list")
-        return Friends(*user);
     if (path == "/api/users/hall")
         return Hall(*user, Number(Value(query, "league")), Number(Value(query, "division")));
     if (path == "/api/users/coins")
@@ -633,19 +606,6 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         set("notifications", value("value"));
         return Data();
     }
-    if (path == "/api/relationships/settings") {
-        bool any = false;
-        for (const char* key : {"show_status_online", "show_in_the_friends_list", "show_user_in_the_terminal",
-                                "disable_friends_feature", "allow_game_invites"})
-            if (Has(values, key)) {
-                if (!IsSwitch(value(key)))
-                    return Invalid("the value is neither 0 nor 1");
-                set(key, value(key));
-                any = true;
-            }
-        return any ? Data() : Invalid("no setting is named");
-    }
-
     // The name and the picture: refused names get code 14, refused pictures code 101.
     const bool multipart = call.Header("Content-Type").value_or("").starts_with("multipart/form-data");
     const auto takeName = [&]() -> std::optional<HttpAnswer> {

@@ -9,6 +9,9 @@
 
 namespace qv::server {
 
+// "yyyy-MM-ddTHH:mm:ss" in UTC.
+std::string DateText(std::int64_t unixSeconds);
+
 // The profile, statistics, tops, balance, settings and content-pack calls of the demo, over the seeded users.
 class DemoApi {
 public:
@@ -50,8 +53,6 @@ private:
     std::optional<HttpAnswer> Post(const HttpCall& call, const User& user, const Api::Values& values);
 
     platform::Json Statistics(const User& user);
-    // The user's friends, each with the profile of the other user.
-    HttpAnswer Friends(const User& user);
     HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill, bool recharge);
     HttpAnswer Tops(const User& user);
     HttpAnswer Hall(const User& user, int league, int division);

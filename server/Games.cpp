@@ -220,6 +220,10 @@ void Games::Settle(const std::string& gameId) {
     Stakes& stakes = _stakes[gameId];
     if (!table || !table->IsFinished() || stakes.Settled)
         return;
+    if (_played)
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (const GameTable::Seat& at = table->SeatAt(seat); !at.IsBot && !at.UserId.empty())
+                _played(at.UserId);
     if (!_bank) {
         stakes.Settled = Json::object();
         return;

@@ -42,6 +42,8 @@ public:
     // Without one, no chips are bet and no ratings change.
     void SetBank(Bank* bank);
     void SetNotify(Notify notify) { _notify = std::move(notify); }
+    // Told of each user who finished a game, once a game.
+    void SetPlayed(std::function<void(const std::string& userId)> played) { _played = std::move(played); }
     // A frame on the user's "lobby"; a notification's "notification_data" gets the next "ref" unless it has one.
     void NotifyUser(const std::string& userId, const std::string& event, platform::Json payload);
 
@@ -120,6 +122,7 @@ private:
     std::map<std::string, Stakes> _stakes;
     Bank* _bank = nullptr;
     Notify _notify;
+    std::function<void(const std::string&)> _played;
     int _notificationRef = 0; // Each notification's "ref", which the client takes once.
     FreeRooms _free;
 };

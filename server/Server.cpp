@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/FriendsApi.h"
 #include "server/SocialApi.h"
 #include "server/ValuableGiftsApi.h"
 
@@ -481,7 +482,8 @@ private:
 
 bool Server::Impl::MayJoinChat(const std::string& topic, const std::string& userId) {
     const auto friendship = Data.FindRelationship(topic.substr(Channels::ChatPrefix.size()));
-    return friendship && (friendship->UserA == userId || friendship->UserB == userId);
+    return friendship && friendship->Status == Store::Relationship::Friends &&
+           (friendship->UserA == userId || friendship->UserB == userId);
 }
 
 void Server::Impl::PostChat(const std::string& topic, const std::string& userId, const std::string& text) {
@@ -502,11 +504,9 @@ void Server::Impl::PostChat(const std::string& topic, const std::string& userId,
             socket->Send(frame);
 }
 
-// In the demo, everyone has the first seeded user as a friend, so that a chat can be tried.
+// In the demo, everyone has the first seeded users as friends, so that the friends screens and a chat can be tried.
 void Server::Impl::Befriend(const std::string& userId) {
-    const auto first = Data.FindUser("1");
-    if (first && userId != first->Id && Data.CountRelationships(userId) == 0)
-        Data.AddRelationship(first->Id, userId);
+    Calls->Friends().SeedDemoFriends(userId);
 }
 
 void Server::Impl::Accept(tcp::acceptor& acceptor) {
@@ -583,6 +583,8 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
         server->Notify(userId, event, payload);
     });
     impl->Calls->SetGames(*impl->Play);
+    impl->Play->SetPlayed(
+        [server](const std::string& userId) { server->Calls->Social().GamePlayed(userId, server->Play.get()); });
     if (set.Mode == ServerOptions::Mode::Demo) {
         impl->Calls->Seed();
         if (impl->Data.CountRelationships("1") == 0 && impl->Data.FindUser("3"))
@@ -707,6 +709,10 @@ void Server::NotifyUser(const std::string& userId, const std::string& event, con
 void Server::PushNotification(const std::string& userId, const std::string& type, Json fields) {
     fields["type"] = type;
     _impl->Play->NotifyUser(userId, "notification:" + type, Json{{"notification_data", std::move(fields)}});
+}
+
+FriendsApi& Server::Friends() {
+    return _impl->Calls->Friends();
 }
 
 SocialApi& Server::Social() {

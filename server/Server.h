@@ -117,6 +117,7 @@ public:
     // Rewards and friend invitation links of the store's users.
     class SocialApi& Social();
     class ValuableGiftsApi& ValuableGifts();
+    class FriendsApi& Friends();
 
     struct Impl;
 

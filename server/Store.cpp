@@ -26,6 +26,7 @@ CREATE TABLE IF NOT EXISTS emails(email TEXT PRIMARY KEY, user_id INTEGER NOT NU
     WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS signatures(signature TEXT PRIMARY KEY, expires INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS relationships(id INTEGER PRIMARY KEY, user_a INTEGER NOT NULL, user_b INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS relationship_status(id INTEGER PRIMARY KEY, status INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS chat_messages(id INTEGER PRIMARY KEY, relationship_id INTEGER NOT NULL,
                                          speaker_id INTEGER NOT NULL, message TEXT NOT NULL,
                                          inserted_at TEXT NOT NULL);
@@ -170,19 +171,35 @@ bool Store::RememberSignature(const std::string& signature, std::int64_t expires
     return !insert.Failed() && sqlite3_changes(_db) == 1;
 }
 
-Store::Relationship Store::AddRelationship(const std::string& userA, const std::string& userB) {
+Store::Relationship Store::AddRelationship(const std::string& userA, const std::string& userB, int status) {
     Statement insert(_db, "INSERT INTO relationships(user_a, user_b) VALUES(?, ?)", {userA, userB});
     insert.Step();
     if (insert.Failed())
         throw std::runtime_error(sqlite3_errmsg(_db));
-    return {std::to_string(sqlite3_last_insert_rowid(_db)), userA, userB};
+    const std::string id = std::to_string(sqlite3_last_insert_rowid(_db));
+    if (status != Relationship::Friends) {
+        Statement mark(_db, "INSERT OR REPLACE INTO relationship_status(id, status) VALUES(?, ?)",
+                       {id, std::to_string(status)});
+        mark.Step();
+    }
+    return {id, userA, userB, status};
 }
 
 std::optional<Store::Relationship> Store::FindRelationship(const std::string& id) {
-    Statement select(_db, "SELECT id, user_a, user_b FROM relationships WHERE id = ?", {id});
+    Statement select(_db,
+                     "SELECT r.id, r.user_a, r.user_b, coalesce(s.status, 2) FROM relationships r "
+                     "LEFT JOIN relationship_status s ON s.id = r.id WHERE r.id = ?",
+                     {id});
     if (!select.Step())
         return std::nullopt;
-    return Relationship{select.Text(0), select.Text(1), select.Text(2)};
+    return Relationship{select.Text(0), select.Text(1), select.Text(2), static_cast<int>(select.Number(3))};
+}
+
+void Store::RemoveRelationship(const std::string& id) {
+    Statement status(_db, "DELETE FROM relationship_status WHERE id = ?", {id});
+    status.Step();
+    Statement remove(_db, "DELETE FROM relationships WHERE id = ?", {id});
+    remove.Step();
 }
 
 int Store::CountRelationships(const std::string& userId) {
@@ -191,11 +208,13 @@ int Store::CountRelationships(const std::string& userId) {
 }
 
 std::vector<Store::Relationship> Store::Relationships(const std::string& userId) {
-    Statement select(_db, "SELECT id, user_a, user_b FROM relationships WHERE user_a = ?1 OR user_b = ?1 ORDER BY id",
+    Statement select(_db,
+                     "SELECT r.id, r.user_a, r.user_b, coalesce(s.status, 2) FROM relationships r "
+                     "LEFT JOIN relationship_status s ON s.id = r.id WHERE r.user_a = ?1 OR r.user_b = ?1 ORDER BY r.id",
                      {userId});
     std::vector<Relationship> relationships;
     while (select.Step())
-        relationships.push_back({select.Text(0), select.Text(1), select.Text(2)});
+        relationships.push_back({select.Text(0), select.Text(1), select.Text(2), static_cast<int>(select.Number(3))});
     return relationships;
 }
 

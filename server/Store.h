@@ -48,14 +48,19 @@ public:
     // False when the signature was seen before; forgets those that have expired.
     bool RememberSignature(const std::string& signature, std::int64_t expires, std::int64_t now);
 
-    // Friendships, whose ids name their chats.
+    // Friendships, whose ids name their chats, and friend requests (status 1, sent by `UserA`).
     struct Relationship {
+        static constexpr int Requested = 1;
+        static constexpr int Friends = 2;
+
         std::string Id;
         std::string UserA;
         std::string UserB;
+        int Status = Friends;
     };
-    Relationship AddRelationship(const std::string& userA, const std::string& userB);
+    Relationship AddRelationship(const std::string& userA, const std::string& userB, int status = Relationship::Friends);
     std::optional<Relationship> FindRelationship(const std::string& id);
+    void RemoveRelationship(const std::string& id);
     int CountRelationships(const std::string& userId);
     // Those of the user, oldest first.
     std::vector<Relationship> Relationships(const std::string& userId);

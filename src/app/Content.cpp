@@ -6,6 +6,7 @@
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
 #include "app/demo/ChatDemo.h"
+#include "app/demo/FriendsDemo.h"
 #include "app/demo/MenuDemo.h"
 #include "app/demo/NotificationsDemo.h"
 #include "app/demo/PacksDemo.h"
@@ -33,6 +34,7 @@
 #include "menu/scene/MainMenuScene.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "social/friends/FriendsBuilders.h"
 #include "social/scene/ProfileBuilders.h"
 #include "store/boosters/BoostersScreen.h"
 #include "store/recharge/RechargeBuilder.h"
@@ -71,6 +73,7 @@ void BuildGamePlay() {
     if (PopupController* popups = PopupController::Instance.Get()) {
         ProfileBuilders::AddProfilePopup(*popups, true);
         ProfileBuilders::AddGiftPopup(*popups);
+        FriendsBuilders::AddGiftsSettingsPopup(*popups);
     }
 }
 
@@ -88,6 +91,7 @@ void RegisterMainMenuStore() {
         if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
             StoreBuilders::AddNoGemsPopup(*controller);
         ProfileBuilders::InstallInMenu();
+        FriendsBuilders::InstallInMenu();
         RechargeBuilder::AddToMenu();
         StoreScreen::AddToMenu();
         BoostersScreen::AddToMenu();
@@ -122,6 +126,7 @@ void RegisterContent() {
     StoreScreenDemo::Register();
     SkinsDemo::Register();
     ProfilesDemo::Register();
+    FriendsDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
 }
 

@@ -32,7 +32,7 @@ public:
     int GetGems() const;
 
     void Subscribe();
-    void UpdateChips();
+    void UpdateChips() override;
     void UpdateGems();
 
     void OnUserPassedAuthorization(const HttpResponseResult& result);

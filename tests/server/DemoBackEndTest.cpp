@@ -139,7 +139,7 @@ TEST_F(DemoBackEndTest, TheFriendsListIsServedAndAnUnknownRewardIsRefused) {
     ASSERT_TRUE(friends.second);
     EXPECT_EQ(friends.first.StatusCode, 200);
     EXPECT_TRUE(friends.second->AllRels.empty()) << "a new user has no friends";
-    EXPECT_EQ(friends.second->FriendsAmountMax, 100);
+    EXPECT_EQ(friends.second->FriendsAmountMax, 50);
     std::optional<HttpResponseResult> obtained;
     Http().ObtainReward("1", [&](const HttpResponseResult& result, const auto&) { obtained = result; });
     EXPECT_EQ(Await(obtained).StatusCode, 422);

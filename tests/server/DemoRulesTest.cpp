@@ -1,6 +1,7 @@
 #include "platform/data/Json.h"
 #include "platform/data/TempFolder.h"
 #include "server/DemoApi.h"
+#include "server/FriendsApi.h"
 #include "server/Store.h"
 #include "support/Pictures.h"
 
@@ -17,7 +18,7 @@ using server::HttpCall;
 
 class DemoRulesTest : public testing::Test {
 protected:
-    DemoRulesTest() : demo(store, [this] { return now; }) {
+    DemoRulesTest() : demo(store, [this] { return now; }), friends(store, [this](const server::User& u) { return demo.Profile(u); }) {
         EXPECT_EQ(store.Open(folder.Path()), "");
         user = store.CreateUser("Ann", "GE");
     }
@@ -26,7 +27,9 @@ protected:
         HttpCall call{std::move(method), std::move(path), {}, {{"Host", "127.0.0.1:4000"}}, {}};
         if (multipart)
             call.Fields.emplace_back("Content-Type", "multipart/form-data; boundary=x");
-        const auto answer = demo.Handle(call, user, values);
+        auto answer = friends.Handle(call, user, values, nullptr);
+        if (!answer)
+            answer = demo.Handle(call, user, values);
         EXPECT_TRUE(answer) << call.Path;
         return answer.value_or(HttpAnswer{0, ""});
     }
@@ -39,6 +42,7 @@ protected:
     server::Store store;
     std::int64_t now = 1'700'000'000;
     DemoApi demo;
+    server::FriendsApi friends;
     server::User user;
 };
 
@@ -236,16 +240,12 @@ TEST_F(DemoRulesTest, TheHallOfFameListsADivisionsFirstTenAndTheStretchAroundThe
 }
 
 TEST_F(DemoRulesTest, OtherCallsAreLeftToTheRest) {
-    for (const char* path : {"/api/reward/list", "/api/purchase/products"}) {
+    for (const char* path : {"/api/reward/list", "/api/purchase/products", "/api/relationships/list"}) {
         HttpCall call{"GET", path, {}, {}, {}};
         EXPECT_FALSE(demo.Handle(call, user, {})) << path;
     }
     HttpCall post{"POST", "/api/purchase/internal_gift", {}, {}, {}};
     EXPECT_FALSE(demo.Handle(post, user, {}));
-    // The friends list is served, to signed users only.
-    HttpCall friends{"GET", "/api/relationships/list", {}, {}, {}};
-    EXPECT_EQ(demo.Handle(friends, user, {})->Status, 200);
-    EXPECT_EQ(demo.Handle(friends, std::nullopt, {})->Status, 401);
     HttpCall unsigned_{"POST", "/api/users/username", {}, {}, {}};
     EXPECT_EQ(demo.Handle(unsigned_, std::nullopt, {{"username", "X"}})->Status, 401);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/model/GameCommand.h"
 #include "platform/net/WebSocket.h"
 #include "server/DemoApi.h"
+#include "server/Games.h"
 #include "server/ServerHarness.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,46 @@ protected:
 
     // The client's calls go as this user from now on.
     void Act(const Player& player) { Preferences().SetSession(player.Session); }
+
+    HttpResponseResult JoinRating(const Player& player, std::optional<JoinGameResult>* record = nullptr) {
+        Act(player);
+        std::optional<HttpResponseResult> answer;
+        Http().JoinRatingGame(0, [&](const HttpResponseResult& result, const std::optional<JoinGameResult>& joined) {
+            if (record)
+                *record = joined;
+            answer = result;
+        });
+        return Await(answer);
+    }
+
+    // A rating game of the user and two bots, joined on its topic; its id.
+    std::string RatingGame(Player& player) {
+        std::optional<JoinGameResult> joined;
+        EXPECT_TRUE(JoinRating(player, &joined).Success);
+        const std::string room = "auto_room:" + joined.value().RoomId;
+        Connect(player);
+        Request(player, room, "phx_join", {{"message", "hello"}});
+        Wait(server::Games::FirstBotAfter + 2 * server::Games::NextBotAfter);
+        if (!PumpUntil([&] { return LastPushed(player, room) == "game_start"; }))
+            return {};
+        const std::string gameId = Pushed(player, room).back().value("created_game_id", "");
+        Request(player, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
+        return gameId;
+    }
+
+    int SeatOf(const Player& player, const std::string& gameId) {
+        return *server->Rating().FindTable(gameId)->SeatOf(player.Session.UserId);
+    }
+
+    // Ends the game with the winner and reads the final record as the client does.
+    GameCommand Finish(Player& player, const std::string& gameId, int winner) {
+        const std::string topic = "gameplay:" + gameId;
+        EXPECT_EQ(Request(player, topic, "gameplay:finish_game", {{"win_pos", std::to_string(winner)}})["status"],
+                  "ok");
+        EXPECT_TRUE(PumpUntil([&] { return LastPushed(player, topic) == "game_done"; }));
+        const platform::Json done = Request(player, topic, "gameplay:update_game_done", {{"message", "hello"}});
+        return GameCommand(JsonNode::Parse(done["response"]["command"].dump()));
+    }
 
     void Connect(Player& player, server::Server& to) {
         player.Frames.clear();

@@ -22,6 +22,9 @@ public:
     virtual void JoinRatingGame() = 0;
     virtual void LeaveRatingGame() = 0;
 
+    // Asks the back end for the chips balance and stores it.
+    virtual void UpdateChips() = 0;
+
     // A free room's waiting room opens and is left.
     virtual void JoinRoom() = 0;
     virtual void LeaveRoom() = 0;

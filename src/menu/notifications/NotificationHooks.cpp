@@ -23,11 +23,21 @@ NotificationHooks Defaults() {
         else
             QDebug::Log("NotificationHooks SetRoomId without a waiting room: " + roomId);
     };
-    hooks.OpenFriends = [](int tab) { QDebug::Log("Friends popup stand-in Tab " + std::to_string(tab)); };
+    hooks.OpenFriends = [](int tab) {
+        if (const auto& open = NotificationHooks::FriendsOpener())
+            open(tab);
+        else
+            QDebug::Log("Friends popup stand-in Tab " + std::to_string(tab));
+    };
     return hooks;
 }
 
 } // namespace
+
+std::function<void(int tab)>& NotificationHooks::FriendsOpener() {
+    static std::function<void(int tab)> opener;
+    return opener;
+}
 
 NotificationHooks& NotificationHooks::Current() {
     static NotificationHooks hooks = Defaults();

@@ -19,6 +19,8 @@ struct NotificationHooks {
     std::function<void(int tab)> OpenFriends;
 
     static NotificationHooks& Current();
+    // What the default `OpenFriends` calls once the friends popup is registered; until then it logs.
+    static std::function<void(int tab)>& FriendsOpener();
     // Back to the logging defaults.
     static void Reset();
 };
