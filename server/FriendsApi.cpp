@@ -68,11 +68,9 @@ HttpAnswer FriendsApi::Decline(const User& user, const std::string& relationship
     if (!relationship || (relationship->UserA != user.Id && relationship->UserB != user.Id))
         return Api::Error(404, "not_found", 0, "no such relationship");
     _store.RemoveRelationship(relationshipId);
-    for (const std::string& id : {relationship->UserA, relationship->UserB}) {
-        _store.SetUserValue(id, CounterKey(relationshipId), "0");
-        if (games)
+    if (games)
+        for (const std::string& id : {relationship->UserA, relationship->UserB})
             games->NotifyUser(id, FriendsChanged, Json{{"event_data", Json::object()}});
-    }
     return Data();
 }
 

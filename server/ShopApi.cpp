@@ -33,15 +33,6 @@ HttpAnswer Data(const Json& data) {
 }
 
 // "yyyy-MM-ddTHH:mm:ss" in UTC.
-std::string DateText(std::int64_t unixSeconds) {
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-    return text;
-}
-
 // Seconds since 1970 of such a text; none when it is not one.
 std::optional<std::int64_t> UnixOf(const std::string& text) {
     std::tm parts{};

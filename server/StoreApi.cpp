@@ -139,16 +139,6 @@ const Json& Seeded() {
     return catalogue;
 }
 
-// "yyyy-MM-ddTHH:mm:ss" in UTC.
-std::string TimeText(std::int64_t unixSeconds) {
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-    return text;
-}
-
 const Json* Find(const Json& catalogue, const char* list, std::string_view codename) {
     for (const Json& item : catalogue[list])
         if (item["codename"] == codename)
@@ -269,8 +259,8 @@ HttpAnswer StoreApi::BuyGift(const User& user, const Api::Values& values) {
                    {"count", count},
                    {"private", Value(values, "private") == "1" || Value(values, "private") == "true"},
                    {"anon", Value(values, "anon") == "1" || Value(values, "anon") == "true"},
-                   {"inserted_at", TimeText(now)},
-                   {"expires_on", TimeText(now + hours * 3600)}};
+                   {"inserted_at", DateText(now)},
+                   {"expires_on", DateText(now + hours * 3600)}};
     _store.SetUserValues({{user.Id, "chips", std::to_string(balance - price)},
                           {receiverId, received, std::to_string(before + count)},
                           DemoApi::AddGift(_store, receiverId, std::move(landed))});

@@ -38,15 +38,6 @@ HttpAnswer Refused(std::string_view reason) {
     return Api::Error(422, "invalid_params", 0, reason);
 }
 
-std::string TimeText(std::int64_t unixSeconds) {
-    const auto time = static_cast<std::time_t>(unixSeconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-    return text;
-}
-
 Json GiftsOf(Store& store, const std::string& relationshipId) {
     const Json gifts = ParseJson(store.UserValue(Keeper, Key(relationshipId)).value_or("[]")).value_or(Json::array());
     return gifts.is_array() ? gifts : Json::array();
@@ -102,7 +93,7 @@ std::string ValuableGiftsApi::Send(const std::string& relationshipId, const std:
         return {};
     Json gifts = GiftsOf(_store, relationshipId);
     const std::string id = relationshipId + "-" + std::to_string(gifts.size() + 1);
-    const std::string when = TimeText(_now() - secondsAgo);
+    const std::string when = DateText(_now() - secondsAgo);
     gifts.push_back({{"id", id},
                      {"obtained", status == Obtained},
                      {"status", status},
@@ -193,7 +184,7 @@ HttpAnswer ValuableGiftsApi::Obtain(const User& user, const std::string& giftId,
     }
     (*found)["status"] = Obtained;
     (*found)["obtained"] = true;
-    (*found)["updated_at"] = TimeText(_now());
+    (*found)["updated_at"] = DateText(_now());
     const Json obtained = *found;
     changes.push_back({Keeper, Key(relationshipId), WriteJson(gifts)});
     // What it pays and its state change together.

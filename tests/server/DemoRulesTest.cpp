@@ -3,6 +3,7 @@
 #include "server/DemoApi.h"
 #include "server/FriendsApi.h"
 #include "server/Store.h"
+#include "server/ValuableGiftsApi.h"
 #include "support/Pictures.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +19,9 @@ using server::HttpCall;
 
 class DemoRulesTest : public testing::Test {
 protected:
-    DemoRulesTest() : demo(store, [this] { return now; }), friends(store, [this](const server::User& u) { return demo.Profile(u); }) {
+    DemoRulesTest()
+        : demo(store, [this] { return now; }), gifts(store, [this] { return now; }),
+          friends(store, [this](const server::User& u) { return demo.Profile(u); }, gifts) {
         EXPECT_EQ(store.Open(folder.Path()), "");
         user = store.CreateUser("Ann", "GE");
     }
@@ -42,6 +45,7 @@ protected:
     server::Store store;
     std::int64_t now = 1'700'000'000;
     DemoApi demo;
+    server::ValuableGiftsApi gifts;
     server::FriendsApi friends;
     server::User user;
 };

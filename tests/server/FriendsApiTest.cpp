@@ -1,4 +1,5 @@
 #include "server/FriendsApi.h"
+#include "server/ValuableGiftsApi.h"
 #include "server/GameClients.h"
 #include "server/SocialApi.h"
 #include "server/Store.h"

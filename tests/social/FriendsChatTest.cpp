@@ -4,7 +4,7 @@
 #include "platform/text/Localization.h"
 #include "server/Store.h"
 #include "server/ValuableGiftsApi.h"
-#include "social/friends/chat/FriendsCache.h"
+#include "social/FriendsManager.h"
 #include "social/scene/FriendsChatBuilders.h"
 
 namespace qv::test {
@@ -35,10 +35,21 @@ std::string History(const std::vector<std::string>& messages) {
     return R"({"data": {"list": [)" + list + "]}}";
 }
 
+std::string FriendJson(int giftCounter) {
+    return R"({"id": "7", "status": 2, "friend_id": "2", "gift_counter": )" + std::to_string(giftCounter) +
+           R"(, "friend": {"id": "2", "username": "Bob"}})";
+}
+
 Relationship Friend(int giftCounter) {
-    Relationship rel(JsonNode::Parse(R"({"id": "7", "status": 2, "friend_id": "2", "gift_counter": )" +
-                                     std::to_string(giftCounter) + R"(, "friend": {"id": "2", "username": "Bob"}})"));
-    return rel;
+    return Relationship(JsonNode::Parse(FriendJson(giftCounter)));
+}
+
+// The friends manager's cache holding these relationships.
+FriendsListDTO ListOf(const std::vector<std::string>& relationships) {
+    std::string list;
+    for (const std::string& rel : relationships)
+        list += (list.empty() ? "" : ",") + rel;
+    return FriendsListDTO(R"({"data": {"list": [)" + list + "]}}");
 }
 
 class FriendsChatTest : public ProfileHarness {
@@ -48,10 +59,7 @@ protected:
         Registry().Products()->SetCatalogue(ServerProductList(Catalogue));
         tab = &FriendsChatBuilders::BuildChatWithFriend(*canvas, ui::At({}, {920, 600}));
     }
-    ~FriendsChatTest() override {
-        FriendsCache::GetRel = nullptr;
-        FriendsCache::ObtainValualbeGift = nullptr;
-    }
+    FriendsManager& Friends() { return *Registry().GetFriendsManager(); }
 
     std::vector<ChatWithFriendListItem*> Rows() {
         std::vector<ChatWithFriendListItem*> rows;
@@ -157,20 +165,15 @@ TEST_F(FriendsChatTest, AnUnknownKindShowsNoContentAndAnUnknownPackKeepsWhatTheR
 }
 
 TEST_F(FriendsChatTest, TheMarkerFollowsTheCachedCounterWhileTheFriendsFeatureIsOn) {
-    std::optional<Relationship> cached = Friend(3);
-    FriendsCache::GetRel = [&](const std::string& id) -> std::optional<Relationship> {
-        return cached && cached->RelationshipId == id ? cached : std::nullopt;
-    };
     Open(Friend(1), History({}), 0);
     EXPECT_EQ(tab->MarkerCountLabel->GetText(), "1");
 
-    FriendsCache::EventsCountChanged.Raise();
+    Friends().ReceiveFriends(ListOf({FriendJson(3)}), "1");
     EXPECT_EQ(tab->MarkerCountLabel->GetText(), "3") << "the cache's fresh record";
-    cached->GiftCounter = 0;
-    FriendsCache::EventsCountChanged.Raise();
+    Friends().GetRel("7")->GiftCounter = 0;
+    Friends().RiseOnEventsCountChanged();
     EXPECT_FALSE(tab->MarkerContainer->ActiveSelf());
-    cached.reset();
-    FriendsCache::EventsCountChanged.Raise();
+    Friends().ReceiveFriends(ListOf({}), "1");
     EXPECT_EQ(tab->Rel()->GiftCounter, 0) << "a friend no longer in the cache keeps the last record";
 
     StoreOwn(R"({"id": "1", "friends_setting": {"show_in_the_friends_list": true, "disable_friends_feature": true}})");
@@ -179,16 +182,15 @@ TEST_F(FriendsChatTest, TheMarkerFollowsTheCachedCounterWhileTheFriendsFeatureIs
 }
 
 TEST_F(FriendsChatTest, AFailedObtainChangesNothingAndALateHistoryOfAnotherFriendIsDropped) {
+    Friends().ReceiveFriends(ListOf({FriendJson(1)}), "1");
     const auto rows = Open(Friend(1), History({Gift("g1", "2", "1", 3, "currency_pack", "chips_small", "20")}), 1);
     ASSERT_EQ(rows.size(), 1u);
-    int lowered = 0;
-    FriendsCache::ObtainValualbeGift = [&](Relationship&) { ++lowered; };
     server->Answer("/api/purchase/valuable_gift_obtain", {.Status = 422, .Body = R"({"error": "invalid"})"});
     rows[0]->Obtain();
     ASSERT_TRUE(RunUntil([&] { return Asked("/api/purchase/valuable_gift_obtain") == 1; }));
     (void)RunUntil([] { return false; }, 1); // The refusal arrives.
     EXPECT_EQ(Bodies("/api/purchase/valuable_gift_obtain").front(), "valuable_gift_id=g1");
-    EXPECT_EQ(lowered, 0);
+    EXPECT_EQ(Friends().GetRel("7")->GiftCounter, 1) << "the cache keeps its counter";
     EXPECT_TRUE(rows[0]->Shown()->ButtonObtain->ActiveSelf());
 
     server->Answer("/api/relationships/msgs",
@@ -240,13 +242,8 @@ TEST_F(FriendsChatEndToEndTest, AFriendsWaitingGiftIsObtainedOnTheBackEndAndItsC
     ASSERT_EQ(rel.GiftCounter, 1);
     const int chipsBefore = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); }).second->Chips();
 
-    std::optional<Relationship> cached = rel;
-    FriendsCache::GetRel = [&](const std::string& id) { return cached && cached->RelationshipId == id ? cached : std::nullopt; };
-    FriendsCache::ObtainValualbeGift = [&](Relationship& obtained) {
-        --obtained.GiftCounter;
-        cached = obtained;
-        FriendsCache::EventsCountChanged.Raise();
-    };
+    FriendsManager& cache = *Registry().GetFriendsManager();
+    cache.ReceiveFriends(*friends, me.UserId);
     tab->SetState(rel);
     ASSERT_TRUE(RunUntil([&] {
         const auto& items = tab->ChatWithFriendList->Items();
@@ -261,7 +258,9 @@ TEST_F(FriendsChatEndToEndTest, AFriendsWaitingGiftIsObtainedOnTheBackEndAndItsC
     ASSERT_TRUE(RunUntil([&] { return !waiting.Shown()->ButtonObtain->ActiveSelf(); }));
     EXPECT_FLOAT_EQ(waiting.Shown()->MainContainer->SizeDelta.y, 336);
     EXPECT_EQ(waiting.Message()->ValuableGift->Status, ValuableGiftStatus::obtained);
-    EXPECT_EQ(cached->GiftCounter, 0);
+    ASSERT_TRUE(cache.GetRel(rel.RelationshipId));
+    EXPECT_EQ(cache.GetRel(rel.RelationshipId)->GiftCounter, 0);
+    EXPECT_EQ(cache.GetEventsCount(), 0);
     EXPECT_FALSE(tab->MarkerContainer->ActiveSelf());
 
     const int chipsAfter = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done); }).second->Chips();
@@ -274,9 +273,6 @@ TEST_F(FriendsChatEndToEndTest, AFriendsWaitingGiftIsObtainedOnTheBackEndAndItsC
     ASSERT_TRUE(history);
     EXPECT_EQ(history->Messages[0].ValuableGift->Status, ValuableGiftStatus::obtained);
     EXPECT_EQ(history->Messages[0].ValuableGiftId, chips);
-
-    FriendsCache::GetRel = nullptr;
-    FriendsCache::ObtainValualbeGift = nullptr;
 }
 
 } // namespace

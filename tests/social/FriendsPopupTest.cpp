@@ -14,6 +14,8 @@
 #include "social/friends/FriendsTerminalTab.h"
 #include "social/friends/InviteItemView.h"
 #include "social/friends/VirtualGiftsSettings.h"
+#include "social/friends/chat/ChatWithFriend.h"
+#include "social/friends/chat/ChatWithFriendList.h"
 #include "support/LogCapture.h"
 #include "table/Quorvane.h"
 
@@ -269,6 +271,29 @@ TEST_F(FriendsPopupTest, TheCardTakesOnlyTheShownFriendsAnswers) {
     EXPECT_EQ(card.AchievementsValue->GetText(), "4");
     EXPECT_EQ(card.MaxRankValue->GetText(), "<color=#FFFFFF77>:</color>3");
     EXPECT_EQ(card.GamesTotalValue->GetText(), "40");
+}
+
+TEST_F(FriendsPopupTest, TheCardsGiftTabHoldsTheHistoryWithTheFriendShownAndItsWaitingCount) {
+    Open(0);
+    Receive({{"2", 1500}, {"3", 1200, 0, 2}});
+    server->Answer("/api/relationships/msgs",
+                   {.Body = R"({"data": {"list": [{"speaker_id": "3", "inserted_at": "2026-12-20T10:00:00",
+                       "valuable_gift_id": "g1", "valuable_gift": {"id": "g1", "status": 3, "sender_id": "3",
+                       "recipient_id": "1", "product": {"codename": "coffee_cup", "category": "coffee_cup"}}}]}})"});
+    FriendRating& card = *Tab().FriendsProfile;
+    ChatWithFriend* chat = card.GetGameObject().GetComponentInChildren<ChatWithFriend>(true);
+    ASSERT_NE(chat, nullptr);
+    Tab().Items()[2]->OnClickGift();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& items = chat->ChatWithFriendList->Items();
+        return !items.empty() && items[0]->GetGameObject().ActiveSelf();
+    }));
+    EXPECT_TRUE(card.FriendProfileTabs->Tabs[1]->IsOpen());
+    EXPECT_EQ(Bodies("/api/relationships/msgs"), std::vector<std::string>{"relationship_id=r3"});
+    ASSERT_TRUE(chat->Rel());
+    EXPECT_EQ(chat->Rel()->FriendId, "3");
+    EXPECT_EQ(chat->MarkerCountLabel->GetText(), "2");
+    EXPECT_TRUE(RunUntil([&] { return chat->GetGameObject().ActiveInHierarchy(); })) << "the card shows the history";
 }
 
 TEST_F(FriendsPopupTest, ShowingTheListForcesAFreshOne) {

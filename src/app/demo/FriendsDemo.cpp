@@ -18,6 +18,9 @@
 #include "social/friends/FriendsPopup.h"
 #include "social/friends/FriendsTab.h"
 #include "social/friends/VirtualGiftsSettings.h"
+#include "social/friends/chat/ChatWithFriend.h"
+#include "social/friends/chat/ChatWithFriendList.h"
+#include "backend/records/PrivateChatMessages.h"
 
 namespace qv {
 
@@ -100,6 +103,15 @@ void ShowFriends(int tab) {
 }
 
 // After the popup's fade, `action`.
+// The card's gift history with the demo's gifts (the demo has no back end to ask).
+void FillCardHistory() {
+    FriendRating& card = *ListTab().GetGameObject().GetComponentInChildren<FriendRating>(true);
+    ChatWithFriend* chat = card.GetGameObject().GetComponentInChildren<ChatWithFriend>(true);
+    if (chat && chat->Rel() && chat->ChatWithFriendList)
+        chat->ChatWithFriendList->SetData(PrivateChatMessages(FriendsDemo::GiftHistoryJson(chat->Rel()->FriendId)),
+                                          *chat->Rel());
+}
+
 void Later(std::function<void()> action) {
     auto& shot = GameObject::Create("Later").AddComponent<MenuShot>();
     shot.Delay = 0.3f;
@@ -112,6 +124,19 @@ TabGroup& Tabs() {
 }
 
 } // namespace
+
+std::string FriendsDemo::GiftHistoryJson(const std::string& friendId) {
+    const auto gift = [](const char* id, const std::string& from, int status, const char* category,
+                         const char* codename, const char* day) {
+        return std::string(R"({"speaker_id": ")") + from + R"(", "inserted_at": "2026-12-)" + day +
+               R"(T10:00:00", "valuable_gift_id": ")" + id + R"(", "valuable_gift": {"id": ")" + id +
+               R"(", "status": )" + std::to_string(status) + R"(, "sender_id": ")" + from +
+               R"(", "product": {"codename": ")" + codename + R"(", "category": ")" + category + R"("}}})";
+    };
+    return std::string(R"({"data": {"list": [)") + gift("1", friendId, 4, "booster", "booster_counted", "18") + "," +
+           gift("2", "1", 4, "coffee_cup", "coffee_cup", "21") + "," +
+           gift("3", friendId, 3, "currency_pack", "chips_small", "27") + "]}}";
+}
 
 void FriendsDemo::Register() {
     RegisterShot("friends list demo", 10, [] {
@@ -130,7 +155,10 @@ void FriendsDemo::Register() {
     });
     RegisterShot("friend card history demo", 10, [] {
         ShowFriends(0);
-        Later([] { ListTab().Items()[1]->OnClickGift(); });
+        Later([] {
+            ListTab().Items()[1]->OnClickGift();
+            Later(FillCardHistory);
+        });
     });
     RegisterShot("friend options demo", 10, [] {
         ShowFriends(0);

@@ -1,5 +1,7 @@
 #include "app/demo/ProfilesDemo.h"
 
+#include "app/demo/FriendsDemo.h"
+
 #include "backend/packs/DlcManager.h"
 #include "core/art/GameArt.h"
 #include "core/feedback/SceneDLCManager.h"
@@ -306,19 +308,7 @@ void ProfilesDemo::Register() {
             const Relationship rel(JsonNode::Parse(R"({"id": "7", "status": 2, "friend_id": "2", "gift_counter": 1,
                 "friend": {"id": "2", "username": "Boris"}})"));
             tab.SetState(rel);
-            const auto gift = [](const char* id, const char* from, int status, const char* category,
-                                 const char* codename, const char* day) {
-                return std::string(R"({"speaker_id": ")") + from + R"(", "inserted_at": "2026-12-)" + day +
-                       R"(T10:00:00", "valuable_gift_id": ")" + id + R"(", "valuable_gift": {"id": ")" + id +
-                       R"(", "status": )" + std::to_string(status) + R"(, "sender_id": ")" + from +
-                       R"(", "product": {"codename": ")" + codename + R"(", "category": ")" + category + R"("}}})";
-            };
-            tab.ChatWithFriendList->SetData(
-                PrivateChatMessages(std::string(R"({"data": {"list": [)") +
-                                    gift("1", "2", 4, "booster", "booster_counted", "18") + "," +
-                                    gift("2", "1", 4, "coffee_cup", "coffee_cup", "21") + "," +
-                                    gift("3", "2", 3, "currency_pack", "chips_small", "27") + "]}}"),
-                rel);
+            tab.ChatWithFriendList->SetData(PrivateChatMessages(FriendsDemo::GiftHistoryJson("2")), rel);
             return true;
         }});
     });

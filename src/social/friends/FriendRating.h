@@ -26,7 +26,7 @@ public:
     platform::Ref<FriendsProfileAnimations> Animations;
     platform::Ref<FriendItemView> OtherItemView;
     platform::Ref<qv::TabGroup> FriendProfileTabs;
-    // Tab 1 hands the relationship on to the gift history through this; a logging stand-in until one is set.
+    // Tab 1 hands the relationship on to the gift history through this (a log line when none is set).
     std::function<void(const Relationship&)> ChatWithFriendSetState;
     platform::SpriteAtlasPtr LeaguesAtlas;
     platform::Ref<platform::Text> WinStreakValue, MaxRatingValue, MaxRankValue, GamesTotalValue, PublicId,

@@ -13,6 +13,7 @@
 #include "social/friends/FriendItemOptions.h"
 #include "social/friends/FriendItemView.h"
 #include "social/friends/FriendRating.h"
+#include "social/scene/FriendsChatBuilders.h"
 #include "social/friends/FriendsArgs.h"
 #include "social/friends/FriendsEventsMarker.h"
 #include "social/friends/FriendsPopup.h"
@@ -150,7 +151,11 @@ FriendRating& AddCard(Parent page, FriendsTab& tab, GameObject& list, GameObject
     auto& group = ui::Add<TabGroup>(content, "Card Tabs", Strip(Align::Top, 50, 0, 300));
     GameObject& results = AddBox(content, "Results", Fill(Insets{0, 0, 0, 60}));
     GameObject& history = AddBox(content, "History", Fill(Insets{0, 0, 0, 60}));
-    Cell(history, "Stand-in", Fill(), Term("Friends/Card/History"), 24, Theme::MutedText, Align::Center);
+    const Ref<ChatWithFriend> chat(&FriendsChatBuilders::BuildChatWithFriend(history, Fill()));
+    card.ChatWithFriendSetState = [chat](const Relationship& rel) {
+        if (chat)
+            chat->SetState(rel);
+    };
     AddTab(group, "Results Tab", At(Align::Left, {}, {300, 50}), Term("Friends/Card/Results"), results, true).Init();
     AddTab(group, "History Tab", At(Align::Right, {}, {300, 50}), Term("Friends/Card/Gifts"), history, false).Init();
     card.FriendProfileTabs = group;

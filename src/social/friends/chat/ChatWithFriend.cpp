@@ -5,27 +5,23 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/text/RichText.h"
-#include "social/friends/chat/FriendsCache.h"
+#include "social/FriendsManager.h"
 
 namespace qv {
 
 using namespace platform;
 
-namespace {
-
-bool FriendsFeatureOn() {
-    const FriendSetting setting = Managers::Instance()->Preferences()->GetUserRating().FriendSetting;
-    return !setting.DisableFriendsFeature && setting.ShowInTheFriendsList;
-}
-
-} // namespace
-
 void ChatWithFriend::OnEnable() {
-    FriendsCache::EventsCountChanged.Subscribe(this, &ChatWithFriend::UpdateRel);
+    if (FriendsManager* friends = Managers::Instance()->GetFriendsManager()) {
+        friends->OnEventsCountChanged.Unsubscribe(this);
+        friends->OnEventsCountChanged.Subscribe(this, &ChatWithFriend::UpdateRel);
+    }
 }
 
 void ChatWithFriend::OnDisable() {
-    FriendsCache::EventsCountChanged.Unsubscribe(this);
+    if (Managers* managers = Managers::Existing())
+        if (FriendsManager* friends = managers->GetFriendsManager())
+            friends->OnEventsCountChanged.Unsubscribe(this);
 }
 
 void ChatWithFriend::SetState(const Relationship& rel) {
@@ -66,8 +62,9 @@ void ChatWithFriend::UpdateMessages() {
 void ChatWithFriend::UpdateRel() {
     if (!_relationship)
         return;
-    if (auto fresh = FriendsCache::Find(_relationship->RelationshipId)) {
-        _relationship = std::move(fresh);
+    FriendsManager* friends = Managers::Instance()->GetFriendsManager();
+    if (const Relationship* fresh = friends ? friends->GetRel(_relationship->RelationshipId) : nullptr) {
+        _relationship = *fresh;
         SetMarkerValue();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "backend/http/HttpWrapper.h"
 #include "core/managers/Managers.h"
-#include "social/friends/chat/FriendsCache.h"
+#include "social/FriendsManager.h"
 #include "social/profile/UserProfileMenu.h"
 
 namespace qv {
@@ -47,7 +47,8 @@ void ChatWithFriendListItem::Obtain() {
             if (!gift)
                 return;
             // The friend's counter drops in the cache also when this row is gone.
-            FriendsCache::Obtained(rel);
+            if (FriendsManager* friends = Managers::Instance()->GetFriendsManager())
+                friends->ObtainValualbeGift(rel);
             if (UserProfileMenu::Instance)
                 UserProfileMenu::Instance->UpdateProfile();
             if (!self || !self->_message || self->_message->ValuableGiftId != giftId)
