@@ -85,21 +85,23 @@ void RegisterGamePlayChat() {
 // free-chips button on the home screen, whose chips fly to the mini profile's balance.
 void RegisterMainMenuStore() {
     MainMenuScene::Register();
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), [] {
-        MainMenuScene::Build();
-        platform::GameObject* popups = platform::GameObject::FindInScene("Canvas/Popups");
-        if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
-            StoreBuilders::AddNoGemsPopup(*controller);
-        ProfileBuilders::InstallInMenu();
-        FriendsBuilders::InstallInMenu();
-        RechargeBuilder::AddToMenu();
-        StoreScreen::AddToMenu();
-        BoostersScreen::AddToMenu();
-        SkinsBuilders::InstallInMenu();
-    });
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), BuildMainMenu);
 }
 
 } // namespace
+
+void BuildMainMenu() {
+    MainMenuScene::Build();
+    platform::GameObject* popups = platform::GameObject::FindInScene("Canvas/Popups");
+    if (PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr)
+        StoreBuilders::AddNoGemsPopup(*controller);
+    ProfileBuilders::InstallInMenu();
+    FriendsBuilders::InstallInMenu();
+    RechargeBuilder::AddToMenu();
+    StoreScreen::AddToMenu();
+    BoostersScreen::AddToMenu();
+    SkinsBuilders::InstallInMenu();
+}
 
 void RegisterContent() {
     RegisterManagers();

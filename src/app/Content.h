@@ -6,6 +6,9 @@ namespace qv {
 // object and chooses no backend, so tests and tools call it too.
 void RegisterContent();
 
+// Builds the main menu as the client shows it: the menu scene with every layer's popups and buttons.
+void BuildMainMenu();
+
 // The scene that the client starts in.
 const char* FirstScene();
 

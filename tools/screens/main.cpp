@@ -81,7 +81,7 @@ const std::vector<Shot> kExtraShots = {
     {"authorization-countries", "authorization countries demo", 60},
     {"pick-flag", "pick flag demo", 20},
     // The menu of a signed-in user; the scene's own picture would show the way to "authorization".
-    {"main-menu", "menu home demo", 40},
+    {"main-menu", "menu full demo", 40},
     {"menu-home", "menu home demo", 40},
     {"menu-select-game", "menu select game demo", 40},
     {"menu-select-game-rating", "menu select game rating demo", 40},

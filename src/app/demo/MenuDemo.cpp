@@ -1,5 +1,7 @@
 #include "app/demo/MenuDemo.h"
 
+#include "app/Content.h"
+
 #include "backend/records/TopsDTO.h"
 #include "backend/socket/AutoRoomChannel.h"
 #include "core/managers/Managers.h"
@@ -249,6 +251,11 @@ void RegisterTopsAndSettings() {
 void MenuDemo::Register() {
     RegisterTopsAndSettings();
     RegisterShot("menu home demo", nullptr);
+    // The menu as the client builds it, with every layer's buttons.
+    Service<SceneManager>().Register("menu full demo", [] {
+        StoreSession();
+        BuildMainMenu();
+    });
     RegisterShot("menu select game demo", [] { ShowSelectGame(0); });
     RegisterShot("menu select game rating demo", [] { ShowSelectGame(1); });
     RegisterShot("menu select game rooms demo", [] { ShowSelectGame(2); });

@@ -233,9 +233,9 @@ void AddToMenu() {
     GameObject* home = GameObject::FindInScene("Canvas/Home");
     if (!home)
         return;
-    // Beside the free-chips button, clear of the toasts on the right.
+    // Under the free-chips button: clear of the title and of the toasts on the right.
     Button& store =
-        AddButton(*home, "Store", At(Align::TopLeft, {MainMenuScene::MiniProfileWidth + 340, -34}, {200, 72}),
+        AddButton(*home, "Store", At(Align::TopLeft, {MainMenuScene::MiniProfileWidth + 20, -136}, {200, 72}),
                   Term("Store/Open"), Theme::Gold);
     auto& opener = store.GetGameObject().AddComponent<PopupShow>(PopupType::Shop);
     store.Clicked.Wire(&opener, &PopupShow::Show);
