@@ -3,6 +3,7 @@
 #include "menu/MenuFixture.h"
 #include "platform/text/Localization.h"
 #include "server/ServerHarness.h"
+#include "social/profile/OtherUserProfileView.h"
 #include "store/ProductListManager.h"
 #include "store/boosters/BoostersControl.h"
 #include "store/boosters/BoostersScreen.h"
@@ -156,6 +157,38 @@ TEST_F(BoostersTest, InstalledCopiesPutTheirPicturesOnTheirSlotsTabs) {
     EXPECT_EQ(icons[0]->GetSprite(), Control().BoostersAtlas->GetSprite("booster_counted"));
     EXPECT_EQ(icons[1]->GetSprite(), Control().AddSprite);
     EXPECT_EQ(icons[2]->GetSprite(), Control().BoostersAtlas->GetSprite("booster_timed"));
+}
+
+TEST_F(BoostersTest, TheProfileViewsSlotsFollowEveryChangeAndOnlyAChange) {
+    const std::string ends = ParseHelper::EncodeDateTime(Service<Clock>().UtcNow() + std::chrono::hours(30));
+    Open(Json::array({Copy("a", Counted, 5, 1), Copy("b", Timed, 0, 0, ends)}));
+    ASSERT_TRUE(Control().MainUserProfileView);
+    const auto slots = [&] {
+        std::vector<SpritePtr> sprites;
+        for (Image* icon : Control().MainUserProfileView->BoosterIcons)
+            sprites.push_back(icon->GetSprite());
+        return sprites;
+    };
+    const SpriteAtlasPtr atlas = Control().BoostersAtlas;
+    const SpritePtr empty = Control().MainUserProfileView->AddBoosterSprite;
+    ASSERT_TRUE(empty);
+    EXPECT_THAT(slots(), ElementsAre(atlas->GetSprite("booster_counted"), empty, empty)) << "drawn at the opening";
+
+    OpenSlot(3);
+    Press(RowOf("b"), true);
+    EXPECT_THAT(slots(), ElementsAre(atlas->GetSprite("booster_counted"), empty, atlas->GetSprite("booster_timed")));
+    Press(RowOf("a"), false);
+    EXPECT_THAT(slots(), ElementsAre(empty, empty, atlas->GetSprite("booster_timed")));
+    // Refused (code 1) and failed answers leave the slots as they are.
+    const SpritePtr marker = atlas->GetSprite(BoosterView::NoSprite);
+    for (Image* icon : Control().MainUserProfileView->BoosterIcons)
+        icon->SetSprite(marker);
+    // The back end holds the copy out of its slot and run out: taking it out reads as putting it in, refused.
+    const std::string ended = ParseHelper::EncodeDateTime(Service<Clock>().UtcNow() - std::chrono::hours(1));
+    server->Data().SetUserValue(user.Id, "boosters", WriteJson(Json::array({Copy("b", Timed, 0, 0, ended)})));
+    Press(RowOf("b"), false);
+    EXPECT_TRUE(PopupOpen(PopupType::BoostersBlock));
+    EXPECT_THAT(slots(), ElementsAre(marker, marker, marker));
 }
 
 TEST_F(BoostersTest, ARefusedCopyOpensTheBlockAndOnlyAChangeRedrawsTheProfileAtTheClose) {

@@ -6,6 +6,7 @@
 #include "platform/sprites/Drawing.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
+#include "social/profile/OtherUserProfileView.h"
 #include "store/boosters/BoostersControl.h"
 
 namespace qv::BoostersScreen {
@@ -15,7 +16,10 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Vector2 CardSize{1100, 690};
+constexpr Vector2 CardSize{1290, 690};
+constexpr float ProfileWidth = 230;
+constexpr float ListLeft = 50 + ProfileWidth + 20;
+constexpr float RowWidth = CardSize.x - ListLeft - 50;
 constexpr float RowHeight = 104;
 constexpr Vector2 IconSize{64, 64};
 
@@ -54,7 +58,7 @@ Drawing RowFace(Color color) {
 }
 
 void AddRow(BoostersControl& control, Parent list, int index, const SpritePtr& face, const SpritePtr& active) {
-    auto& row = Add<BoosterView>(list, "Row " + std::to_string(index + 1), Sized(1000, RowHeight));
+    auto& row = Add<BoosterView>(list, "Row " + std::to_string(index + 1), Sized(RowWidth, RowHeight));
     Image& back = AddImage(row, "Background", Fill(Insets{0, 4, 0, 4}));
     back.SetSprite(face);
     back.Type = ImageType::Sliced;
@@ -82,6 +86,26 @@ void AddRow(BoostersControl& control, Parent list, int index, const SpritePtr& f
     control.BoosterViews.push_back(row);
 }
 
+// The profile view's booster slots beside the list, drawn with the tabs' pictures.
+OtherUserProfileView& AddProfileSlots(BoostersControl& control, Parent card) {
+    Image& panel = AddPanel(card, "Profile", At(Align::TopLeft, {50, -215}, {ProfileWidth, 445}), Theme::Sunken);
+    auto& view = panel.GetGameObject().AddComponent<OtherUserProfileView>();
+    view.BoostersAtlas = control.BoostersAtlas;
+    view.AddBoosterSprite = control.AddSprite; // Its own plus: no plus marks over the slots.
+    AddLabel(panel, "Title", At(Align::Top, {0, -18}, {ProfileWidth - 20, 40}), Term("Boosters/ProfileSlots"),
+             {.Size = 24, .Ink = Theme::MutedText, .Shrink = true});
+    for (int i = 0; i < Slots; ++i) {
+        Image& slot = AddPanel(panel, "Booster " + std::to_string(i + 1),
+                               At(Align::Top, {30, -80.0f - i * 116}, {100, 100}), Theme::Raised);
+        AddLabel(slot, "Number", At(Align::Left, {-50, 0}, {40, 40}), Caption(std::to_string(i + 1)),
+                 {.Size = 28, .Ink = Theme::MutedText, .Font = Theme::BoldFont});
+        Image& icon = AddImage(slot, "Icon", Sized(IconSize.x, IconSize.y), {}, Color::White());
+        icon.SetSprite(control.AddSprite);
+        view.BoosterIcons.push_back(icon);
+    }
+    return view;
+}
+
 } // namespace
 
 Popup& AddBoostersPopup(PopupController& controller) {
@@ -97,7 +121,7 @@ Popup& AddBoostersPopup(PopupController& controller) {
     AddIconButton(card, "Close", At(Align::TopRight, {-24, -24}, {56, 56}), WidgetSprites::Close, Theme::Text)
         .Clicked.Wire(&popup, &Popup::Hide);
 
-    auto& group = Add<TabGroup>(card, "Slots", At(Align::Top, {0, -130}, {3 * 300.0f, 80}));
+    auto& group = Add<TabGroup>(card, "Slots", At(Align::Top, {ListLeft / 2 - 25, -130}, {3 * 300.0f, 80}));
     for (int i = 0; i < Slots; ++i) {
         const std::string name = "Slot" + std::to_string(i + 1);
         GameObject& mark = AddBox(group, name + " Page", Sized(0, 0));
@@ -113,8 +137,9 @@ Popup& AddBoostersPopup(PopupController& controller) {
         control.TabsIcons.push_back(icon);
     }
 
-    ScrollView& scroll = AddScrollView(card, "List", Fill({.Left = 50, .Bottom = 30, .Right = 50, .Top = 215}), 0);
+    ScrollView& scroll = AddScrollView(card, "List", Fill({.Left = ListLeft, .Bottom = 30, .Right = 50, .Top = 215}), 0);
     control.ListScrollRect = scroll;
+    control.MainUserProfileView = AddProfileSlots(control, card);
     control.ListContent = scroll.Content->GetGameObject();
     const SpritePtr face = RowFace(Theme::Raised).ToSprite("booster row");
     const SpritePtr active = RowFace(Color::FromRgb(0x2f6a4a)).ToSprite("booster row installed");
