@@ -84,7 +84,7 @@ void AddRightSettingsRows(Parent content, Quorvane& table, GameMenuAnimations& m
     chat.VirtualGiftsToggle = AddSwitch(content, "Gifts Switch", At({RightSwitchX, -100}, SwitchPlace));
     SwitchButton(*chat.VirtualGiftsToggle).Clicked.Wire(&chat, &GameChatSetSettings::ClickSwitchAllowVirtualGifts);
     // The page of the gift switch, with its explanation.
-    AddButton(content, "Gifts More", At({RightSwitchX + 90, -100}, {64, 52}), "...", Theme::Raised)
+    AddButton(content, "Gifts More", At({RightSwitchX - 79, -100}, {52, 52}), "...", Theme::Raised)
         .Clicked.Wire(&chat, [](GameChatSetSettings&) {
             if (PopupController::Instance)
                 PopupController::Instance->ShowPopup(PopupType::GiftsSettings);
