@@ -1,86 +1,52 @@
 #include "social/friends/VirtualGiftsSettings.h"
 
-#include "backend/http/HttpWrapper.h"
-#include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
-#include "core/preferences/UserPreferenceManager.h"
-#include "menu/tops/TopRowParts.h"
-#include "platform/scene/MethodTable.h"
 #include "social/profile/UserProfileMenu.h"
-#include "table/Quorvane.h"
 
 namespace qv {
 
 using namespace platform;
-using TopRowParts::SetActive;
 
-namespace {
-
-UserPreferenceManager& Preferences() {
-    return *Managers::Instance()->Preferences();
-}
-
-} // namespace
-
-void VirtualGiftsSettings::DeclareMethods(MethodTable& methods) const {
-    Component::DeclareMethods(methods);
-    methods.Add("BusyGiftsOff", &VirtualGiftsSettings::BusyGiftsOff);
+GameChatSetSettings& VirtualGiftsSettings::Row() {
+    GameChatSetSettings* row = GetComponent<GameChatSetSettings>();
+    if (!row) {
+        row = &GetGameObject().AddComponent<GameChatSetSettings>();
+        row->GiftsChanged = [] {
+            if (UserProfileMenu::Instance)
+                UserProfileMenu::Instance->UpdateProfileFromCache();
+            if (PopupController::Instance)
+                PopupController::Instance->UpdatePopup(PopupType::UserProfile);
+        };
+    }
+    row->VirtualGiftsToggle = VirtualGiftsToggle;
+    row->MainContent = MainContent;
+    row->WarningContent = WarningContent;
+    return *row;
 }
 
 void VirtualGiftsSettings::ShowMainContent() {
-    SetActive(MainContent, true);
-    SetActive(WarningContent, false);
-    if (VirtualGiftsToggle)
-        VirtualGiftsToggle->SetIsOn(Preferences().GetUserRating().IsVirtualGiftsAllowed());
+    Row().UpdateState();
 }
 
 void VirtualGiftsSettings::ShowWarningContent() {
-    SetActive(MainContent, false);
-    SetActive(WarningContent, true);
+    Row().ShowWarningContent();
 }
 
 void VirtualGiftsSettings::ClickSwitchAllowVirtualGifts() {
-    if (Preferences().GetUserRating().IsVirtualGiftsAllowed())
-        ShowWarningContent();
-    else
-        SetValue(true);
-}
-
-void VirtualGiftsSettings::Apply(bool value) {
-    UserRating rating = Preferences().GetUserRating();
-    rating.SetIsVirtualGiftsAllowed(value);
-    Preferences().SetUserRating(rating);
-    if (VirtualGiftsToggle)
-        VirtualGiftsToggle->SetIsOn(value);
+    Row().ClickSwitchAllowVirtualGifts();
 }
 
 void VirtualGiftsSettings::SetValue(bool value) {
-    if (_isBusyGifts)
-        return;
-    _isBusyGifts = true;
-    if (Quorvane* table = Quorvane::Instance.Get()) {
-        Invoke("BusyGiftsOff", TableDelay);
-        table->UpdateIsVirtualGiftsAllowed(value);
-        Apply(value);
-        ShowMainContent();
-        if (PopupController::Instance)
-            PopupController::Instance->UpdatePopup(PopupType::UserProfile);
-        return;
-    }
-    Managers::Instance()->Http()->UpdateIsVirtualGiftsAllowed(
-        value, [self = Ref<VirtualGiftsSettings>(this), value](const HttpResponseResult& result) {
-            if (!self)
-                return;
-            self->_isBusyGifts = false;
-            if (!result.Success)
-                return;
-            self->Apply(value);
-            if (UserProfileMenu::Instance)
-                UserProfileMenu::Instance->UpdateProfileFromCache();
-            self->ShowMainContent();
-            if (PopupController::Instance)
-                PopupController::Instance->UpdatePopup(PopupType::UserProfile);
-        });
+    Row().SetValue(value);
+}
+
+void VirtualGiftsSettings::BusyGiftsOff() {
+    Row().BusyGiftsOff();
+}
+
+bool VirtualGiftsSettings::IsBusy() const {
+    const GameChatSetSettings* row = GetComponent<GameChatSetSettings>();
+    return row && row->IsBusyGifts();
 }
 
 } // namespace qv

@@ -94,6 +94,8 @@ void GameChatSetSettings::SetValue(bool newValue) {
         Preferences().SetUserRating(user);
         Show(VirtualGiftsToggle, newValue);
         ShowMainContent();
+        if (GiftsChanged)
+            GiftsChanged();
         return;
     }
     Ref<GameChatSetSettings> self(this);

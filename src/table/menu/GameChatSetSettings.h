@@ -16,7 +16,7 @@ public:
     platform::Ref<platform::GameObject> MainContent;
     platform::Ref<platform::GameObject> WarningContent;
 
-    // Told when the back end accepted a gift change, so that the own profile block redraws from the cache.
+    // Told when a gift change was taken (by the back end, or at the table at once), after it is stored and shown.
     std::function<void()> GiftsChanged;
 
     // How long a change at the table holds the switch.
@@ -29,6 +29,7 @@ public:
     void ShowWarningContent();
     void BusyChatOff() { _isBusyChat = false; }
     void BusyGiftsOff() { _isBusyGifts = false; }
+    bool IsBusyGifts() const { return _isBusyGifts; }
 
     void UpdateState();
 

@@ -1,5 +1,6 @@
 #include "table/menu/TableOverlayBuilders.h"
 
+#include "core/popups/PopupController.h"
 #include "core/selection/SelectionBuilders.h"
 #include "platform/animation/AnimatedProperties.h"
 #include "platform/ui/Builders.h"
@@ -82,6 +83,12 @@ void AddRightSettingsRows(Parent content, Quorvane& table, GameMenuAnimations& m
     AddRightLabel(content, "Gifts Label", -100, "Menu/Settings/Gifts");
     chat.VirtualGiftsToggle = AddSwitch(content, "Gifts Switch", At({RightSwitchX, -100}, SwitchPlace));
     SwitchButton(*chat.VirtualGiftsToggle).Clicked.Wire(&chat, &GameChatSetSettings::ClickSwitchAllowVirtualGifts);
+    // The page of the gift switch, with its explanation.
+    AddButton(content, "Gifts More", At({RightSwitchX - 79, -100}, {52, 52}), "...", Theme::Raised)
+        .Clicked.Wire(&chat, [](GameChatSetSettings&) {
+            if (PopupController::Instance)
+                PopupController::Instance->ShowPopup(PopupType::GiftsSettings);
+        });
 
     Image& warning = AddPanel(content, "Gifts Warning", Fill(Insets::All(24)), Theme::Sunken);
     AddLabel(warning, "Title", At(Align::Top, {0, -60}, {700, 60}), Term("Menu/Settings/GiftsWarning/Title"),
