@@ -10,6 +10,7 @@
 #include "core/screen/CameraScaler.h"
 #include "core/services/AchievementCatalogue.h"
 #include "core/services/ProductCatalogue.h"
+#include "gameend/podium/PodiumTexts.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/text/RichText.h"
 #include "social/gifts/UserVirtualGiftView.h"
@@ -169,8 +170,21 @@ void OtherUserProfileView::UpdateMiniProfile(const UserRating& record) {
         GemsTotalMini->SetText(std::to_string(record.Gems()));
 }
 
-void OtherUserProfileView::UpdateBoosters(const UserRating& record) {
+std::optional<SpritePtr> InstalledBoosterSprite(const UserRating& record, int slot, const SpriteAtlasPtr& atlas) {
     const auto* catalogue = Managers::Instance()->Products<ProductCatalogue>();
+    std::optional<std::string> codename;
+    // The last copy in the slot, should the record hold two.
+    for (const UsersBooster& booster : record.Boosters)
+        if (booster.Active == slot) {
+            const ProductDescription* product = catalogue ? catalogue->GetBooster(booster.BoosterId) : nullptr;
+            codename = product ? product->Codename : std::string("booster_none");
+        }
+    if (!codename)
+        return std::nullopt;
+    return podium::BoosterSprite(atlas, *codename);
+}
+
+void OtherUserProfileView::UpdateBoosters(const UserRating& record) {
     for (std::size_t i = 0; i < BoosterIcons.size(); ++i) {
         Image* icon = BoosterIcons[i].Get();
         if (!icon)
@@ -179,20 +193,11 @@ void OtherUserProfileView::UpdateBoosters(const UserRating& record) {
         Image* plus = i < BoosterIconsPlus.size() ? BoosterIconsPlus[i].Get() : nullptr;
         if (plus)
             plus->GetGameObject().SetActive(true);
-        icon->SetSprite(AddBoosterSprite);
+        const std::optional<SpritePtr> installed = InstalledBoosterSprite(record, static_cast<int>(i) + 1, BoostersAtlas);
+        icon->SetSprite(installed ? *installed : AddBoosterSprite);
         icon->SetNativeSize();
-        for (const UsersBooster& booster : record.Boosters) {
-            if (booster.Active != static_cast<int>(i) + 1)
-                continue;
-            const ProductDescription* product = catalogue ? catalogue->GetBooster(booster.BoosterId) : nullptr;
-            SpritePtr sprite = product && BoostersAtlas ? BoostersAtlas->GetSprite(product->Codename) : nullptr;
-            if (!sprite && BoostersAtlas)
-                sprite = BoostersAtlas->GetSprite("booster_none");
-            icon->SetSprite(sprite);
-            icon->SetNativeSize();
-            if (plus)
-                plus->GetGameObject().SetActive(false);
-        }
+        if (plus && installed)
+            plus->GetGameObject().SetActive(false);
     }
 }
 

@@ -17,6 +17,10 @@
 
 namespace qv {
 
+// The picture of the booster installed in `slot` (1 to 3), "booster_none" for one the atlas does not draw; none when
+// no booster is installed there.
+std::optional<platform::SpritePtr> InstalledBoosterSprite(const UserRating& record, int slot, const platform::SpriteAtlasPtr& atlas);
+
 // Draws a user's profile record: league, rating, progress or promotion series, statistics, boosters,
 // achievements, cups and the strip of received gifts.
 class OtherUserProfileView : public platform::Component {

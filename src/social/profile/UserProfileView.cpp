@@ -133,24 +133,14 @@ void UserProfileView::UpdateMiniProfile(const UserRating& record) {
 }
 
 void UserProfileView::UpdateBoosters(const UserRating& record) {
-    const auto* catalogue = Managers::Instance()->Products<ProductCatalogue>();
     for (std::size_t i = 0; i < BoosterIcons.size(); ++i) {
         Image* icon = BoosterIcons[i].Get();
         if (!icon)
             continue;
         icon->GetGameObject().SetActive(true);
-        icon->SetSprite(AddBoosterSprite);
+        const std::optional<SpritePtr> installed = InstalledBoosterSprite(record, static_cast<int>(i) + 1, BoostersAtlas);
+        icon->SetSprite(installed ? *installed : AddBoosterSprite);
         icon->SetNativeSize();
-        for (const UsersBooster& booster : record.Boosters) {
-            if (booster.Active != static_cast<int>(i) + 1)
-                continue;
-            const ProductDescription* product = catalogue ? catalogue->GetBooster(booster.BoosterId) : nullptr;
-            SpritePtr sprite = product && BoostersAtlas ? BoostersAtlas->GetSprite(product->Codename) : nullptr;
-            if (!sprite && BoostersAtlas)
-                sprite = BoostersAtlas->GetSprite("booster_none");
-            icon->SetSprite(sprite);
-            icon->SetNativeSize();
-        }
     }
 }
 
