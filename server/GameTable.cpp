@@ -53,6 +53,9 @@ GameTable::GameTable(std::string id, std::vector<Seat> seats, const GameRules& r
         player.Id = seat.UserId;
         player.Username = seat.Username;
         player.Position = static_cast<int>(players.size()) + 1;
+        // Seated and connected; every player takes phrases, smiles and gifts.
+        player.Online = true;
+        player.ChatSettings = qv::ChatSettings{};
         players.push_back(player);
     }
     _game.Initialize(players, 1, platform::Random::Range(1, SeatCount + 1), rules);
@@ -262,6 +265,7 @@ void GameTable::TakeOver() {
     _away[static_cast<std::size_t>(seat - 1)] = true;
     GameCommand& state = _game.State;
     state.Player = seat;
+    SetOnline(seat, false);
     Broadcast("player_left");
     PlayForBot();
 }
@@ -271,10 +275,17 @@ bool GameTable::RecoverControl(int seat) {
         return false;
     _away[static_cast<std::size_t>(seat - 1)] = false;
     _game.State.Player = seat;
+    SetOnline(seat, true);
     Broadcast("player_recover");
     if (State().WaitFor == seat && _turnDue)
         _turnDue = _now + TakeOverAfter;
     return true;
+}
+
+void GameTable::SetOnline(int seat, bool online) {
+    for (const auto& player : _game.State.Players)
+        if (player && player->Position == seat)
+            player->Online = online;
 }
 
 void GameTable::PlayForBot() {

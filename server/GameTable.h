@@ -119,6 +119,9 @@ private:
     void ApplyPlay(std::string_view cardId);
     void ApplySurrender();
 
+    // What the players' records say of a seat whose player the server plays for, or who is back.
+    void SetOnline(int seat, bool online);
+
     std::string _id;
     std::vector<Seat> _seats;
     std::vector<bool> _away = {false, false, false};

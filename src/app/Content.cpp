@@ -5,6 +5,7 @@
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
+#include "app/TablePopups.h"
 #include "app/demo/ChatDemo.h"
 #include "app/demo/FriendsDemo.h"
 #include "app/demo/MenuDemo.h"
@@ -70,11 +71,7 @@ void BuildGamePlay() {
     chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
                            overlays ? overlays->GetComponent<HidePopups>() : nullptr);
     NotificationsScene::InstallInTable();
-    if (PopupController* popups = PopupController::Instance.Get()) {
-        ProfileBuilders::AddProfilePopup(*popups, true);
-        ProfileBuilders::AddGiftPopup(*popups);
-        FriendsBuilders::AddGiftsSettingsPopup(*popups);
-    }
+    InstallTablePopups(table);
 }
 
 void RegisterGamePlayChat() {

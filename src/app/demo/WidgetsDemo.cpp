@@ -3,6 +3,7 @@
 #include "core/debug/audio/DebugAudioMenuBuilder.h"
 #include "core/gallery/HiResScreenShots.h"
 #include "core/gallery/ImagePicker.h"
+#include "core/gallery/PhotoViewerBuilder.h"
 #include "core/gallery/UserPhotoViewer.h"
 #include "core/managers/Managers.h"
 #include "core/meshes/Image2.h"
@@ -130,36 +131,6 @@ SpriteNormalizer& AddPicture(Parent parent, std::string name, const Place& place
     view.BoundingBox = view.GetRectTransform();
     view.RawImage = Add<RawImage>(view, "Picture");
     return view;
-}
-
-EmailReporter& AddReporter(Canvas& canvas) {
-    auto& reporter = Add<EmailReporter>(canvas, "Reporter");
-    auto& anim = reporter.GetGameObject().AddComponent<WarningPopupAnim>();
-    reporter.WarningPopupAnim = anim;
-    anim.Blackout = AddBackdrop(reporter, "Blackout");
-    GameObject& card = AddPanel(reporter, "Card", Sized(460, 200), Theme::Raised).GetGameObject();
-    anim.ContentRect = card.GetRectTransform();
-    anim.ContentGroup = card.AddComponent<CanvasGroup>();
-    anim.HideImmediately();
-    AddLabel(card, "Question", Line(45), "Report this picture?");
-    AddButton(card, "Yes", At({-105, -45}, {190, 60}), "Yes").Clicked.Wire(&reporter, &EmailReporter::Report);
-    AddButton(card, "No", At({105, -45}, {190, 60}), "No").Clicked.Wire(&reporter, &EmailReporter::Hide);
-    return reporter;
-}
-
-UserPhotoViewer& AddPhotoViewer(Canvas& canvas) {
-    FromCellPopupAnim& anim = AddFromCellPopup(canvas, "Photo", {520, 620});
-    auto& viewer = anim.GetGameObject().AddComponent<UserPhotoViewer>();
-    viewer.Anim = anim;
-    viewer.Content = anim.ContainerGroup->GetGameObject();
-    viewer.DefaultAvatar = GetSprite("Quorvane/Images Loader/default_texture")->Source;
-    viewer.FakeAvatar = AddPicture(*anim.FakeBackgroundRect, "Avatar", Fill(Insets::All(20)));
-    viewer.Avatar = AddPicture(*viewer.Content, "Avatar", Fill({20, 120, 20, 20}));
-    viewer.Nickname = AddLabel(*viewer.Content, "Nickname", At(Align::BottomLeft, {20, 30}, {280, 60}));
-    AddButton(*viewer.Content, "Report", At(Align::BottomRight, {-20, 30}, {180, 60}), "Report", Theme::Danger)
-        .Clicked.Wire(&viewer, &UserPhotoViewer::ShowReportScreen);
-    viewer.EmailReporter = AddReporter(canvas);
-    return viewer;
 }
 
 void FillTools(Parent panel, Camera& camera, UserPhotoViewer& viewer, DebugAudioMenu& audioMenu) {
