@@ -18,6 +18,7 @@
 #include "app/demo/SkinsDemo.h"
 #include "app/demo/StoreDemo.h"
 #include "app/demo/StoreScreenDemo.h"
+#include "app/demo/TablePopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
@@ -127,6 +128,7 @@ void RegisterContent() {
     ProfilesDemo::Register();
     FriendsDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
+    TablePopupsDemo::Register(BuildGamePlay);
 }
 
 const char* FirstScene() {

@@ -68,6 +68,13 @@ const std::vector<Shot> kExtraShots = {
     {"podium-view-demo", "podium view demo", 60},
     {"podium-view-free-room-demo", "podium view free room demo", 60},
     {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
+    // The table's popups, each opened 11 s into a new offline game.
+    {"game-play-profile", "game play profile demo", 720},
+    {"game-play-photo-viewer", "game play photo viewer demo", 720},
+    {"game-play-no-chips", "game play no chips demo", 720},
+    {"game-play-no-gems", "game play no gems demo", 720},
+    {"game-play-store", "game play store demo", 720, {}, true},
+    {"game-play-gifts-settings", "game play gifts settings demo", 720},
     {"content-packs-demo", "content packs demo", 150, {}, true},
     {"start", "start", 20},
     {"start-terms", "start terms demo", 40},
