@@ -130,6 +130,13 @@ void AddOpener(Parent row, std::string name, PopupType type, const std::string& 
     });
 }
 
+template <class Balance>
+void FollowBalance(const char* path) {
+    GameObject* label = GameObject::FindInScene(path);
+    if (Text* text = label ? label->GetComponent<Text>() : nullptr)
+        label->AddComponent<Balance>().ValueText = text;
+}
+
 struct Pane {
     CanvasGroup* Group;
     HorizontalLayoutGroup* Row;
@@ -249,6 +256,9 @@ void AddToMenu() {
         return;
     AddStorePopup(*controller);
     WireBuyMore(*controller);
+    // The mini profile's balances follow the currency manager, so that they show what a purchase left.
+    FollowBalance<ChipsBalance>("Canvas/User Profile/Strip/Chips");
+    FollowBalance<GemsBalance>("Canvas/User Profile/Strip/Gems");
     GameObject* balance = GameObject::FindInScene("Canvas/User Profile/Strip/Chips");
     GameObject* canvas = GameObject::FindInScene("Canvas");
     if (balance && balance->GetComponent<Text>() && canvas)
