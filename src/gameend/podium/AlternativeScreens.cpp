@@ -1,6 +1,7 @@
 #include "gameend/podium/AlternativeScreens.h"
 
 #include "core/art/GameArt.h"
+#include "gameend/podium/LadderItemView.h"
 #include "gameend/podium/PodiumTotal.h"
 #include "gameend/views/AchivmentView.h"
 #include "gameend/views/PromoSeriesViewBuilder.h"
@@ -284,6 +285,19 @@ PodiumView& AlternativeScreens::BuildPodiumView(Parent parent) {
     ScrollView& ladder = AddScrollView(panel, "Ladder", At({250, -220}, {420, 196}));
     view.LadderScroll = ladder;
     view.LadderRoot = ladder.Content;
+    Image& rowFace = Hidden(AddImage(panel, "Ladder Row Template", Sized(420, PodiumView::LadderRowHeight),
+                                     WidgetSprites::Field, Theme::Raised));
+    auto& row = rowFace.GetGameObject().AddComponent<LadderItemView>();
+    row.Background = rowFace;
+    row.NormalColor = Theme::Raised;
+    row.MainColor = Theme::Secondary;
+    row.Place = AddLabel(rowFace, "Place", At(Align::Left, {10, 0}, {60, 40}), {},
+                         {.Size = 22, .Ink = Theme::Gold, .Font = Theme::BoldFont});
+    row.Name = AddLabel(rowFace, "Name", At(Align::Left, {80, 0}, {230, 40}), {},
+                        {.Size = 22, .Alignment = Align::Left, .Shrink = true});
+    row.Rating = AddLabel(rowFace, "Rating", At(Align::Right, {-10, 0}, {90, 40}), {},
+                          {.Size = 22, .Ink = Theme::Gold, .Alignment = Align::Right});
+    view.LadderItemTemplate = rowFace.GetGameObject();
 
     Button& ads = AddButton(panel, "Reward Ads", At({470, 290}, {150, 56}), "+ad", Theme::Secondary);
     ads.Clicked.Wire(&view, &PodiumView::ShowAds);
