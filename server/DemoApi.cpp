@@ -7,6 +7,7 @@
 #include "platform/graphics/ImageCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <ctime>
@@ -371,7 +372,13 @@ HttpAnswer DemoApi::Tops(const User& user) {
         top20.push_back(WriteJson(Profile(users[i])));
     const std::int64_t now = _now();
     const std::int64_t today = now - now % 86400;
-    const auto temporary = [&](std::int64_t start, std::int64_t days, int scale) {
+    // The prizes of the first places, one of each kind between the two tops.
+    using Prizes = std::array<std::string, 3>;
+    const Prizes daily = {StoreApi::ProductId("currency_pack", "2"), StoreApi::ProductId("currency_pack", "3"),
+                          StoreApi::ProductId("booster", "1")};
+    const Prizes monthly = {StoreApi::ProductId("cup", "50"), StoreApi::ProductId("booster", "2"),
+                            StoreApi::ProductId("currency_pack", "1")};
+    const auto temporary = [&](std::int64_t start, std::int64_t days, int scale, const Prizes& prizes) {
         Json list = Json::array();
         Json scores = Json::array();
         int rank = -1;
@@ -388,12 +395,13 @@ HttpAnswer DemoApi::Tops(const User& user) {
                     {"score", rank < 0 ? 0 : static_cast<int>(users.size() - rank) * scale},
                     {"rank", rank},
                     {"completed", false},
-                    {"reward_1_id", "1"},
-                    {"reward_2_id", "2"},
-                    {"reward_3_id", "0"}};
+                    {"reward_1_id", prizes[0]},
+                    {"reward_2_id", prizes[1]},
+                    {"reward_3_id", prizes[2]}};
     };
     return Data({{"rating_top_20", top20},
-                 {"temporary_tops", Json::array({temporary(today, 1, 10), temporary(today - 10 * 86400, 30, 100)})}});
+                 {"temporary_tops", Json::array({temporary(today, 1, 10, daily),
+                                                 temporary(today - 10 * 86400, 30, 100, monthly)})}});
 }
 
 HttpAnswer DemoApi::Hall(const User& user, int league, int division) {

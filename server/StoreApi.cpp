@@ -119,10 +119,11 @@ const Json& Seeded() {
             {{"id", "6"}, {"codename", "romance"}, {"type", "virtual_gifts"}, {"priority", 1}, {"icon", "gift_heart"}},
             {{"id", "7"}, {"codename", "prizes"}, {"type", "virtual_gifts"}, {"priority", 2}, {"icon", "gift_cup"}},
         });
+        // A product's id names its category too, so that items of two lists with the same id stay apart.
         Json products = Json::array();
         const auto add = [&](const char* list, const char* category) {
             for (const Json& item : c[list])
-                products.push_back({{"id", "p" + item["id"].get<std::string>()},
+                products.push_back({{"id", StoreApi::ProductId(category, item["id"].get<std::string>())},
                                     {"type", "virtual"},
                                     {"codename", item["codename"]},
                                     {"category", category},
@@ -170,6 +171,10 @@ Json StoreApi::Owned(const std::string& userId) {
         return StarterSkins();
     const auto stored = ParseJson(*text);
     return stored && stored->is_array() ? *stored : Json::array();
+}
+
+std::string StoreApi::ProductId(std::string_view category, std::string_view itemId) {
+    return std::string(category) + ":" + std::string(itemId);
 }
 
 std::optional<HttpAnswer> StoreApi::Handle(const HttpCall& call, const std::optional<User>& user,

@@ -4,6 +4,8 @@
 #include "server/Api.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace qv::server {
 
@@ -18,6 +20,8 @@ public:
 
     // The catalogue as the products call gives it, with the copies of limited series sold so far.
     platform::Json Catalogue();
+    // The id of the product that sells the item of a list of the catalogue.
+    static std::string ProductId(std::string_view category, std::string_view itemId);
 
     // The skins a user owns; a user who has bought none owns the starter skins.
     platform::Json Owned(const std::string& userId);

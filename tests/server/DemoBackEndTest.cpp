@@ -3,6 +3,9 @@
 #include "platform/net/AssetBundleRequest.h"
 #include "server/Crypto.h"
 #include "server/ServerHarness.h"
+#include "store/ProductListManager.h"
+
+#include <set>
 
 #include <thread>
 
@@ -89,6 +92,19 @@ TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
     ASSERT_TRUE(tops.second->GetMounthlyTop());
     EXPECT_NE(tops.second->GetDailyTop(), tops.second->GetMounthlyTop());
     EXPECT_EQ(tops.second->GetDailyTop()->UserList.size(), 45u);
+    // Every prize is a product of the catalogue, and between them the tops show each kind.
+    ProductListManager& products = *Registry().Products();
+    ASSERT_TRUE(RunUntil([&] { return products.HasCatalogue(); }));
+    std::set<std::string> kinds;
+    for (const TemporaryTopDTO* top : {tops.second->GetDailyTop(), tops.second->GetMounthlyTop()}) {
+        ASSERT_EQ(top->RewardIds.size(), 3u);
+        for (const std::string& id : top->RewardIds) {
+            const ProductDescription* prize = products.GetProductDescriptionByProductId(id);
+            ASSERT_TRUE(prize) << id;
+            kinds.insert(prize->Category == "currency_pack" ? (prize->Gems > 0 ? "gems" : "chips") : prize->Category);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"booster", "chips", "cup", "gems"}));
 
     const auto chips = Ask<CurrencyDTO>([](HttpWrapper& h, auto done) { h.GetChips(done); });
     ASSERT_TRUE(chips.second);
