@@ -133,6 +133,8 @@ void MenuAnimator::Kill() {
 
 void MenuAnimator::ShowSplashScreen() {
     _isShlashHidden = false;
+    if (SplashScreenAnimator) // Its clip plays again from the start.
+        SplashScreenAnimator->SetBool("hidden", false);
     SetActive(SplashScreen, true);
     PutAt(SplashScreen, {0, 0});
 }
