@@ -99,7 +99,7 @@ void AddTableDemoSeats() {
     GameObject& root = GameObject::Create("Seats");
     Quorvane& table = root.AddComponent<Quorvane>();
     Canvas& canvas = ui::AddCanvas("Seats Canvas", 1);
-    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -262}, -1),
+    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -248}, -1),
                      &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
                      &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
     table.StatusBar = &TableViewBuilders::AddStatusBar(canvas, {-665, -110}, 330);
