@@ -274,6 +274,8 @@ PodiumScreens::EndScreens PodiumScreens::BuildEndScreens(Parent parent, ScoreLis
     screens.Prepare->GameDonePromoStart = screens.PromoStart;
     screens.Prepare->GameDonePromoWin = screens.PromoWin;
     screens.Prepare->GameDonePromoLose = screens.PromoLose;
+    // A screen that leaves for the podium stays on behind it as its backdrop, so the podium lies over all four.
+    screens.Podium->GetGameObject().SetAsLastSibling();
     return screens;
 }
 
