@@ -122,9 +122,6 @@ std::string EntryOfOnline(const GameCommand& command) {
 } // namespace
 
 void TablePlayer::Observe(bool isError, const std::string& line) {
-    // The socket notes its opening at the error level; that is no fault.
-    if (isError && line == "OnOpenWS")
-        return;
     if (isError) {
         if (!_error)
             _error = line;
