@@ -96,27 +96,8 @@ int Run(const CommandLine& line) {
 
     const StopSignals stopSignals;
     Engine engine;
-    if (!InstallBackends(line))
+    if (!InstallClient(line) || !LaunchClient(line))
         return Failed;
-    RegisterContent();
-    if (line.Server)
-        UseOnlyServer(*line.Server);
-
-    const std::string scene = line.Scene.value_or(FirstScene());
-    if (!Service<SceneManager>().Has(scene))
-        return Fail("There is no scene '" + scene + "'; the scenes are:" + ListScenes());
-    Managers::Instance()->Init();
-    if (engine.IsQuitRequested()) // The start-up has failed and said why.
-        return Failed;
-    RealtimeChannels::Create();
-    if (line.RatingGame)
-        RatingGameShortcut::Create();
-    if (line.SinglePlayer) {
-        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
-        preferences.SetSingleplayerEnabled(true);
-    }
-    Service<SceneManager>().LoadImmediate(scene);
 
     if (line.IsWindowed())
         RunInRealTime(line.Frames);
@@ -133,6 +114,35 @@ int Run(const CommandLine& line) {
 }
 
 } // namespace
+
+bool InstallClient(const CommandLine& line) {
+    if (!InstallBackends(line))
+        return false;
+    RegisterContent();
+    if (line.Server)
+        UseOnlyServer(*line.Server);
+    return true;
+}
+
+bool LaunchClient(const CommandLine& line) {
+    const std::string scene = line.Scene.value_or(FirstScene());
+    if (!Service<SceneManager>().Has(scene)) {
+        Fail("There is no scene '" + scene + "'; the scenes are:" + ListScenes());
+        return false;
+    }
+    Managers::Instance()->Init();
+    if (Engine::Current().IsQuitRequested()) // The start-up has failed and said why.
+        return false;
+    RealtimeChannels::Create();
+    if (line.RatingGame)
+        RatingGameShortcut::Create();
+    if (line.SinglePlayer) {
+        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
+        preferences.SetSingleplayerEnabled(true);
+    }
+    return Service<SceneManager>().LoadImmediate(scene);
+}
 
 int RunClient(const std::vector<std::string>& arguments) {
     std::signal(SIGPIPE, SIG_IGN); // A write to a closed pipe fails instead, and the run goes on to end in order.
