@@ -65,6 +65,7 @@ constexpr const char* TermsAccept = "*/License Terms/Card/Accept";
 constexpr const char* HomeStart = "Canvas/Home/Container/Start";
 constexpr const char* Chips = "Canvas/User Profile/Strip/Chips";
 constexpr const char* Name = "Canvas/User Profile/Strip/Name";
+constexpr const char* Rating = "Canvas/User Profile/Strip/Rating";
 constexpr const char* RatingTab = "Canvas/Select Game/Tabs/Tab1/Header";
 constexpr const char* RatingFull = "Canvas/Select Game/Tabs/Tab1/Clip/HideButtons/Full/Play";
 constexpr const char* SingleTab = "Canvas/Select Game/Tabs/Tab3/Header";
@@ -83,13 +84,22 @@ std::string TextOf(const char* path) {
     return text ? text->GetText() : std::string();
 }
 
-// The user's balance as the back end holds it.
-std::string BackEndChips() {
+// A value of the user as the back end holds it: "chips" (with its start amount), or "rating" once a game set it.
+std::string BackEnd(const std::string& key) {
     server::Server* backEnd = tableplay::LocalBackEnd();
     const std::string user = Managers::Instance()->Preferences()->Session().UserId;
     if (!backEnd || user.empty())
         return {};
-    return backEnd->Data().UserValue(user, "chips").value_or(std::to_string(server::DemoApi::StartChips));
+    const std::string start = key == "chips" ? std::to_string(server::DemoApi::StartChips) : std::string();
+    return backEnd->Data().UserValue(user, key).value_or(start);
+}
+
+// The menu's label shows what the back end holds.
+std::string Shows(const char* label, const std::string& key) {
+    const std::string held = BackEnd(key);
+    if (!held.empty() && TextOf(label) == held)
+        return {};
+    return std::string("the menu shows ") + key + " " + TextOf(label) + ", the back end holds " + held;
 }
 
 // The table has dealt the user's hand, face up and still.
@@ -165,10 +175,8 @@ int OnlineJourney(const Options& options) {
          .Scene = MainMenu,
          .Shown = {HomeStart},
          .Check = [&] {
-             chipsBefore = BackEndChips();
-             return !chipsBefore.empty() && TextOf(Chips) == chipsBefore
-                        ? std::string()
-                        : "the menu shows " + TextOf(Chips) + " chips, the back end holds " + chipsBefore;
+             chipsBefore = BackEnd("chips");
+             return Shows(Chips, "chips");
          },
          .Press = HomeStart},
         {.Name = "select-game", .Scene = MainMenu, .Shown = {RatingTab}, .Press = RatingTab},
@@ -193,11 +201,10 @@ int OnlineJourney(const Options& options) {
          .Scene = MainMenu,
          .Shown = {HomeStart},
          .Check = [&] {
-             const std::string now = BackEndChips();
-             if (now == chipsBefore)
-                 return "the game changed no chips: " + now;
-             return TextOf(Chips) == now ? std::string()
-                                         : "the menu shows " + TextOf(Chips) + " chips, the back end holds " + now;
+             if (BackEnd("chips") == chipsBefore)
+                 return "the game changed no chips: " + chipsBefore;
+             std::string why = Shows(Chips, "chips");
+             return why.empty() ? Shows(Rating, "rating") : why;
          }},
     };
     return journey.Run(steps) ? 0 : 1;
