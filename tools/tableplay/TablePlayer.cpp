@@ -206,6 +206,8 @@ TablePlayer::Progress TablePlayer::Tick() {
         return fail("nothing moved for " + std::to_string(static_cast<int>(_options.SilentSeconds)) +
                     " s of game time");
     Frame();
+    if (_endFailure)
+        return fail(*_endFailure);
     return _podium && _gestures.empty() && _shot.contains("podium") ? Progress::Done : Progress::Playing;
 }
 
