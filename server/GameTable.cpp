@@ -192,6 +192,14 @@ void GameTable::GameStart() {
 void GameTable::ReadyCards() {
     if (State().GamePhase + 1 >= MaxDeals)
         return GameDone();
+    if (_dealLimit > 0 && _dealsScored >= _dealLimit) {
+        int leader = 1;
+        for (int seat = 2; seat <= SeatCount; ++seat)
+            if (SeatValue(State().ScoreList.TotalScore(), seat) > SeatValue(State().ScoreList.TotalScore(), leader))
+                leader = seat;
+        FinishGame(leader);
+        return;
+    }
     SendDeal(_game.ReadyCards());
 }
 
@@ -237,6 +245,7 @@ void GameTable::WaitForPlay() {
 }
 
 void GameTable::SendResults() {
+    ++_dealsScored;
     Broadcast("results");
     if (GameHelper::IsGameDone(State()))
         After(AfterLastResults, &GameTable::GameDone);
@@ -388,6 +397,7 @@ bool GameTable::Surrender(int seat) {
     WatchBefore(moves::Surrender{});
     _game.PeformSurrender();
     WatchAfter(true);
+    ++_dealsScored;
     Broadcast("surrender");
     if (GameHelper::IsGameDone(State()))
         After(AfterLastResults, &GameTable::GameDone);

@@ -66,6 +66,9 @@ public:
     bool FinishGame(int winner);
     // The seat's user plays again; false when no bot was playing for it.
     bool RecoverControl(int seat);
+    // For tools that need a short game: after that many scored deals the game ends, the seat with the most points
+    // first (the earliest seat of those level). 0, the default, plays to the score list's end.
+    void SetDealLimit(int deals) { _dealLimit = deals; }
 
     // A command about the seat to every seat: "player_joined", or "chat_message" with its codename and receiver.
     void Announce(int seat, std::string_view commandType, const std::string& codename = {}, int receiver = 0);
@@ -133,6 +136,8 @@ private:
     bool _finished = false;
     bool _botMoving = false;
     std::optional<int> _pendingFinalBid;
+    int _dealLimit = 0;
+    int _dealsScored = 0;
     bool _widowShown = false; // The take-widow command shows the widow's cards to every seat.
     std::vector<std::string> _widowIds;
     std::vector<std::string> _journal;

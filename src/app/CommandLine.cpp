@@ -34,6 +34,12 @@ std::optional<ProxyServer> ParseServer(const std::string& address, std::string& 
     return ProxyServer{.name = "local", .scheme = "http://", .host = url->Host, .port = url->Port, .isDefault = true};
 }
 
+// A bare argument with a scheme, as the desktop entry's "%u" gives a clicked link.
+bool IsLink(const std::string& argument) {
+    const std::size_t colon = argument.find(':');
+    return !argument.starts_with('-') && colon != std::string::npos && colon > 0;
+}
+
 } // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -61,8 +67,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.Screenshot = value();
             if (line.Error.empty())
                 line.Error = CheckScreenshotName(*line.Screenshot);
-        } else if (option == "--link") {
-            line.LaunchLink = value();
+        } else if (option == "--link" || IsLink(option)) {
+            if (!line.LaunchLink.empty())
+                line.Error = "only one link may start the client";
+            else
+                line.LaunchLink = option == "--link" ? value() : option;
         } else if (option == "--gallery") {
             line.GalleryFolder = value();
         } else if (option == "--pick") {
@@ -92,12 +101,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std::string& firstScene) {
     std::string usage =
-        "Usage: quorvane [OPTION...]\n"
+        "Usage: quorvane [OPTION...] [LINK]\n"
         "  --headless         run without a window, on a stepped clock\n"
         "  --screenshot FILE  run without a window, then write the screen to FILE, a name that ends in .png\n"
         "  --scene NAME       start in this scene, one of those below\n"
         "  --frames N         stop after N frames (without a window: 1 unless given; a screenshot takes at least 1)\n"
-        "  --link URL         start as if this link had opened the application\n"
+        "  --link URL, URL    start as if this link had opened the application; when a client already runs on\n"
+        "                     the data folder, hand the link to it and end at once\n"
         "  --gallery FOLDER   save and pick pictures here (default: \"gallery\" in the data folder)\n"
         "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
         "  --server URL       use only this back end, a plain http address of this machine (scripts/run starts one\n"

@@ -291,5 +291,27 @@ TEST_F(GameTableTest, ThreeBotsPlayAGameToItsEnd) {
     EXPECT_TRUE(seen.empty());
 }
 
+// The journey's short rating game: it ends after its deals, with the leader first.
+TEST_F(GameTableTest, ADealLimitEndsTheGameAfterItsDealsWithTheLeaderFirst) {
+    Open(UserAndBots(), 5);
+    table->SetDealLimit(2);
+    for (int i = 0; i < 20000 && !table->IsFinished(); ++i) {
+        if (table->State().WaitFor == 1 && !seen[1].empty() && seen[1].back().CommandType == "wait_for")
+            MoveFirstAllowed(1);
+        Run(Tick);
+    }
+    ASSERT_TRUE(table->IsFinished());
+    const std::vector<std::string> types = Types(1);
+    EXPECT_EQ(std::ranges::count(types, "results") + std::ranges::count(types, "surrender"), 2);
+    EXPECT_EQ(types.back(), "game_done");
+    const GameCommand& state = table->State();
+    int leader = 1;
+    for (int seat : {2, 3})
+        if (SeatValue(state.ScoreList.TotalScore(), seat) > SeatValue(state.ScoreList.TotalScore(), leader))
+            leader = seat;
+    EXPECT_EQ(SeatValue(state.Result, leader), 1);
+    EXPECT_EQ(state.GameState, GameState::GameDone);
+}
+
 } // namespace
 } // namespace qv::test

@@ -55,8 +55,9 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
     GameObject& pedestal = AddBox(column, "Pedestal", {{0, 0}, {1, 0}, Align::Bottom, {}, {0, 10}});
     AddImage(pedestal, "Stone", Fill(), WidgetSprites::Panel, Stone);
     AddImage(pedestal, "Top", Strip(Align::Top, 8), WidgetSprites::Field, StoneTop);
-    AddLabel(pedestal, "Number", At(Align::Top, {0, -34}, {80, 50}), n,
-             {.Size = 44, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
+    // Within the lowest pedestal, 48 high.
+    AddLabel(pedestal, "Number", At(Align::Top, {0, -24}, {80, 40}), n,
+             {.Size = 36, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
     (c == 0 ? motion.Place1Rect : c == 1 ? motion.Place2Rect : motion.Place3Rect) = pedestal.GetRectTransform();
 
     // What stands on the pedestal, from its top edge up.
@@ -274,6 +275,8 @@ PodiumScreens::EndScreens PodiumScreens::BuildEndScreens(Parent parent, ScoreLis
     screens.Prepare->GameDonePromoStart = screens.PromoStart;
     screens.Prepare->GameDonePromoWin = screens.PromoWin;
     screens.Prepare->GameDonePromoLose = screens.PromoLose;
+    // A screen that leaves for the podium stays on behind it as its backdrop, so the podium lies over all four.
+    screens.Podium->GetGameObject().SetAsLastSibling();
     return screens;
 }
 

@@ -431,6 +431,18 @@ void MenuAnimator::ShowGameSelectImmediately(std::function<void()> midCallback) 
     sequence.Play();
 }
 
+void MenuAnimator::ShowSingleplayerImmediately() {
+    ShowGameSelectImmediately([self = Ref<MenuAnimator>(this)] {
+        if (!self)
+            return;
+        PutAtX(self->SelectGame, -2 - W());
+        PutAtX(self->UserProfile, -2 - W());
+        SetActive(self->UserProfile, false);
+        PutAt(self->Singleplayer, {0, 0});
+        SetActive(self->Singleplayer, true);
+    });
+}
+
 void MenuAnimator::MainMenuToBottomScreen(const ScreenRef& bottom) {
     if (Refused())
         return;

@@ -97,6 +97,7 @@ void AddVideoCell(Parent row) {
     timer.HourLabel = "Recharge/Hours";
     timer.MinuteLabel = "Recharge/Minutes";
     timer.SecondLabel = "Recharge/Seconds";
+    timer.MsecondLabel = "Recharge/Milliseconds";
     timer.lblTimer->GetGameObject().SetActive(false);
     item.RewardTimer = timer;
 
