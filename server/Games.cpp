@@ -12,11 +12,11 @@ namespace qv::server {
 
 using namespace platform;
 
-namespace {
-
-Json CommandReply(const GameCommand& command) {
+Json Games::CommandReply(const GameCommand& command) {
     return Channels::Ok({{"type", "command"}, {"command", command.ToJSON()}});
 }
+
+namespace {
 
 std::optional<int> Number(const Json& payload, const char* key) {
     const Json value = payload.is_object() ? payload.value(key, Json()) : Json();
@@ -35,11 +35,6 @@ std::optional<std::string> CardId(const Json& payload, const char* key) {
     if (!number || *number < 0 || *number > 23 || !value.is_string() || value.get<std::string>() != std::to_string(*number))
         return std::nullopt;
     return std::to_string(*number);
-}
-
-bool IsCodename(std::string_view text) {
-    return !text.empty() && text.size() <= 64 &&
-           std::ranges::all_of(text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 Json ErrorReply(int code, std::string_view reason) {
@@ -429,15 +424,8 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
         table.RecoverControl(seat);
         return Channels::Ok();
     }
-    if (event == "gameplay:chat_message") {
-        const Json product = payload.is_object() ? payload.value("product", Json()) : Json();
-        const auto receiver = Number(payload, "receiver");
-        if (!product.is_string() || !IsCodename(product.get<std::string>()) || !receiver || *receiver < 0 ||
-            *receiver > SeatCount)
-            return checked(false);
-        table.Announce(seat, "chat_message", product.get<std::string>(), *receiver);
-        return Channels::Ok();
-    }
+    if (event == "gameplay:chat_message")
+        return SendChat(userId, table, payload);
     if (event == "gameplay:finish_game") {
         if (!_scripted)
             return Channels::Refused("not allowed");

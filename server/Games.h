@@ -36,8 +36,9 @@ public:
 
     Games(Push push, bool scripted, double now);
 
-    // The frame that pushes a seat's command on a game's topic.
+    // The frame that pushes a seat's command on a game's topic, and the reply payload that answers with one.
     static std::string CommandFrame(const std::string& topic, const GameCommand& command);
+    static platform::Json CommandReply(const GameCommand& command);
 
     // Without one, no chips are bet and no ratings change.
     void SetBank(Bank* bank);
@@ -98,6 +99,8 @@ private:
     platform::Json FinalRecord(const std::string& gameId, GameTable& table, int seat);
     platform::Json SendGift(const std::string& userId, const std::string& gameId, GameTable& table,
                             const platform::Json& payload);
+    // A phrase or a smile of the catalogue to the table (GameChat.cpp).
+    platform::Json SendChat(const std::string& userId, GameTable& table, const platform::Json& payload);
     platform::Json ReceiveRoom(const std::string& userId, Room& room, const std::string& event);
     platform::Json ReceiveGame(const std::string& userId, GameTable& table, const std::string& event,
                                const platform::Json& payload);
