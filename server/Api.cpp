@@ -5,6 +5,7 @@
 #include "server/Games.h"
 #include "server/ShopApi.h"
 #include "server/FriendsApi.h"
+#include "server/ReportsApi.h"
 #include "server/SocialApi.h"
 #include "server/SkinsApi.h"
 #include "server/StoreApi.h"
@@ -451,6 +452,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         return Session(201, user);
     }
     const auto user = UserOf(Bearer(call));
+    if (auto answer = ReportsApi(_store, _now).Handle(call, user, values))
+        return *answer;
     if (auto answer = _shop->Handle(call, user, values))
         return *answer;
     if (auto answer = SkinsApi(_store, *_storeCalls).Handle(call, user, values))
