@@ -77,6 +77,13 @@ public:
     int RunningCount() const;
     // Running games of free rooms.
     int RunningFreeCount() const;
+    // The room type (1 rating, 2 free room) of the running game the user sits at; 0 when none (GamesPresence.cpp).
+    int RunningRoomTypeOf(const std::string& userId) const;
+
+    // Whether a user has an open socket.
+    void SetPresence(std::function<bool(const std::string& userId)> online);
+    // The user's last socket has gone.
+    void SocketGone(const std::string& userId);
 
 private:
     struct Room {
