@@ -113,4 +113,8 @@ bool Bank::Pay(const std::string& userId, int chips) {
     return true;
 }
 
+void Bank::AddRating(const std::string& userId, int points) {
+    _store.SetUserValue(userId, "rating", std::to_string(std::max(Rating(userId) + points, 0)));
+}
+
 } // namespace qv::server

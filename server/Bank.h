@@ -57,6 +57,9 @@ public:
     // A stand-in profile for a bot's seat.
     static platform::Json BotProfile(const std::string& id, const std::string& username);
 
+    // Adds rating points outside a game's settling (a rewarded video's bonus); a rating never falls below 0.
+    void AddRating(const std::string& userId, int points);
+
 private:
     Store& _store;
     DemoApi& _accounts;

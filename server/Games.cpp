@@ -240,6 +240,7 @@ Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {
     if (stakes != _stakes.end() && stakes->second.Settled)
         for (const auto& [key, value] : stakes->second.Settled->items())
             command[key] = value;
+    AddAdsFields(gameId, table, seat, command);
     return Channels::Ok({{"type", "command"}, {"command", command}});
 }
 
@@ -386,6 +387,8 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
         return table.IsFinished() ? FinalRecord(table.Id(), table, seat) : view("update_game");
     if (event == "gameplay:send_gift")
         return SendGift(userId, table.Id(), table, payload);
+    if (event == "gameplay:ads_bonus")
+        return ClaimAdsBonus(userId, table);
     if (event == "gameplay:bid") {
         const auto bid = Number(payload, "bid");
         return checked(bid && table.Bid(seat, *bid));
