@@ -241,8 +241,10 @@ bool Api::IsBanned(const User& user) {
 }
 
 void Api::Seed() {
-    if (_store.CountUsers() > 0)
+    if (_store.CountUsers() > 0) {
+        _demo->DrawAvatars(); // A store seeded before the faces were drawn gets them.
         return;
+    }
     for (const char* name : {"Anna", "Boris", "Vera", "Dmitri"})
         _store.CreateUser(name, "GE");
     _demo->SeedProfiles();

@@ -49,7 +49,7 @@ TEST_F(TableChatTest, TheCatalogueListsPhrasesAndSmilesUnderTagsOfTheirKindAndSm
         }
     // Each smile names a smiles pack that the pack list serves and whose bundle holds its picture.
     const server::DemoPacks served;
-    const Json packs = served.List("/")["data"];
+    const Json packs = served.List()["data"];
     for (const ProductDescription& smile : catalogue.ChatSmiles) {
         const auto pack = std::ranges::find_if(packs, [&](const Json& p) { return p["id"] == smile.DlcPackId; });
         ASSERT_NE(pack, packs.end()) << smile.Codename;
