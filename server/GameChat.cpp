@@ -16,6 +16,16 @@ constexpr int Smile = 1;
 
 } // namespace
 
+void Games::SetChatSettings(GameTable& table, const Json& profiles) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        const std::string key = std::to_string(seat);
+        const bool known = !table.SeatAt(seat).IsBot && profiles.is_object() && profiles.contains(key) &&
+                           profiles[key].contains("chat_settings");
+        table.SetChatSettings(seat, known ? ChatSettings(JsonNode::Parse(profiles[key]["chat_settings"].dump()))
+                                          : ChatSettings());
+    }
+}
+
 // A phrase goes to everybody or one seat, a smile always to everybody; each user seat hears it with its kind.
 Json Games::SendChat(const std::string& userId, GameTable& table, const Json& payload) {
     const int seat = *table.SeatOf(userId);

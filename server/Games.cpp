@@ -204,6 +204,7 @@ std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const G
         gameId, seats, rules, [this, gameId](int seat, const GameCommand& command) { Deliver(gameId, seat, command); },
         _now);
     table->SetRoom(roomType, bet);
+    SetChatSettings(*table, stakes.UsersBefore);
     _tables[gameId] = std::move(table);
     if (TableOpened)
         TableOpened(*_tables[gameId]);

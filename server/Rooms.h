@@ -64,7 +64,7 @@ public:
     platform::Json List(const std::string& userId, bool open) const { return List(userId, Filter{.Open = open}); }
 
     // A user sits in at most so many waiting rooms and running games at once.
-    static constexpr int MostRooms = 5;
+    static constexpr int MostRooms = 10;
     // The rooms the user sits in whose games have not started.
     int WaitingRoomsOf(const std::string& userId) const;
     // The user's last socket has gone: the waiting rooms the user sits in hear "player_disconnect".

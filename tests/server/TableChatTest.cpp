@@ -114,6 +114,25 @@ TEST_F(TableChatTest, APhraseOrASmileReachesEverySeatWithItsKindAndAnythingElseI
     }
 }
 
+// The receiver strip offers the seats whose players take phrases: every command tells each player's switches.
+TEST_F(TableChatTest, EveryCommandTellsEachPlayersChatSwitchesFromItsProfileAndABotTakesAll) {
+    Player& ann = SignUp("ann");
+    server->Data().SetUserValue(ann.Session.UserId, "game_chat", "0");
+    const std::string gameId = RatingGame(ann);
+    ASSERT_FALSE(gameId.empty());
+    const Json state = Request(ann, "gameplay:" + gameId, "gameplay:update_game", {{"message", "hello"}});
+    const GameCommand command(JsonNode::Parse(state["response"]["command"].dump()));
+    ASSERT_EQ(command.Players.size(), 3u);
+    for (const auto& player : command.Players) {
+        SCOPED_TRACE(player->Id);
+        ASSERT_TRUE(player->ChatSettings);
+        const bool bot = player->Id != ann.Session.UserId;
+        EXPECT_EQ(player->ChatSettings->IsGamePhrasesAllowed, bot);
+        EXPECT_EQ(player->ChatSettings->IsGameSmilesAllowed, bot);
+        EXPECT_TRUE(player->ChatSettings->IsVirtualGiftsAllowed);
+    }
+}
+
 // The same gift costs the same chips sent at the table and bought in the store: the catalogue's price.
 TEST_F(TableChatTest, AGiftCostsItsCataloguePriceAtTheTableAndInTheStore) {
     Player& ann = SignUp("ann");
