@@ -589,7 +589,7 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
                 if (socket->UserId() == userId && socket->Joined(topic))
                     socket->Send(frame);
         },
-        set.Mode == ServerOptions::Mode::Scripted, impl->Now());
+        set.Mode == ServerOptions::Mode::Scripted || set.DevelopmentControls, impl->Now());
     impl->Money = std::make_unique<Bank>(impl->Data, impl->Calls->Demo());
     if (const int returned = impl->Money->ReturnHeldBets())
         impl->Options.Log("returned the " + std::to_string(returned) + " held bets of games that did not end");

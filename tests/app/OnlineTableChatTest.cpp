@@ -6,6 +6,8 @@
 #include "gameend/chat/ChatSmiles.h"
 #include "gameend/chat/PlayerSmileView.h"
 #include "gameend/podium/PodiumTotal.h"
+#include "platform/graphics/Screen.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/Image.h"
@@ -132,7 +134,18 @@ TEST_F(OnlineTableChatTest, TheRatingPodiumOffersTheAdBonusAndItsButtonPaysIt) {
     ASSERT_NE(played, nullptr);
     const int seat = *played->SeatOf(userId);
     const int column = played->State().Result.at(seat) - 1;
+    // Offered, and on top once the end-of-game screen before it has made way (its backdrop stays behind the podium).
     ASSERT_TRUE(RunFor([&] { return podium.AdsBonusButtons[column]->ActiveInHierarchy(); }));
+    const GameObject& offer = *podium.AdsBonusButtons[column];
+    const auto onTop = [&] {
+        const Vector2 point = ScreenPointOf(offer);
+        const GameObject* hit = PointerRouter::ObjectAt(point);
+        return Rect::From({}, Service<Screen>().Size()).Contains(point) && hit && hit->IsInSubtreeOf(offer);
+    };
+    ASSERT_TRUE(RunFor([&] { return Rect::From({}, Service<Screen>().Size()).Contains(ScreenPointOf(offer)); }))
+        << "the pedestals rise into the screen";
+    Advance(1);
+    ASSERT_TRUE(onTop()) << PointerRouter::ObjectAt(ScreenPointOf(offer))->Path();
     const int ratingAfterGame = std::stoi(server->Data().UserValue(userId, "rating").value());
 
     Press(*podium.AdsBonusButtons[column]);

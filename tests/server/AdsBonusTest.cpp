@@ -83,5 +83,33 @@ TEST_F(AdsBonusTest, AFreeRoomGameOffersNoBonus) {
     EXPECT_EQ(Rating(ann), rating);
 }
 
+// The pictures of a game's end need it ended at once; a demo back end takes that only with its development controls.
+class DemoGameEndTest : public AdsBonusTest {
+protected:
+    // Whether a rating game of a new user on a demo back end ends at the user's word.
+    bool EndsAtOnce(bool controls) {
+        server::ServerOptions options = Options(Folder.Path() / "demo");
+        options.Mode = server::ServerOptions::Mode::Demo;
+        options.DevelopmentControls = controls;
+        server = &backEnds->Start(std::move(options));
+        PointClientAt(*server);
+        Player& player = SignUp("player");
+        const std::string gameId = RatingGame(player);
+        EXPECT_FALSE(gameId.empty());
+        const Json reply = Request(player, "gameplay:" + gameId, "gameplay:finish_game", {{"win_pos", "1"}});
+        const server::GameTable* table = server->Rating().FindTable(gameId);
+        EXPECT_EQ(reply["status"] == "ok", table && table->IsFinished());
+        return table && table->IsFinished();
+    }
+};
+
+TEST_F(DemoGameEndTest, WithoutTheDevelopmentControlsTheGameGoesOn) {
+    EXPECT_FALSE(EndsAtOnce(false));
+}
+
+TEST_F(DemoGameEndTest, WithThemItEnds) {
+    EXPECT_TRUE(EndsAtOnce(true));
+}
+
 } // namespace
 } // namespace qv::test

@@ -274,6 +274,8 @@ PodiumScreens::EndScreens PodiumScreens::BuildEndScreens(Parent parent, ScoreLis
     screens.Prepare->GameDonePromoStart = screens.PromoStart;
     screens.Prepare->GameDonePromoWin = screens.PromoWin;
     screens.Prepare->GameDonePromoLose = screens.PromoLose;
+    // The screens that lead to the podium leave their blackout behind it: it stands above them.
+    screens.Podium->GetGameObject().SetAsLastSibling();
     return screens;
 }
 
