@@ -39,8 +39,12 @@ Json Games::ClaimAdsBonus(const std::string& userId, GameTable& table) {
     settled["updated_users"][key] = std::move(updated);
     Json& details = settled["details"][key];
     details["elo"] = details.value("elo", 0) + AdsBonusRating;
-    details["details"].push_back({{"rating", AdsBonusRating}, {"coins", 0}, {"chips", 0}, {"source", "bonus"},
-                                  {"sourcex", "ads"}, {"protected", false}});
+    details["details"].push_back({{"rating", AdsBonusRating},
+                                  {"coins", 0},
+                                  {"chips", 0},
+                                  {"source", "bonus"},
+                                  {"sourcex", "ads"},
+                                  {"protected", false}});
     settled["total"][key]["rating"] = settled["total"][key].value("rating", 0) + AdsBonusRating;
     settled["elo"][key] = settled["elo"].value(key, 0) + AdsBonusRating;
 

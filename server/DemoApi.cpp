@@ -310,9 +310,9 @@ void DemoApi::DrawAvatars() {
         if (!_store.UserValue(users[i].Id, "avatar").value_or("").empty())
             continue; // A picture of the user's own, or drawn before.
         const Bytes png = DemoAvatars::Picture(i);
-        _store.SetUserValues(
-            {{users[i].Id, "avatar_png", Base64Encode(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))},
-             {users[i].Id, "avatar", OwnPicturePath(users[i].Id)}});
+        const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+        _store.SetUserValues({{users[i].Id, "avatar_png", Base64Encode(bytes)},
+                              {users[i].Id, "avatar", OwnPicturePath(users[i].Id)}});
     }
 }
 

@@ -249,9 +249,8 @@ bool FreeRooms::IsOnline(const Member& member) const {
 }
 
 int FreeRooms::WaitingRoomsOf(const std::string& userId) const {
-    return static_cast<int>(std::ranges::count_if(_rooms, [&](const auto& entry) {
-        return entry.second.GameId.empty() && MemberOf(entry.second, userId);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        _rooms, [&](const auto& entry) { return entry.second.GameId.empty() && MemberOf(entry.second, userId); }));
 }
 
 void FreeRooms::Disconnected(const std::string& userId) {

@@ -547,9 +547,8 @@ void Server::Impl::Tick() {
 }
 
 bool Server::Impl::IsOnline(const std::string& userId) const {
-    return std::ranges::any_of(Sockets, [&](const auto& socket) {
-        return socket->UserId() == userId && !socket->Ended();
-    });
+    return std::ranges::any_of(Sockets,
+                               [&](const auto& socket) { return socket->UserId() == userId && !socket->Ended(); });
 }
 
 std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error) {

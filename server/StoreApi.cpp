@@ -119,20 +119,27 @@ const Json& Seeded() {
         const auto phrase = [](std::string id, std::string codename, int priority, const char* tag) {
             return Item(std::move(id), std::move(codename), priority, {{"type", 0}, {"tags", Json::array({tag})}});
         };
-        const auto smile = [](std::string id, std::string codename, int priority, const char* pack,
-                              const char* tag) {
+        const auto smile = [](std::string id, std::string codename, int priority, const char* pack, const char* tag) {
             return Item(std::move(id), std::move(codename), priority,
                         {{"type", 1}, {"dlc_pack_id", pack}, {"tags", Json::array({tag})}});
         };
         c["chat"] = Json::array({
-            phrase("100", "hello", 0, "greetings"),      phrase("101", "good_luck", 1, "greetings"),
-            phrase("102", "well_played", 2, "game"),     phrase("103", "thanks", 3, "polite"),
-            phrase("104", "oops", 4, "game"),            phrase("105", "hurry", 5, "game"),
-            phrase("106", "nice_bid", 6, "game"),        phrase("107", "sorry", 7, "polite"),
-            phrase("108", "bye", 8, "greetings"),        phrase("109", "wow", 9, "game"),
-            smile("200", "smile_happy", 0, "1", "faces"), smile("201", "smile_wink", 1, "1", "faces"),
-            smile("202", "smile_cool", 2, "1", "faces"),  smile("203", "smile_love", 3, "2", "faces"),
-            smile("204", "smile_surprised", 4, "2", "faces"), smile("205", "smile_sad", 5, "1", "moods"),
+            phrase("100", "hello", 0, "greetings"),
+            phrase("101", "good_luck", 1, "greetings"),
+            phrase("102", "well_played", 2, "game"),
+            phrase("103", "thanks", 3, "polite"),
+            phrase("104", "oops", 4, "game"),
+            phrase("105", "hurry", 5, "game"),
+            phrase("106", "nice_bid", 6, "game"),
+            phrase("107", "sorry", 7, "polite"),
+            phrase("108", "bye", 8, "greetings"),
+            phrase("109", "wow", 9, "game"),
+            smile("200", "smile_happy", 0, "1", "faces"),
+            smile("201", "smile_wink", 1, "1", "faces"),
+            smile("202", "smile_cool", 2, "1", "faces"),
+            smile("203", "smile_love", 3, "2", "faces"),
+            smile("204", "smile_surprised", 4, "2", "faces"),
+            smile("205", "smile_sad", 5, "1", "moods"),
             smile("206", "smile_angry", 6, "2", "moods"),
         });
         const auto tag = [](const char* id, const char* codename, const char* type, int priority, const char* icon) {

@@ -9,9 +9,9 @@
 #include "platform/graphics/Screen.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/text/Localization.h"
-#include "platform/ui/controls/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/controls/Button.h"
 #include "server/Games.h"
 #include "server/ServerHarness.h"
 #include "table/Quorvane.h"
@@ -83,9 +83,8 @@ TEST_F(OnlineTableChatTest, ThePhrasesButtonOpensTheServedPhrasesAndASentOneCome
     for (const Ref<ChatPhraseView>& row : phrases.PhrasesList->Rows())
         if (row->GetGameObject().ActiveSelf() && row->PhraseText)
             shown.push_back(row->PhraseText->GetText());
-    EXPECT_THAT(shown, testing::ElementsAre(Translate("Chat/hello"),
-                                            Translate("Chat/good_luck"),
-                                            Translate("Chat/bye")));
+    EXPECT_THAT(shown,
+                testing::ElementsAre(Translate("Chat/hello"), Translate("Chat/good_luck"), Translate("Chat/bye")));
     Press(phrases.PhrasesList->Rows().at(1)->GetGameObject());
     Press(*phrases.Destinations->SendButton);
     ASSERT_TRUE(PumpUntil([&] { return Received("gameplay:chat_message", R"("product":"good_luck")"); }));

@@ -184,8 +184,9 @@ TEST_F(FreeRoomTest, AMembersSocketGoingSendsPlayerDisconnectAndItsReturnTheRoom
     EXPECT_EQ(told.value("action_player", ""), "3");
     EXPECT_EQ(onlineOf(told, cat), "false");
     EXPECT_EQ(onlineOf(told, ann), "true");
-    EXPECT_EQ(onlineOf(Request(ann, topic, "custom_room:update_room", {{"message", "aloha"}})["response"]["command"], cat),
-              "false");
+    EXPECT_EQ(
+        onlineOf(Request(ann, topic, "custom_room:update_room", {{"message", "aloha"}})["response"]["command"], cat),
+        "false");
 
     Connect(cat);
     EXPECT_EQ(JoinRoom(cat, room, "").value("success", false), true) << "a member needs no passcode";

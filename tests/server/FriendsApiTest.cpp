@@ -114,21 +114,19 @@ TEST_F(FriendsApiTest, AFriendsStatusFollowsItsSocketAndItsGame) {
     const auto status = [&] {
         const FriendsListDTO list = List(ann);
         return list.AllRels.empty() || !list.AllRels[0].Friend ? std::string("?")
-                                                                 : list.AllRels[0].Friend->OnlineStatus;
+                                                               : list.AllRels[0].Friend->OnlineStatus;
     };
     EXPECT_EQ(status(), "offline");
     Connect(bob);
     EXPECT_EQ(status(), "lobby");
 
     Act(bob);
-    ASSERT_TRUE(Send([](HttpWrapper& http, auto done) {
-                    http.UpdateFriendsSettingShowStatusOnline(false, done);
-                }).Success);
+    ASSERT_TRUE(
+        Send([](HttpWrapper& http, auto done) { http.UpdateFriendsSettingShowStatusOnline(false, done); }).Success);
     EXPECT_EQ(status(), "offline") << "its status is hidden";
     Act(bob);
-    ASSERT_TRUE(Send([](HttpWrapper& http, auto done) {
-                    http.UpdateFriendsSettingShowStatusOnline(true, done);
-                }).Success);
+    ASSERT_TRUE(
+        Send([](HttpWrapper& http, auto done) { http.UpdateFriendsSettingShowStatusOnline(true, done); }).Success);
 
     const std::string gameId = RatingGame(bob);
     ASSERT_FALSE(gameId.empty());

@@ -43,10 +43,10 @@ TEST_F(ReportsApiTest, AReportInAnothersNameOfNobodyOrOfOneselfIsRefused) {
         int Code;
     };
     const Case cases[] = {
-        {boris, boris, "Android", 403, 0},        // in Boris's name, with Ann's session
-        {ann, "999", "Android", 404, 4},          // no such user
-        {ann, ann, "Android", 422, 0},            // oneself
-        {ann, boris, "", 422, 0},                 // no platform
+        {boris, boris, "Android", 403, 0}, // in Boris's name, with Ann's session
+        {ann, "999", "Android", 404, 4},   // no such user
+        {ann, ann, "Android", 422, 0},     // oneself
+        {ann, boris, "", 422, 0},          // no platform
         {ann, boris, std::string(40, 'x'), 422, 0},
     };
     for (const Case& test : cases) {

@@ -114,12 +114,12 @@ TEST_F(ShopApiTest, WhetherACopyMayGoInIsReadByItsBoostersKind) {
         bool Installs;
     };
     const Case cases[] = {
-        {"2", 0, "", true},                       // timed, no end date
-        {"2", 0, "2020-01-01T00:00:00", false},   // timed, ended
-        {"2", 0, "2999-01-01T00:00:00", true},    // timed, still running
-        {"1", 0, "", false},                      // counted, no uses left
-        {"1", 0, "2999-01-01T00:00:00", false},   // counted, an end date does not add uses
-        {"1", 2, "", true},                       // counted, uses left
+        {"2", 0, "", true},                     // timed, no end date
+        {"2", 0, "2020-01-01T00:00:00", false}, // timed, ended
+        {"2", 0, "2999-01-01T00:00:00", true},  // timed, still running
+        {"1", 0, "", false},                    // counted, no uses left
+        {"1", 0, "2999-01-01T00:00:00", false}, // counted, an end date does not add uses
+        {"1", 2, "", true},                     // counted, uses left
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.Booster) + " " + std::to_string(test.Size) + " '" + test.EndDate + "'");

@@ -41,7 +41,8 @@ TEST_F(TableChatTest, TheCatalogueListsPhrasesAndSmilesUnderTagsOfTheirKindAndSm
     EXPECT_THAT(phraseTags, UnorderedElementsAre("greetings", "game", "polite"));
     EXPECT_THAT(smileTags, UnorderedElementsAre("faces", "moods"));
     // Every item is under a tag of its own kind, so that every tab lists something and nothing is left out.
-    for (const auto& [items, tags] : {std::pair{&catalogue.ChatPhrases, &phraseTags}, {&catalogue.ChatSmiles, &smileTags}})
+    for (const auto& [items, tags] :
+         {std::pair{&catalogue.ChatPhrases, &phraseTags}, {&catalogue.ChatSmiles, &smileTags}})
         for (const ProductDescription& item : *items) {
             ASSERT_EQ(item.Tags.size(), 1u) << item.Codename;
             EXPECT_TRUE(tags->contains(item.Tags[0])) << item.Codename;
@@ -67,8 +68,9 @@ TEST_F(TableChatTest, TheCatalogueListsPhrasesAndSmilesUnderTagsOfTheirKindAndSm
     // The smile tabs' icons are smiles of the packs.
     for (const ChatTag& tag : catalogue.ChatTags)
         if (tag.Type == ChatTag::Smiles)
-            EXPECT_TRUE(std::ranges::any_of(catalogue.ChatSmiles, [&](const auto& s) { return s.Codename == tag.Icon; }))
-                << tag.Codename;
+            EXPECT_TRUE(std::ranges::any_of(catalogue.ChatSmiles, [&](const auto& s) {
+                return s.Codename == tag.Icon;
+            })) << tag.Codename;
 }
 
 TEST_F(TableChatTest, APhraseOrASmileReachesEverySeatWithItsKindAndAnythingElseIsRefused) {
@@ -86,9 +88,8 @@ TEST_F(TableChatTest, APhraseOrASmileReachesEverySeatWithItsKindAndAnythingElseI
         const char* ChatType; // Empty: refused.
     };
     const Case cases[] = {
-        {"hello", 0, "0"},       {"well_played", other, "0"}, {"smile_wink", 0, "1"},
-        {"smile_wink", other, ""}, {"hello", seat, ""},        {"gift_box", 0, ""},
-        {"no_such_phrase", 0, ""}, {"hello", 4, ""},
+        {"hello", 0, "0"},   {"well_played", other, "0"}, {"smile_wink", 0, "1"},    {"smile_wink", other, ""},
+        {"hello", seat, ""}, {"gift_box", 0, ""},         {"no_such_phrase", 0, ""}, {"hello", 4, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.Product) + " to " + std::to_string(test.Receiver));
@@ -150,7 +151,10 @@ TEST_F(TableChatTest, AGiftCostsItsCataloguePriceAtTheTableAndInTheStore) {
         EXPECT_EQ(server::Bank::GiftPrice(gift.Codename), gift.PriceChips);
         server->Data().SetUserValue(ann.Session.UserId, "chips", "5000");
         EXPECT_EQ(Request(ann, topic, "gameplay:send_gift",
-                          {{"receiver_id", bot}, {"product_id", gift.Codename}, {"count", "2"}, {"private", "0"},
+                          {{"receiver_id", bot},
+                           {"product_id", gift.Codename},
+                           {"count", "2"},
+                           {"private", "0"},
                            {"anon", "0"}})["status"],
                   "ok");
         EXPECT_EQ(Chips(ann), 5000 - 2 * gift.PriceChips);

@@ -196,8 +196,8 @@ public:
             if (!error)
                 socket.handshake("127.0.0.1:" + std::to_string(port), target, error);
             if (!error)
-                socket.write(asio::buffer(std::string(R"({"topic":"lobby","event":"phx_join","payload":{},"ref":"1"})")),
-                             error);
+                socket.write(
+                    asio::buffer(std::string(R"({"topic":"lobby","event":"phx_join","payload":{},"ref":"1"})")), error);
             if (error) {
                 std::cerr << "screens: the user's socket did not open: " << error.message() << '\n';
                 return;

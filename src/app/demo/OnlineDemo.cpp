@@ -19,9 +19,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/ScreenSpace.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Control.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/layout/Layouts.h"
 #include "table/Quorvane.h"
 #include "table/views/PlayerView.h"
@@ -109,8 +109,8 @@ Step Tap(std::function<GameObject*()> target) {
             return false;
         Service<Layouts>().OnFrame(FramePhase::Layout);
         const RectTransform* rect = object->GetRectTransform();
-        const Vector2 point = rect ? ScreenSpace::Bounds(*rect).Center()
-                                   : ScreenSpace::LocalToScreen(object->GetTransform()).Origin.XY();
+        const Vector2 point =
+            rect ? ScreenSpace::Bounds(*rect).Center() : ScreenSpace::LocalToScreen(object->GetTransform()).Origin.XY();
         const GameObject* hit = PointerRouter::ObjectAt(point);
         const Control* control = object->GetComponentInParent<Control>();
         if (!hit || !hit->IsInSubtreeOf(*object) || (control && !control->IsUsable())) {
@@ -204,8 +204,9 @@ GameObject* OpenButton(TableChatPanel* panel) {
     auto* picker = dynamic_cast<ChatItemsPicker*>(panel);
     auto* phrases = dynamic_cast<ChatPhrases*>(panel);
     const bool ready = picker ? picker->IsInitiated() : phrases && phrases->IsInitiated();
-    GameObject* container = picker ? picker->OpenButtonContainer.Get() : phrases ? phrases->OpenButtonContainer.Get()
-                                                                                 : nullptr;
+    GameObject* container = picker    ? picker->OpenButtonContainer.Get()
+                            : phrases ? phrases->OpenButtonContainer.Get()
+                                      : nullptr;
     Button* button = ready && container ? container->GetComponentInChildren<Button>() : nullptr;
     return button ? &button->GetGameObject() : nullptr;
 }
@@ -264,64 +265,62 @@ std::vector<Step> Joined(std::vector<std::vector<Step>> parts) {
 void OnlineDemo::Register() {
     // The phrase picker with the back end's phrases, then a phrase sent and shown at the seat as it came back.
     RegisterShot("chat phrases online", true, Joined({OpenPhrases(), {Pause(0.5)}}));
-    RegisterShot("chat phrase sent online", true,
-             Joined({OpenPhrases(),
-                     {Pause(0.3), Tap([] { return Phrases() ? &Phrases()->PhrasesList->Rows().at(1)->GetGameObject() : nullptr; }),
-                      Tap([] { return Phrases() ? &Phrases()->Destinations->SendButton->GetGameObject() : nullptr; }),
-                      Until([] {
-                          const PlayerView* seat = OwnSeat();
-                          return seat && seat->BalloonPhraseAnimator && seat->BalloonPhraseAnimator->TextMesh2 &&
-                                 !seat->BalloonPhraseAnimator->TextMesh2->GetText().empty() &&
-                                 seat->BalloonPhraseAnimator->GetGameObject().ActiveInHierarchy();
-                      }),
-                      Pause(0.6)}}));
+    RegisterShot(
+        "chat phrase sent online", true,
+        Joined({OpenPhrases(),
+                {Pause(0.3),
+                 Tap([] { return Phrases() ? &Phrases()->PhrasesList->Rows().at(1)->GetGameObject() : nullptr; }),
+                 Tap([] { return Phrases() ? &Phrases()->Destinations->SendButton->GetGameObject() : nullptr; }),
+                 Until([] {
+                     const PlayerView* seat = OwnSeat();
+                     return seat && seat->BalloonPhraseAnimator && seat->BalloonPhraseAnimator->TextMesh2 &&
+                            !seat->BalloonPhraseAnimator->TextMesh2->GetText().empty() &&
+                            seat->BalloonPhraseAnimator->GetGameObject().ActiveInHierarchy();
+                 }),
+                 Pause(0.6)}}));
     // The smile picker filled from the back end's packs, then a smile sent and popping up at the seat.
     RegisterShot("chat smiles online", true, Joined({OpenSmiles(), {Pause(0.5)}}));
     RegisterShot("chat smile sent online", true,
-             Joined({OpenSmiles(),
-                     {Pause(0.3), Tap([]() -> GameObject* {
-                          if (!Smiles())
+                 Joined({OpenSmiles(),
+                         {Pause(0.3), Tap([]() -> GameObject* {
+                              if (!Smiles())
+                                  return nullptr;
+                              for (ChatRowCellView* cell :
+                                   Smiles()->GetGameObject().GetComponentsInChildren<ChatRowCellView>())
+                                  if (cell->HasSprite())
+                                      return &cell->GetGameObject();
                               return nullptr;
-                          for (ChatRowCellView* cell : Smiles()->GetGameObject().GetComponentsInChildren<ChatRowCellView>())
-                              if (cell->HasSprite())
-                                  return &cell->GetGameObject();
-                          return nullptr;
-                      }),
-                      Until([] { return Smiles() && !Smiles()->ChatAnim->IsOpen(); }), Pause(0.8)}}));
+                          }),
+                          Until([] { return Smiles() && !Smiles()->ChatAnim->IsOpen(); }), Pause(0.8)}}));
     // A rating game ended at once (a development control of the back end), its podium's ad offer, the video, and the
     // bonus on the podium.
-    const std::vector<Step> ended = {
-        Until([] { return Phrases() && Phrases()->IsInitiated(); }),
-        [] {
-            Table()->FinishGame(2);
-            return true;
-        },
-        Until([] { return Podium() && Podium()->IsOpen() && AdButton(); }),
-        Pause(3)};
+    const std::vector<Step> ended = {Until([] { return Phrases() && Phrases()->IsInitiated(); }),
+                                     [] {
+                                         Table()->FinishGame(2);
+                                         return true;
+                                     },
+                                     Until([] { return Podium() && Podium()->IsOpen() && AdButton(); }), Pause(3)};
     RegisterShot("podium ad offer", true, ended);
-    RegisterShot("podium ad bonus", true,
-             Joined({ended,
-                     {Tap(AdButton), WatchTheVideo(), Pause(1.5)}}));
+    RegisterShot("podium ad bonus", true, Joined({ended, {Tap(AdButton), WatchTheVideo(), Pause(1.5)}}));
     // A free room of the user's own and its friends list, in which a friend whose socket is open shows online.
-    RegisterShot("room invite online friends", false,
-             {Until([] { return Service<SceneManager>().CurrentName() == SceneNames::MainMenu; }),
-              TapPath("Canvas/Home/Container/Start"),
-              TapPath("Canvas/Select Game/Tabs/Tab2/Header"),
-              TapPath("Canvas/Select Game/Tabs/Tab2/Clip/HideButtons/Buttons/Create"),
-              TapPath("Canvas/Rooms Create/Create"),
-              Until([] { return RoomView::Instance && RoomView::Instance->RoomId().has_value(); }),
-              Tap([] { return RoomView::Instance ? Named(&RoomView::Instance->GetGameObject(), "Invite") : nullptr; }),
-              Tap([] {
-                  return RoomView::Instance && RoomView::Instance->RoomViewInviteOptions
-                             ? RoomView::Instance->RoomViewInviteOptions->FromListOnButton.Get()
-                             : nullptr;
-              }),
-              Until([] {
-                  GameObject* card = Found("Canvas/Popups/Invite Friends/Card");
-                  auto* popup = card ? card->GetComponent<InviteFriendsToRoomPopup>() : nullptr;
-                  return popup && !popup->ShownRows().empty();
-              }),
-              Pause(0.6)});
+    RegisterShot(
+        "room invite online friends", false,
+        {Until([] { return Service<SceneManager>().CurrentName() == SceneNames::MainMenu; }),
+         TapPath("Canvas/Home/Container/Start"), TapPath("Canvas/Select Game/Tabs/Tab2/Header"),
+         TapPath("Canvas/Select Game/Tabs/Tab2/Clip/HideButtons/Buttons/Create"), TapPath("Canvas/Rooms Create/Create"),
+         Until([] { return RoomView::Instance && RoomView::Instance->RoomId().has_value(); }),
+         Tap([] { return RoomView::Instance ? Named(&RoomView::Instance->GetGameObject(), "Invite") : nullptr; }),
+         Tap([] {
+             return RoomView::Instance && RoomView::Instance->RoomViewInviteOptions
+                        ? RoomView::Instance->RoomViewInviteOptions->FromListOnButton.Get()
+                        : nullptr;
+         }),
+         Until([] {
+             GameObject* card = Found("Canvas/Popups/Invite Friends/Card");
+             auto* popup = card ? card->GetComponent<InviteFriendsToRoomPopup>() : nullptr;
+             return popup && !popup->ShownRows().empty();
+         }),
+         Pause(0.6)});
 }
 
 } // namespace qv

@@ -143,8 +143,8 @@ Routine DlcManager::GetAssetBundle(std::string uri, std::uint32_t version, std::
     // An address relative to the back end is fetched from it and kept under the address as listed, which stays the
     // same when the back end moves to another port.
     const bool relative = !uri.starts_with("http://") && !uri.starts_with("https://");
-    const std::string url = relative ? Managers::Instance()->Http()->Host() + (uri.starts_with('/') ? uri.substr(1) : uri)
-                                     : uri;
+    const std::string url =
+        relative ? Managers::Instance()->Http()->Host() + (uri.starts_with('/') ? uri.substr(1) : uri) : uri;
     const auto request = AssetBundleRequest::Send(url, version, crc, maxBytes, relative ? uri : std::string());
     _currentPackProgress = 0;
     while (!request->IsDone()) {
