@@ -73,6 +73,12 @@ void GameTable::SetRoom(int roomType, int chipsBet) {
     _game.State.ChipsBet = chipsBet;
 }
 
+void GameTable::SetChatSettings(int seat, const ChatSettings& settings) {
+    for (const auto& player : _game.State.Players)
+        if (player && player->Position == seat)
+            player->ChatSettings = settings;
+}
+
 std::optional<int> GameTable::SeatOf(std::string_view userId) const {
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (!SeatAt(seat).IsBot && SeatAt(seat).UserId == userId)

@@ -43,6 +43,8 @@ public:
     const std::string& Id() const { return _id; }
     // The kind of game (1 rating game, 2 free room) and its bet, as every command carries them.
     void SetRoom(int roomType, int chipsBet);
+    // What a seat's player takes at the table, as every command's players tell it.
+    void SetChatSettings(int seat, const ChatSettings& settings);
     const GameCommand& State() const { return _game.State; }
     // The seat of a user, 1 to 3; none for someone who does not sit here.
     std::optional<int> SeatOf(std::string_view userId) const;

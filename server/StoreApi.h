@@ -27,6 +27,13 @@ public:
     platform::Json Owned(const std::string& userId);
     static platform::Json StarterSkins();
 
+    // The one price of a gift of the catalogue, in chips, at the table as in the store; none for no gift.
+    static std::optional<int> GiftPrice(std::string_view codename);
+    // 0 for a phrase of the table chat, 1 for a smile; none for anything else.
+    static std::optional<int> ChatType(std::string_view codename);
+    // The catalogue's booster of that id, or none.
+    static const platform::Json* Booster(std::string_view id);
+
 private:
     HttpAnswer UserSkins(const User& user);
     HttpAnswer BuySkin(const User& user, const std::string& codename);

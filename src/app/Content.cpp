@@ -10,6 +10,7 @@
 #include "app/demo/FriendsDemo.h"
 #include "app/demo/MenuDemo.h"
 #include "app/demo/NotificationsDemo.h"
+#include "app/demo/OnlineDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -119,6 +120,7 @@ void RegisterContent() {
     ScoreListDemo::Register();
     ChatDemo::Register();
     PacksDemo::Register();
+    OnlineDemo::Register();
     PodiumDemo::Register();
     SignInDemo::Register();
     MenuDemo::Register();
