@@ -81,6 +81,8 @@ int Run(const CommandLine& line) {
     Managers::Instance()->Init();
     if (engine.IsQuitRequested()) // The start-up has failed and said why.
         return Failed;
+    if (line.Language)
+        Managers::Instance()->Preferences()->SetCurrentLanguage(*line.Language);
     RealtimeChannels::Create();
     if (line.RatingGame)
         RatingGameShortcut::Create();

@@ -18,6 +18,9 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         {{"--server", "http://[::1]:4000/"}, "--server"},
         {{"--server", "http://127.0.0.1:4000/api"}, "--server"},
         {{"--server", "127.0.0.1:4000"}, "--server"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", "de"}, "--language takes ru, en or ka: 'de'"},
+        {{"--language", "Russian"}, "--language"},
     };
     for (const auto& [arguments, named] : cases)
         EXPECT_THAT(CommandLine::Parse(arguments).Error, testing::HasSubstr(named));
@@ -39,6 +42,14 @@ TEST(CommandLineTest, AServerOfThisMachineTakesThePlaceOfTheList) {
         EXPECT_TRUE(line.Server->isDefault) << address;
     }
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).Server);
+}
+
+TEST(CommandLineTest, ALanguageIsNamedByItsCode) {
+    const std::pair<const char*, QLanguage> cases[] = {
+        {"ru", QLanguage::Russian}, {"en", QLanguage::English}, {"ka", QLanguage::Georgian}};
+    for (const auto& [code, language] : cases)
+        EXPECT_EQ(CommandLine::Parse({"--language", code}).Language, language) << code;
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).Language);
 }
 
 TEST(CommandLineTest, SinglePlayerStartsANewGameUnlessContinueFollows) {

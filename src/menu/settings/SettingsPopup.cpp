@@ -181,9 +181,9 @@ void AddProfileBlock(Parent card, Parent popup) {
 
     AddLabel(column, "Id Caption", At(Align::TopLeft, {146, -126}, {40, 34}), Term("Menu/Settings/Id"),
              {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left});
-    profile.UserIdLabel = AddLabel(column, "User Id", At(Align::TopLeft, {188, -126}, {92, 34}), "",
+    profile.UserIdLabel = AddLabel(column, "User Id", At(Align::TopLeft, {188, -126}, {88, 34}), "",
                                    {.Size = 22, .Alignment = Align::Left, .Shrink = true});
-    AddButton(column, "Copy Id", At(Align::TopRight, {-20, -124}, {90, 40}), Term("Menu/Settings/Copy"),
+    AddButton(column, "Copy Id", At(Align::TopRight, {-20, -124}, {110, 40}), Term("Menu/Settings/Copy"),
               Theme::Secondary)
         .Clicked.Wire(&profile, &SetProfileSettings::CopyIdToClipboard);
 
