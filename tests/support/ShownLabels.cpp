@@ -5,9 +5,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvases.h"
 #include "platform/ui/Localize.h"
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/text/RichText.h"
 
 #include <algorithm>
+#include <span>
 
 namespace qv::test {
 
@@ -80,10 +82,25 @@ std::string ShownLabel::BrokenWord() const {
     return {};
 }
 
+// The first control of the same parent as `label`, drawn after it, over its text.
+std::string ControlOver(const ShownLabel& label, std::span<const PlacedGraphic> later) {
+    const GameObject* parent = label.Label->GetGameObject().Parent();
+    for (const PlacedGraphic& graphic : later) {
+        const GameObject& object = graphic.Source->GetGameObject();
+        if (graphic.Alpha * graphic.Source->DrawColor().a > 0 && object.Parent() == parent &&
+            object.GetComponent<Control>() &&
+            Overlaps(label.Ink, graphic.ToScreen.MapBounds(graphic.Source->LocalRect())))
+            return object.Path();
+    }
+    return {};
+}
+
 std::vector<ShownLabel> ShownLabels() {
     std::vector<ShownLabel> shown;
     const Rect screen = Rect::From({}, Service<Screen>().Size());
-    for (const PlacedGraphic& graphic : Service<Canvases>().DrawOrder()) {
+    const std::vector<PlacedGraphic> order = Service<Canvases>().DrawOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const PlacedGraphic& graphic = order[i];
         const auto* text = dynamic_cast<const Text*>(graphic.Source);
         if (!text || text->GetText().empty() || graphic.Alpha * text->DrawColor().a <= 0)
             continue;
@@ -101,6 +118,7 @@ std::vector<ShownLabel> ShownLabels() {
             continue;
         if (const auto* localize = text->GetGameObject().GetComponent<Localize>())
             label.Term = localize->Term();
+        label.CoveredBy = ControlOver(label, std::span(order).subspan(i + 1));
         shown.push_back(std::move(label));
     }
     return shown;

@@ -16,6 +16,7 @@ struct ShownLabel {
     platform::Rect Box;  // The label's rectangle, in screen pixels.
     platform::Rect Ink;  // Its laid-out lines, in screen pixels.
     std::string Term;    // What its `Localize` follows; empty without one.
+    std::string CoveredBy; // A control beside it, drawn over its text; empty when none is.
 
     // How far the laid-out lines run past the rectangle, in the label's own units: across and up or down.
     platform::Vector2 Overflow() const;

@@ -225,7 +225,7 @@ void BuildDetails(PodiumView& view, GameObject& panel) {
             .GetGameObject();
     view.DetalizationPromoLoose = header("Promo Loose", "GamePlay/Podium/Details/PromoLoose", Color::FromRgb(0xfc9999));
     view.PointsWinnerLabel = AddLabel(details, "Winner Label", At({-90, 14}, {300, 28}), {},
-                                      {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left});
+                                      {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
     view.PointsWinnerValue = AddValue(details, "Winner", At({190, 14}, {100, 28}), 22, Align::Right);
     AddLabel(details, "Bonus Label", At({-90, -14}, {300, 28}), Term("GamePlay/Podium/Details/Bonus"),
              {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left});
