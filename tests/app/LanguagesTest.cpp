@@ -8,7 +8,6 @@
 #include "platform/ui/Localize.h"
 #include "support/SceneWalk.h"
 
-#include <set>
 
 
 namespace qv::test {
@@ -172,13 +171,6 @@ struct Table {
     std::vector<std::pair<std::string, std::string>> Phrases;
 };
 
-// Developer demos of the platform's widgets, popups and packs, whose sample texts are no screen of the game.
-bool ShowsSamples(const std::string& scene) {
-    static const std::set<std::string, std::less<>> samples = {"platform demo", "widgets demo", "popups demo",
-                                                               "audio menu demo", "content packs demo"};
-    return samples.contains(scene);
-}
-
 // Why a shown label is no text of a term in its language, nor data; empty when it is one of them. `others` are the
 // tables of the other languages.
 std::string TermFault(const ShownLabel& label, const Table& own, const std::vector<Table>& others) {
@@ -202,8 +194,8 @@ std::string TermFault(const ShownLabel& label, const Table& own, const std::vect
 }
 
 // What is wrong with one shown label; empty when nothing is. A control over data is a matter of the layout alone.
-std::string FaultOf(const ShownLabel& label, const Table& own, const std::vector<Table>& others, bool samples) {
-    if (std::string fault = samples ? std::string() : TermFault(label, own, others); !fault.empty())
+std::string FaultOf(const ShownLabel& label, const Table& own, const std::vector<Table>& others) {
+    if (std::string fault = TermFault(label, own, others); !fault.empty())
         return fault;
     const bool caption = (!label.Term.empty() && label.Term != Localize::FixedText) || own.TermOf(label.Text);
     const Vector2 overflow = label.Overflow();
@@ -227,11 +219,11 @@ public:
     }
 
     // A failure for each fault of the labels shown under `path` (all of them for an empty one).
-    void Check(const std::string& where, bool samples, const std::string& under = {}) const {
+    void Check(const std::string& where, const std::string& under = {}) const {
         for (const ShownLabel& label : ShownLabels()) {
             if (!under.empty() && !label.Path.starts_with(under))
                 continue;
-            if (const std::string fault = FaultOf(label, _own, _others, samples); !fault.empty())
+            if (const std::string fault = FaultOf(label, _own, _others); !fault.empty())
                 ADD_FAILURE() << where << ": " << label.Path << " \"" << label.Text << "\" " << fault;
         }
     }
@@ -255,15 +247,13 @@ class LanguagesTest : public ClientHarness, public testing::WithParamInterface<L
 TEST_P(LanguagesTest, EveryLabelShowsATermOfTheLanguageOrDataAndFits) {
     const auto& [visit, language] = GetParam();
     const LanguageCheck check(language);
-    const bool samples = ShowsSamples(visit.Scene);
     SceneWalk::StartIn(language);
     SceneWalk walk(*this);
     walk.Open(visit);
-    check.Check(visit.Scene, samples);
+    check.Check(visit.Scene);
     walk.OpenEachPopup([&](PopupType type) {
         const Popup& popup = *PopupController::Instance->GetPopup(type);
-        check.Check(Format("{0}, popup {1}", visit.Scene, static_cast<int>(type)), samples,
-                    popup.GetGameObject().Path());
+        check.Check(Format("{0}, popup {1}", visit.Scene, static_cast<int>(type)), popup.GetGameObject().Path());
     });
 }
 
@@ -291,7 +281,7 @@ TEST_F(LanguageSwitchTest, ALanguageChosenInTheSettingsShowsAtOnceOnThePopupAndT
     Advance(1);
     EXPECT_EQ(Service<Localization>().CurrentLanguage(), "Georgian");
     EXPECT_EQ(Managers::Instance()->Preferences()->CurrentLanguage(), QLanguage::Georgian);
-    LanguageCheck("Georgian").Check("settings demo", false);
+    LanguageCheck("Georgian").Check("settings demo");
 }
 
 } // namespace

@@ -53,9 +53,9 @@ Place Line(float y) {
     return At({0, y}, LineSize);
 }
 
-GameObject& AddTitledPanel(Canvas& canvas, const char* title, float x) {
-    GameObject& panel = AddPanel(canvas, title, At({x, 0}, PanelSize)).GetGameObject();
-    AddLabel(panel, "Title", Line(305), title, TitleStyle());
+GameObject& AddTitledPanel(Canvas& canvas, const char* name, const char* title, float x) {
+    GameObject& panel = AddPanel(canvas, name, At({x, 0}, PanelSize)).GetGameObject();
+    AddLabel(panel, "Title", Line(305), Term(title), TitleStyle());
     return panel;
 }
 
@@ -63,9 +63,11 @@ void AddTabs(Parent panel, float y) {
     auto& group = Add<TabGroup>(panel, "Tabs", Line(y));
     for (const bool first : {true, false}) {
         const std::string name = first ? "Friends" : "Invites";
-        Text& page = AddLabel(panel, name + " Page", Line(y - 70), name + " page", {.Ink = Theme::MutedText});
-        AddTab(group, name, At(first ? Align::Left : Align::Right, {}, {180, LineSize.y}), name, page.GetGameObject(),
-               first);
+        Text& page = AddLabel(panel, name + " Page", Line(y - 70),
+                              Term(first ? "Demo/Widgets/FriendsPage" : "Demo/Widgets/InvitesPage"),
+                              {.Ink = Theme::MutedText});
+        AddTab(group, name, At(first ? Align::Left : Align::Right, {}, {180, LineSize.y}),
+               Term(first ? "Friends/TabFriends/Title" : "Friends/TabInvites/Title"), page.GetGameObject(), first);
     }
 }
 
@@ -85,7 +87,7 @@ void FillSelection(Parent panel, EnumPicker& picker) {
                        {{.ContentType = Content::Chips, .IntValue = 1500},
                         {.ContentType = Content::Coins, .IntValue = 250000},
                         {.ContentType = Content::Chips, .IntValue = 2000000, .Disabled = true},
-                        {.ContentType = Content::Text, .Text = "No stake"}})
+                        {.ContentType = Content::Text, .Text = "Demo/Widgets/NoStake", .Localize = true}})
         .TitleTerm = "Common/GameType/Full";
     AddTabs(panel, -140);
 }
@@ -115,7 +117,7 @@ void FillTextAndMeshes(Parent panel) {
     timer.ConcatinateTimeParts = true;
     timer.UseMiliseconds = false;
     AddTicker(panel, 150);
-    AddLabel(panel, "Link", Line(75), "Read the <link=https://quorvane.example><color=#F2C14E>terms</color></link>")
+    AddLabel(panel, "Link", Line(75), Term("Demo/Widgets/TermsLink"))
         .GetGameObject()
         .AddComponent<OpenHyperlink>();
 
@@ -141,9 +143,10 @@ EmailReporter& AddReporter(Canvas& canvas) {
     anim.ContentRect = card.GetRectTransform();
     anim.ContentGroup = card.AddComponent<CanvasGroup>();
     anim.HideImmediately();
-    AddLabel(card, "Question", Line(45), "Report this picture?");
-    AddButton(card, "Yes", At({-105, -45}, {190, 60}), "Yes").Clicked.Wire(&reporter, &EmailReporter::Report);
-    AddButton(card, "No", At({105, -45}, {190, 60}), "No").Clicked.Wire(&reporter, &EmailReporter::Hide);
+    AddLabel(card, "Question", Line(45), Term("Demo/Widgets/ReportQuestion"));
+    AddButton(card, "Yes", At({-105, -45}, {190, 60}), Term("Demo/Widgets/Yes"))
+        .Clicked.Wire(&reporter, &EmailReporter::Report);
+    AddButton(card, "No", At({105, -45}, {190, 60}), Term("Demo/Widgets/No")).Clicked.Wire(&reporter, &EmailReporter::Hide);
     return reporter;
 }
 
@@ -156,7 +159,7 @@ UserPhotoViewer& AddPhotoViewer(Canvas& canvas) {
     viewer.FakeAvatar = AddPicture(*anim.FakeBackgroundRect, "Avatar", Fill(Insets::All(20)));
     viewer.Avatar = AddPicture(*viewer.Content, "Avatar", Fill({20, 120, 20, 20}));
     viewer.Nickname = AddLabel(*viewer.Content, "Nickname", At(Align::BottomLeft, {20, 30}, {280, 60}));
-    AddButton(*viewer.Content, "Report", At(Align::BottomRight, {-20, 30}, {180, 60}), "Report", Theme::Danger)
+    AddButton(*viewer.Content, "Report", At(Align::BottomRight, {-20, 30}, {180, 60}), Term("Demo/Widgets/Report"), Theme::Danger)
         .Clicked.Wire(&viewer, &UserPhotoViewer::ShowReportScreen);
     viewer.EmailReporter = AddReporter(canvas);
     return viewer;
@@ -168,7 +171,7 @@ void FillTools(Parent panel, Camera& camera, UserPhotoViewer& viewer, DebugAudio
     MakeButton(*avatar.RawImage).Clicked.Wire(&viewer, [avatar = Ref(avatar)](UserPhotoViewer& self) {
         self.Show(avatar->RawImage->GetTexture(), *avatar->BoundingBox, "1", "", "Anna");
     });
-    AddButton(panel, "Pick", Line(0), "Pick a picture").Clicked.Wire(&avatar, [](SpriteNormalizer& self) {
+    AddButton(panel, "Pick", Line(0), Term("Popup/Welcome/Avatar")).Clicked.Wire(&avatar, [](SpriteNormalizer& self) {
         Managers::Instance()->GetImagePicker()->Pick([view = Ref(self)](const TexturePtr& picture) {
             if (view)
                 view->Normalize(picture);
@@ -177,19 +180,19 @@ void FillTools(Parent panel, Camera& camera, UserPhotoViewer& viewer, DebugAudio
 
     auto& shots = camera.GetGameObject().AddComponent<HiResScreenShots>();
     shots.cameraForScrenShots = camera;
-    AddButton(panel, "Screenshot", Line(-80), "Save a screenshot").Clicked.Wire(&shots, [](HiResScreenShots& self) {
+    AddButton(panel, "Screenshot", Line(-80), Term("Demo/Widgets/Screenshot")).Clicked.Wire(&shots, [](HiResScreenShots& self) {
         self.TakeHiResShot("widgets.png");
     });
-    AddButton(panel, "Audio", Line(-160), "Audio menu").Clicked.Wire(&audioMenu, &DebugAudioMenu::Open);
+    AddButton(panel, "Audio", Line(-160), Term("Demo/Widgets/AudioMenu")).Clicked.Wire(&audioMenu, &DebugAudioMenu::Open);
 }
 
 void BuildWidgets() {
     Camera& camera = AddCamera();
     Canvas& canvas = AddCanvas("Canvas", 0, {1334, 750}, RenderMode::Camera); // A screenshot leaves overlays out.
     AddBackdrop(canvas, "Background", Theme::Background);
-    GameObject& selection = AddTitledPanel(canvas, "Selection", -PanelsApart);
-    FillTextAndMeshes(AddTitledPanel(canvas, "Text and meshes", 0));
-    GameObject& tools = AddTitledPanel(canvas, "Tools", PanelsApart);
+    GameObject& selection = AddTitledPanel(canvas, "Selection", "Demo/Widgets/Selection", -PanelsApart);
+    FillTextAndMeshes(AddTitledPanel(canvas, "Text and meshes", "Demo/Widgets/TextAndMeshes", 0));
+    GameObject& tools = AddTitledPanel(canvas, "Tools", "Demo/Widgets/Tools", PanelsApart);
 
     FillSelection(selection, AddEnumPicker(canvas, "Picker", 4));
     UserPhotoViewer& viewer = AddPhotoViewer(canvas);
