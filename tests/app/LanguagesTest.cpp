@@ -8,8 +8,6 @@
 #include "platform/ui/Localize.h"
 #include "support/SceneWalk.h"
 
-
-
 namespace qv::test {
 namespace {
 
@@ -19,8 +17,9 @@ using namespace platform;
 constexpr float Spill = 1;
 
 bool IsLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
-           (c >= 0x400 && c <= 0x4FF) || (c >= 0x10A0 && c <= 0x10FF);
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x4FF) ||
+           (c >= 0x10A0 && c <= 0x10FF);
 }
 
 bool HasLetters(std::string_view text) {
@@ -87,7 +86,8 @@ private:
         const std::string_view inside = text.substr(open + 1, close - open - 1);
         const bool named = open != i;
         const bool fits = std::ranges::all_of(inside, [&](char c) {
-            return named ? std::isalnum(static_cast<unsigned char>(c)) || c == '_' : std::isdigit(static_cast<unsigned char>(c));
+            return named ? std::isalnum(static_cast<unsigned char>(c)) || c == '_'
+                         : std::isdigit(static_cast<unsigned char>(c));
         });
         return fits ? close + 1 - i : 0;
     }
@@ -151,8 +151,8 @@ struct Table {
     // The term one of whose phrases of two words or more `text` holds.
     std::optional<std::string> TermWithin(std::string_view text) const {
         for (const auto& [term, phrase] : Phrases)
-            if (const std::size_t at = text.find(phrase); at != std::string_view::npos && IsWordEdge(text, at) &&
-                                                          IsWordEdge(text, at + phrase.size()))
+            if (const std::size_t at = text.find(phrase);
+                at != std::string_view::npos && IsWordEdge(text, at) && IsWordEdge(text, at + phrase.size()))
                 return term;
         return std::nullopt;
     }
@@ -200,8 +200,9 @@ std::string FaultOf(const ShownLabel& label, const Table& own, const std::vector
     const bool caption = (!label.Term.empty() && label.Term != Localize::FixedText) || own.TermOf(label.Text);
     const Vector2 overflow = label.Overflow();
     if (overflow.x > Spill || overflow.y > Spill)
-        return Format("runs {0} x {1} past its {2} x {3} rectangle", std::to_string(overflow.x), std::to_string(overflow.y),
-                      std::to_string(label.Label->LocalRect().width), std::to_string(label.Label->LocalRect().height));
+        return Format("runs {0} x {1} past its {2} x {3} rectangle", std::to_string(overflow.x),
+                      std::to_string(overflow.y), std::to_string(label.Label->LocalRect().width),
+                      std::to_string(label.Label->LocalRect().height));
     if (const std::string broken = label.BrokenWord(); !broken.empty())
         return "breaks a word: " + broken;
     if (caption && !label.CoveredBy.empty())

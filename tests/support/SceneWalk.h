@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ServerOption.h"
-#include "server/ServerHarness.h"
 #include "backend/socket/RealtimeChannels.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
@@ -10,6 +9,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/Localization.h"
+#include "server/ServerHarness.h"
 #include "support/ClientHarness.h"
 #include "support/ShownLabels.h"
 
@@ -42,9 +42,9 @@ struct SceneVisit {
 // `screens` shows them.
 inline std::vector<SceneVisit> EveryScene() {
     static const std::set<std::string, std::less<>> served = {
-        "content packs demo", "profile own demo", "profile other promo demo", "cups list demo",
-        "profile gameplay demo", "profile gameplay 53 demo", "gifts list demo", "gift detail demo",
-        "pick gift demo", "pick gift purchase demo"};
+        "content packs demo",    "profile own demo",         "profile other promo demo", "cups list demo",
+        "profile gameplay demo", "profile gameplay 53 demo", "gifts list demo",          "gift detail demo",
+        "pick gift demo",        "pick gift purchase demo"};
     const platform::Engine engine;
     RegisterContent();
     std::vector<SceneVisit> visits;
@@ -122,8 +122,8 @@ private:
         options.PasswordRounds = 1000;
         options.Log = [](const std::string&) {};
         const server::Server& demo = backEnds.Start(std::move(options));
-        UseOnlyServer({.name = "local", .scheme = "http://", .host = "127.0.0.1", .port = demo.Ports().at(0),
-                       .isDefault = true});
+        UseOnlyServer(
+            {.name = "local", .scheme = "http://", .host = "127.0.0.1", .port = demo.Ports().at(0), .isDefault = true});
         _settles = true;
     }
 

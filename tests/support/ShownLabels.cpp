@@ -73,8 +73,8 @@ std::string ShownLabel::BrokenWord() const {
         const std::size_t start = plain.find(run.Content, at);
         if (start == std::string::npos)
             return {};
-        if (baseline && run.Baseline != *baseline && start == lineEnd && lineEnd > 0 &&
-            plain[lineEnd - 1] != '-' && plain[lineEnd - 1] != ' ' && plain[lineEnd - 1] != '\n')
+        if (baseline && run.Baseline != *baseline && start == lineEnd && lineEnd > 0 && plain[lineEnd - 1] != '-' &&
+            plain[lineEnd - 1] != ' ' && plain[lineEnd - 1] != '\n')
             return plain.substr(0, lineEnd) + "|" + plain.substr(lineEnd);
         baseline = run.Baseline;
         at = lineEnd = start + run.Content.size();

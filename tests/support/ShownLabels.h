@@ -12,10 +12,10 @@ namespace qv::test {
 struct ShownLabel {
     const platform::Text* Label = nullptr;
     std::string Path;
-    std::string Text;    // With its tags.
-    platform::Rect Box;  // The label's rectangle, in screen pixels.
-    platform::Rect Ink;  // Its laid-out lines, in screen pixels.
-    std::string Term;    // What its `Localize` follows; empty without one.
+    std::string Text;      // With its tags.
+    platform::Rect Box;    // The label's rectangle, in screen pixels.
+    platform::Rect Ink;    // Its laid-out lines, in screen pixels.
+    std::string Term;      // What its `Localize` follows; empty without one.
     std::string CoveredBy; // A control beside it, drawn over its text; empty when none is.
 
     // How far the laid-out lines run past the rectangle, in the label's own units: across and up or down.

@@ -62,7 +62,8 @@ private:
         float x = Left + LabelWidth + CellSide / 2;
         for (const std::string& name : atlas ? atlas->Names() : std::vector<std::string>{}) {
             AddImage(row, name, At({x, y + 10}, {PictureSide, PictureSide})).SetSprite(kind.GetSprite(pack.Id, name));
-            AddLabel(row, name + " name", At({x, y - 55}, {CellSide, 24}), {}, {.Size = 14, .Shrink = true}).SetText(name);
+            AddLabel(row, name + " name", At({x, y - 55}, {CellSide, 24}), {}, {.Size = 14, .Shrink = true})
+                .SetText(name);
             x += CellSide;
         }
     }

@@ -155,12 +155,12 @@ void AddStatus(Parent bar) {
     spinner.Clockwise = true;
 
     auto& icon = Add<ConnectionIcon>(bar, "Connection", Sized(120, 56));
-    icon.OnlineLabel =
-        AddLabel(icon, "Online", Fill(), Term("Friends/TabFriends/StatusOnline"), {.Ink = Theme::Primary, .Shrink = true})
-            .GetGameObject();
-    icon.OfflineLabel =
-        AddLabel(icon, "Offline", Fill(), Term("Friends/TabFriends/StatusOffline"), {.Ink = Theme::Danger, .Shrink = true})
-            .GetGameObject();
+    icon.OnlineLabel = AddLabel(icon, "Online", Fill(), Term("Friends/TabFriends/StatusOnline"),
+                                {.Ink = Theme::Primary, .Shrink = true})
+                           .GetGameObject();
+    icon.OfflineLabel = AddLabel(icon, "Offline", Fill(), Term("Friends/TabFriends/StatusOffline"),
+                                 {.Ink = Theme::Danger, .Shrink = true})
+                            .GetGameObject();
 }
 
 void AddWidgetBar(Canvas& canvas, PopupController& controller) {

@@ -63,9 +63,9 @@ void AddTabs(Parent panel, float y) {
     auto& group = Add<TabGroup>(panel, "Tabs", Line(y));
     for (const bool first : {true, false}) {
         const std::string name = first ? "Friends" : "Invites";
-        Text& page = AddLabel(panel, name + " Page", Line(y - 70),
-                              Term(first ? "Demo/Widgets/FriendsPage" : "Demo/Widgets/InvitesPage"),
-                              {.Ink = Theme::MutedText});
+        Text& page =
+            AddLabel(panel, name + " Page", Line(y - 70),
+                     Term(first ? "Demo/Widgets/FriendsPage" : "Demo/Widgets/InvitesPage"), {.Ink = Theme::MutedText});
         AddTab(group, name, At(first ? Align::Left : Align::Right, {}, {180, LineSize.y}),
                Term(first ? "Friends/TabFriends/Title" : "Friends/TabInvites/Title"), page.GetGameObject(), first);
     }
@@ -114,12 +114,15 @@ T& AddMeshImage(Parent panel, std::string name, const Place& place, std::string_
 void FillTextAndMeshes(Parent panel) {
     auto& timer = Add<RunningTimer>(panel, "Timer", Line(225));
     timer.lblTimer = AddLabel(timer, "Label", Fill(), {}, {.Ink = Theme::Gold});
-    timer.ConcatinateTimeParts = true;
+    // The units in the user's language.
+    timer.TextFromat = "{0}{1}{2}{3}{4}{5}";
+    timer.TranslateTimeLabels = true;
+    timer.HourLabel = "Recharge/Hours";
+    timer.MinuteLabel = "Recharge/Minutes";
+    timer.SecondLabel = "Recharge/Seconds";
     timer.UseMiliseconds = false;
     AddTicker(panel, 150);
-    AddLabel(panel, "Link", Line(75), Term("Demo/Widgets/TermsLink"))
-        .GetGameObject()
-        .AddComponent<OpenHyperlink>();
+    AddLabel(panel, "Link", Line(75), Term("Demo/Widgets/TermsLink")).GetGameObject().AddComponent<OpenHyperlink>();
 
     AddMeshImage<GradientImage>(panel, "Sliced", At({0, -30}, {368, 110}), WidgetSprites::Panel).Type =
         ImageType::Sliced;
@@ -146,7 +149,8 @@ EmailReporter& AddReporter(Canvas& canvas) {
     AddLabel(card, "Question", Line(45), Term("Demo/Widgets/ReportQuestion"));
     AddButton(card, "Yes", At({-105, -45}, {190, 60}), Term("Demo/Widgets/Yes"))
         .Clicked.Wire(&reporter, &EmailReporter::Report);
-    AddButton(card, "No", At({105, -45}, {190, 60}), Term("Demo/Widgets/No")).Clicked.Wire(&reporter, &EmailReporter::Hide);
+    AddButton(card, "No", At({105, -45}, {190, 60}), Term("Demo/Widgets/No"))
+        .Clicked.Wire(&reporter, &EmailReporter::Hide);
     return reporter;
 }
 
@@ -159,7 +163,8 @@ UserPhotoViewer& AddPhotoViewer(Canvas& canvas) {
     viewer.FakeAvatar = AddPicture(*anim.FakeBackgroundRect, "Avatar", Fill(Insets::All(20)));
     viewer.Avatar = AddPicture(*viewer.Content, "Avatar", Fill({20, 120, 20, 20}));
     viewer.Nickname = AddLabel(*viewer.Content, "Nickname", At(Align::BottomLeft, {20, 30}, {280, 60}));
-    AddButton(*viewer.Content, "Report", At(Align::BottomRight, {-20, 30}, {180, 60}), Term("Demo/Widgets/Report"), Theme::Danger)
+    AddButton(*viewer.Content, "Report", At(Align::BottomRight, {-20, 30}, {180, 60}), Term("Demo/Widgets/Report"),
+              Theme::Danger)
         .Clicked.Wire(&viewer, &UserPhotoViewer::ShowReportScreen);
     viewer.EmailReporter = AddReporter(canvas);
     return viewer;
@@ -180,10 +185,10 @@ void FillTools(Parent panel, Camera& camera, UserPhotoViewer& viewer, DebugAudio
 
     auto& shots = camera.GetGameObject().AddComponent<HiResScreenShots>();
     shots.cameraForScrenShots = camera;
-    AddButton(panel, "Screenshot", Line(-80), Term("Demo/Widgets/Screenshot")).Clicked.Wire(&shots, [](HiResScreenShots& self) {
-        self.TakeHiResShot("widgets.png");
-    });
-    AddButton(panel, "Audio", Line(-160), Term("Demo/Widgets/AudioMenu")).Clicked.Wire(&audioMenu, &DebugAudioMenu::Open);
+    AddButton(panel, "Screenshot", Line(-80), Term("Demo/Widgets/Screenshot"))
+        .Clicked.Wire(&shots, [](HiResScreenShots& self) { self.TakeHiResShot("widgets.png"); });
+    AddButton(panel, "Audio", Line(-160), Term("Demo/Widgets/AudioMenu"))
+        .Clicked.Wire(&audioMenu, &DebugAudioMenu::Open);
 }
 
 void BuildWidgets() {

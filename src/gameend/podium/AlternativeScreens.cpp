@@ -216,13 +216,14 @@ void BuildDetails(PodiumView& view, GameObject& panel) {
     };
     view.DetalizationUsual = header("Usual", "GamePlay/Podium/Details/Usual", Theme::Text);
     view.DetalizationPromo = header("Promo", "GamePlay/Podium/Details/Promo", Theme::Gold);
-    view.DetalizationJumpUpDivision = header("Jump Up Division", "GamePlay/Podium/Details/JumpUpDivision", Color::FromRgb(0x09cf4e));
-    view.DetalizationJumpUpLeague = header("Jump Up League", "GamePlay/Podium/Details/JumpUpLeague", Color::FromRgb(0x09cf4e));
-    view.DetalizationDeflation =
-        Hidden(AddLabel(details, "Deflation", At(Align::Top, {0, -46}, {480, 24}),
-                        Term("GamePlay/Podium/Details/Deflation"),
-                        {.Size = 18, .Ink = Color::FromRgb(0xfc9999), .Shrink = true}))
-            .GetGameObject();
+    view.DetalizationJumpUpDivision =
+        header("Jump Up Division", "GamePlay/Podium/Details/JumpUpDivision", Color::FromRgb(0x09cf4e));
+    view.DetalizationJumpUpLeague =
+        header("Jump Up League", "GamePlay/Podium/Details/JumpUpLeague", Color::FromRgb(0x09cf4e));
+    view.DetalizationDeflation = Hidden(AddLabel(details, "Deflation", At(Align::Top, {0, -46}, {480, 24}),
+                                                 Term("GamePlay/Podium/Details/Deflation"),
+                                                 {.Size = 18, .Ink = Color::FromRgb(0xfc9999), .Shrink = true}))
+                                     .GetGameObject();
     view.DetalizationPromoLoose = header("Promo Loose", "GamePlay/Podium/Details/PromoLoose", Color::FromRgb(0xfc9999));
     view.PointsWinnerLabel = AddLabel(details, "Winner Label", At({-90, 14}, {300, 28}), {},
                                       {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
@@ -286,8 +287,8 @@ PodiumView& AlternativeScreens::BuildPodiumView(Parent parent) {
     view.LadderScroll = ladder;
     view.LadderRoot = ladder.Content;
 
-    Button& ads = AddButton(panel, "Reward Ads", At({470, 290}, {150, 56}), Term("GamePlay/Podium/AdsBonus"),
-                            Theme::Secondary);
+    Button& ads =
+        AddButton(panel, "Reward Ads", At({470, 290}, {150, 56}), Term("GamePlay/Podium/AdsBonus"), Theme::Secondary);
     ads.Clicked.Wire(&view, &PodiumView::ShowAds);
     view.RewardAdsButton = ads.GetGameObject();
 

@@ -299,18 +299,17 @@ ScoreListControl& ScoreListPanel::Build(Parent parent) {
         AddIconButton(panel, "Close", At(Align::TopRight, {-30, -30}, {40, 40}), WidgetSprites::Close, Muted);
     close.Clicked.Wire(&control, &ScoreListControl::Hide);
     animations.ButtonClose = close.GetGameObject();
-    animations.ShowScoreLabel =
-        AddLabel(panel, "Score Caption", At(Align::Bottom, {0, 50}, {400, 40}), Term("GamePlay/ScoreList/Title"),
-                 {.Ink = Ink, .Shrink = true})
-            .GetGameObject();
-    animations.ShowResultsLabel =
-        AddLabel(panel, "Results Caption", At(Align::Bottom, {0, 50}, {400, 40}), Term("GamePlay/ScoreList/Results"),
-                 {.Ink = Ink, .Shrink = true})
-            .GetGameObject();
+    animations.ShowScoreLabel = AddLabel(panel, "Score Caption", At(Align::Bottom, {0, 50}, {400, 40}),
+                                         Term("GamePlay/ScoreList/Title"), {.Ink = Ink, .Shrink = true})
+                                    .GetGameObject();
+    animations.ShowResultsLabel = AddLabel(panel, "Results Caption", At(Align::Bottom, {0, 50}, {400, 40}),
+                                           Term("GamePlay/ScoreList/Results"), {.Ink = Ink, .Shrink = true})
+                                      .GetGameObject();
     animations.ShowScoreLabel->SetActive(false);
     animations.ShowResultsLabel->SetActive(false);
 
-    Button& back = AddButton(container, "Back To Podium", At(Align::Top, {0, -42}, {320, 64}), Term("GamePlay/ScoreList/BackToPodium"));
+    Button& back = AddButton(container, "Back To Podium", At(Align::Top, {0, -42}, {320, 64}),
+                             Term("GamePlay/ScoreList/BackToPodium"));
     back.Clicked.Wire(&control, &ScoreListControl::HideForPodium);
     back.GetGameObject().SetActive(false);
     animations.BackToPodiumButton = back.GetGameObject().GetRectTransform();

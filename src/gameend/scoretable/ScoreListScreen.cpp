@@ -154,7 +154,8 @@ ScoreListView& ScoreListScreen::Build(Parent parent, Camera* camera) {
     eat.Clicked.Wire(&view, &ScoreListView::EatScore);
     view.EatScoreButton = {eat.GetGameObject()};
     eat.GetGameObject().SetActive(false);
-    AddButton(buttons, "Close", Sized(220, 60), Term("GamePlay/ScoreTable/Close"), Theme::Secondary).Clicked.Wire(&view, &ScoreListView::Hide);
+    AddButton(buttons, "Close", Sized(220, 60), Term("GamePlay/ScoreTable/Close"), Theme::Secondary)
+        .Clicked.Wire(&view, &ScoreListView::Hide);
     return view;
 }
 

@@ -26,7 +26,7 @@ void CardsSortingsSettings::Start() {
 
 void CardsSortingsSettings::OnEnable() {
     platform::Service<platform::Localization>().LanguageChanged.Subscribe(this,
-                                                                         &CardsSortingsSettings::UpdateSortingValue);
+                                                                          &CardsSortingsSettings::UpdateSortingValue);
 }
 
 void CardsSortingsSettings::OnDisable() {

@@ -24,7 +24,8 @@ struct ShownLabelsTest : CanvasHarness {
 
     bool IsShown(const std::string& name) {
         Step();
-        return std::ranges::any_of(ShownLabels(), [&](const ShownLabel& label) { return label.Path == "Canvas/" + name; });
+        return std::ranges::any_of(ShownLabels(),
+                                   [&](const ShownLabel& label) { return label.Path == "Canvas/" + name; });
     }
 
 private:

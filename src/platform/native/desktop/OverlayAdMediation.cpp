@@ -49,7 +49,8 @@ void OverlayAdMediation::OnDisplayed() {
     ui::MakeButton(video).Clicked.Subscribe([this] { Click(); });
     ui::AddLabel(video, "Title", ui::At({0, 40}, {800, 60}), ui::Term("Store/AdOverlay/Title"), ui::TitleStyle());
     overlay.Status = ui::AddLabel(video, "Status", ui::At({0, -40}, {800, 50}), {}, {.Ink = ui::Theme::Gold});
-    ui::AddButton(root, "Close", ui::At({0, -270}, {260, 72}), ui::Term("Store/AdOverlay/Close")).Clicked.Wire(&overlay, &AdOverlay::Close);
+    ui::AddButton(root, "Close", ui::At({0, -270}, {260, 72}), ui::Term("Store/AdOverlay/Close"))
+        .Clicked.Wire(&overlay, &AdOverlay::Close);
 }
 
 } // namespace qv::platform
