@@ -133,6 +133,8 @@ bool LaunchClient(const CommandLine& line) {
     Managers::Instance()->Init();
     if (Engine::Current().IsQuitRequested()) // The start-up has failed and said why.
         return false;
+    if (line.Language)
+        Managers::Instance()->Preferences()->SetCurrentLanguage(*line.Language);
     RealtimeChannels::Create();
     if (line.RatingGame)
         RatingGameShortcut::Create();

@@ -12,6 +12,16 @@ std::optional<int> ParseCount(const std::string& text) {
     return value >= 0 ? value : std::nullopt;
 }
 
+// "ru", "en" or "ka", as the back end names the languages.
+std::optional<QLanguage> ParseLanguage(const std::string& code) {
+    constexpr std::pair<std::string_view, QLanguage> codes[] = {
+        {"ru", QLanguage::Russian}, {"en", QLanguage::English}, {"ka", QLanguage::Georgian}};
+    for (const auto& [name, language] : codes)
+        if (code == name)
+            return language;
+    return std::nullopt;
+}
+
 std::string CheckScreenshotName(const std::string& file) {
     if (file.empty())
         return "--screenshot needs a file name";
@@ -86,6 +96,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.SinglePlayer = arguments[++i];
         } else if (option == "--rating-game") {
             line.RatingGame = true;
+        } else if (option == "--language") {
+            const std::string code = value();
+            line.Language = ParseLanguage(code);
+            if (line.Error.empty() && !line.Language)
+                line.Error = "--language takes ru, en or ka: '" + code + "'";
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -115,6 +130,8 @@ std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std
         "                     answers come in\n"
         "  --single-player [continue]\n"
         "                     the gameplay scene plays offline against two bots: a new game, or the saved one\n"
+        "  --language CODE    the language of the texts, ru, en or ka, chosen as in the settings, so that it is\n"
+        "                     kept (default: the one chosen before, else the system's)\n"
         "  --rating-game      after the sign-in, join a new rating game on the back end and open its table once\n"
         "                     the bots have sat down (for development, with scripts/run)\n"
         "  -v, --verbose      print the whole log, not only its warnings and errors\n"

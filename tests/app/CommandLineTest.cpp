@@ -20,6 +20,9 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         {{"--server", "127.0.0.1:4000"}, "--server"},
         {{"quorvane://a/invite?data=1", "--link", "quorvane://b"}, "only one link"},
         {{"link"}, "unknown option 'link'"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", "de"}, "--language takes ru, en or ka: 'de'"},
+        {{"--language", "Russian"}, "--language"},
     };
     for (const auto& [arguments, named] : cases)
         EXPECT_THAT(CommandLine::Parse(arguments).Error, testing::HasSubstr(named));
@@ -53,6 +56,14 @@ TEST(CommandLineTest, AServerOfThisMachineTakesThePlaceOfTheList) {
         EXPECT_TRUE(line.Server->isDefault) << address;
     }
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).Server);
+}
+
+TEST(CommandLineTest, ALanguageIsNamedByItsCode) {
+    const std::pair<const char*, QLanguage> cases[] = {
+        {"ru", QLanguage::Russian}, {"en", QLanguage::English}, {"ka", QLanguage::Georgian}};
+    for (const auto& [code, language] : cases)
+        EXPECT_EQ(CommandLine::Parse({"--language", code}).Language, language) << code;
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).Language);
 }
 
 TEST(CommandLineTest, SinglePlayerStartsANewGameUnlessContinueFollows) {

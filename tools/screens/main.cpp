@@ -2,6 +2,7 @@
 // Each picture comes from its own run of the client, as `quorvane --screenshot` makes it.
 
 #include "app/Client.h"
+#include "app/CommandLine.h"
 #include "app/Content.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -300,19 +301,31 @@ std::string FileName(std::string name) {
 }
 
 int Usage(std::ostream& out, int code) {
-    out << "Usage: screens DIR [NAME...]\n"
-           "Writes DIR/NAME.png for every scene and extra view, or only for the names given.\n";
+    out << "Usage: screens [--language ru|en|ka] DIR [NAME...]\n"
+           "Writes DIR/NAME.png for every scene and extra view, or only for the names given, in the language given\n"
+           "(default: the one the client would choose).\n";
     return code;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h"))
+        return Usage(std::cout, 0);
+    std::vector<std::string> language;
+    if (!arguments.empty() && arguments[0] == "--language") {
+        if (arguments.size() < 2)
+            return Usage(std::cerr, 2);
+        language = {"--language", arguments[1]};
+        if (const std::string error = qv::CommandLine::Parse(language).Error; !error.empty()) {
+            std::cerr << "screens: " << error << '\n';
+            return 2;
+        }
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     if (arguments.empty())
         return Usage(std::cerr, 2);
-    if (arguments[0] == "--help" || arguments[0] == "-h")
-        return Usage(std::cout, 0);
 
     const std::filesystem::path folder = arguments[0];
     std::error_code error;
@@ -354,6 +367,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> line = {"--screenshot", path,       "--scene",
                                          shot.Scene,     "--frames", std::to_string(shot.Frames)};
         line.insert(line.end(), shot.Options.begin(), shot.Options.end());
+        line.insert(line.end(), language.begin(), language.end());
         std::optional<DemoServer> server;
         if (shot.DemoServer) {
             const auto serverData = std::filesystem::path(std::getenv("QUORVANE_DATA_DIR")) / "screens-server";

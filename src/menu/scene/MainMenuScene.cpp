@@ -207,13 +207,14 @@ Text& AddCount(GameObject& header, std::string name) {
 Button& AddRatingRow(Parent panel, const std::string& name, float y, const std::string& term, Ref<Text>& chips,
                      Ref<Text>& rating) {
     GameObject& row = AddBox(panel, name, {{0, 0}, {1, 0}, {0.5f, 0}, {0, y}, {-60, 100}});
-    AddCaption(row, "Name", At(Align::Left, {20, 0}, {260, 60}), Term(term), 30).Alignment = Align::Left;
-    AddCaption(row, "Chips Caption", At(Align::Left, {290, 18}, {160, 36}), Term("Menu/SelectGame/Bet"), 22,
+    // The columns end before the button.
+    AddCaption(row, "Name", At(Align::Left, {20, 0}, {240, 60}), Term(term), 30).Alignment = Align::Left;
+    AddCaption(row, "Chips Caption", At(Align::Left, {270, 18}, {150, 36}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
-    chips = AddCaption(row, "Chips", At(Align::Left, {290, -18}, {160, 40}), "-", 28, Theme::Gold);
-    AddCaption(row, "Rating Caption", At(Align::Left, {460, 18}, {160, 36}), Term("Menu/SelectGame/Rating"), 22,
+    chips = AddCaption(row, "Chips", At(Align::Left, {270, -18}, {150, 40}), "-", 28, Theme::Gold);
+    AddCaption(row, "Rating Caption", At(Align::Left, {425, 18}, {150, 36}), Term("Menu/SelectGame/Rating"), 22,
                Theme::MutedText);
-    rating = AddCaption(row, "Rating", At(Align::Left, {460, -18}, {160, 40}), "-", 28, Theme::Gold);
+    rating = AddCaption(row, "Rating", At(Align::Left, {425, -18}, {150, 40}), "-", 28, Theme::Gold);
     return AddButton(row, "Play", At(Align::Right, {-10, 0}, {200, 76}), Term("Menu/SelectGame/Play"));
 }
 
