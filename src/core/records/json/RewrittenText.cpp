@@ -1,5 +1,7 @@
 #include "core/records/json/RewrittenText.h"
 
+#include <cstring>
+
 namespace qv {
 
 platform::SharedText RewrittenText::Assemble() {
@@ -28,7 +30,7 @@ platform::SharedText RewrittenText::Assemble() {
     buffer.ItemsSize = omitted->Size;
     data.append(tail);
     const std::size_t start = buffer.ItemsStart - head.size();
-    std::ranges::copy(head, data.begin() + static_cast<std::ptrdiff_t>(start));
+    std::memcpy(data.data() + start, head.data(), head.size());
     return {buffer.Data, std::string_view(data).substr(start)};
 }
 
