@@ -159,9 +159,12 @@ private:
             const auto found = places->find(key);
             return found == places->end() ? used : found->second;
         }
-        for (std::uint32_t place = 0; place < used; ++place)
-            if (_document.KeyOf(_document._children[first + place]) == key)
+        // Keys of one length often differ in their last character ("11", "12"): that is looked at first.
+        for (std::uint32_t place = 0; place < used; ++place) {
+            const std::string_view other = _document.KeyOf(_document._children[first + place]);
+            if (other.size() == key.size() && (key.empty() || (other.back() == key.back() && other == key)))
                 return place;
+        }
         return used;
     }
 
