@@ -49,7 +49,7 @@ public:
     // Every bet still held goes back to its user; the number of bets returned. Run when the server starts.
     int ReturnHeldBets();
 
-    // The price of one gift of the game's chat, in chips; none for a product that is no gift.
+    // The price in chips of one gift of the game's chat, as the catalogue sells it; none for a product that is no gift.
     static std::optional<int> GiftPrice(std::string_view codename);
     // False, taking nothing, when the user has fewer chips.
     bool Pay(const std::string& userId, int chips);

@@ -177,6 +177,11 @@ std::string StoreApi::ProductId(std::string_view category, std::string_view item
     return std::string(category) + ":" + std::string(itemId);
 }
 
+std::optional<int> StoreApi::GiftPrice(std::string_view codename) {
+    const Json* gift = Find(Seeded(), "virtual_gifts", codename);
+    return gift ? std::optional<int>(std::max(gift->value("price_chips", 0), 0)) : std::nullopt;
+}
+
 std::optional<HttpAnswer> StoreApi::Handle(const HttpCall& call, const std::optional<User>& user,
                                            const Api::Values& values) {
     const std::string& path = call.Path;

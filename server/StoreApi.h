@@ -22,6 +22,8 @@ public:
     platform::Json Catalogue();
     // The id of the product that sells the item of a list of the catalogue.
     static std::string ProductId(std::string_view category, std::string_view itemId);
+    // The price in chips of one virtual gift of the catalogue; none for a product that is no gift.
+    static std::optional<int> GiftPrice(std::string_view codename);
 
     // The skins a user owns; a user who has bought none owns the starter skins.
     platform::Json Owned(const std::string& userId);
