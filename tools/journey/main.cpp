@@ -58,12 +58,14 @@ int Usage(std::ostream& out, int code) {
     out << "Usage: journey [--shots DIR] [--offline] [--deals N] [--seed S] [--verbose]\n"
            "Runs the client without a window from its first scene, in a new data folder with a local back end that\n"
            "it starts and stops, and takes it the way of a new user by pointer presses on named controls: the start\n"
-           "and the terms, the main menu, a rating game played to its end by an automatic user, the podium and its\n"
-           "Menu, and the main menu with the new balance. --offline: signed in once, the client again without a back\n"
-           "end, from its start to the single-player setup, a game, the in-game menu and its Leave to the main menu;\n"
-           "then a new user's offline game and its Leave to the single-player setup. Each screen is checked (the\n"
-           "scene, its controls seen and reached by a press, its state) before --shots writes DIR/journey-NN-NAME.png.\n"
-           "--deals N ends the rating game after N deals, the leader first. Exits 1 naming the step that failed.\n";
+           "and the terms, the main menu, a rating game (at its table a seat's profile, the in-game store, a gift\n"
+           "dearer than the user's chips, the no-chips popup and its way to the store) played to its end by an\n"
+           "automatic user, the podium and its Menu, and the main menu with the new balance. --offline: signed in\n"
+           "once, the client again without a back end, from its start to the single-player setup, a game, the in-game\n"
+           "menu and its Leave to the main menu; then a new user's offline game and its Leave to the single-player\n"
+           "setup. Each screen is checked (the scene, its controls seen and reached by a press, its state) before\n"
+           "--shots writes DIR/journey-NN-NAME.png. --deals N ends the rating game after N deals, the leader first.\n"
+           "Exits 1 naming the step that failed.\n";
     return code;
 }
 
@@ -164,7 +166,12 @@ std::string TableClear() {
     if (const std::string menu = MenuState(); menu != "closed")
         return "the in-game menu is " + menu;
     const Quorvane* table = Quorvane::Instance;
-    if (table && table->ChatUserGift && table->ChatUserGift->CoversTable())
+    if (!table)
+        return "there is no table";
+    for (const TableChatPanel* panel : {table->ChatPhrases.Get(), table->ChatSmiles.Get(), table->ChatGifts.Get()})
+        if (panel && panel->CoversTable())
+            return "a chat picker is still open";
+    if (table->ChatUserGift && table->ChatUserGift->CoversTable())
         return "the send-gift dialog is still open";
     return {};
 }
