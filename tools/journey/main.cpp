@@ -395,7 +395,7 @@ int OnlineJourney(const Options& options) {
              const std::int64_t price =
                  dialog && dialog->Product() ? ChatUserGift::TotalPrice(dialog->Product()->PriceChips, dialog->Count())
                                              : 0;
-             if (chips.empty() || price <= std::stoll(chips))
+             if (const auto held = ParseInt(chips); !held || price <= *held)
                  return "the gifts cost " + std::to_string(price) + ", the user holds " + chips + " chips";
              return std::string();
          },
