@@ -108,6 +108,14 @@ void Games::NotifyUser(const std::string& userId, const std::string& event, Json
         _notify(userId, event, payload);
 }
 
+std::optional<std::string> Games::BotName(const std::string& id) const {
+    for (const auto& [gameId, table] : _tables)
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (table->SeatAt(seat).IsBot && table->SeatAt(seat).UserId == id)
+                return table->SeatAt(seat).Username;
+    return std::nullopt;
+}
+
 std::string Games::RunningGameOf(const std::string& userId) const {
     for (const auto& [id, table] : _tables)
         if (!table->IsFinished() && table->SeatOf(userId))

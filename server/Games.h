@@ -74,6 +74,8 @@ public:
     GameTable* FindTable(const std::string& gameId);
     // Called with each table as its game starts, for tools that watch the games.
     std::function<void(GameTable&)> TableOpened;
+    // The name of a bot that sits or sat at one of the tables; none for an id that is no bot's.
+    std::optional<std::string> BotName(const std::string& id) const;
     // The game the user sits at and that has not ended; empty when none.
     std::string RunningGameOf(const std::string& userId) const;
     int RunningCount() const;
