@@ -145,9 +145,10 @@ bool Journey::RunStep(const Step& step) {
 }
 
 bool Journey::Fail(const Step& step, const std::string& reason) {
-    if (_options.Shots)
-        Service<ScreenCapture>().SaveScreenshot(*_options.Shots /
-                                                ("journey-" + Number(_number) + "-" + step.Name + "-failed.png"));
+    const auto shot = _options.Shots ? *_options.Shots / ("journey-" + Number(_number) + "-" + step.Name + "-failed.png")
+                                     : std::filesystem::path();
+    if (!shot.empty() && !Service<ScreenCapture>().SaveScreenshot(shot))
+        std::cerr << "journey: cannot write " << shot << '\n';
     std::cerr << "journey: step " << Number(_number) << " (" << step.Name << ") failed: " << reason
               << "\nbuttons that a press would reach:" << PressableButtons() << '\n';
     return false;
