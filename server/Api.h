@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace qv::server {
@@ -35,6 +36,13 @@ struct HttpAnswer {
     std::string ContentType = "application/json";
 };
 
+// A call whose long part (a password's hash, a picture's decoding) may run on another thread: `Work` touches neither
+// the store nor the server and may be empty; `Finish` answers, on the server's thread, once it has run.
+struct SlowCall {
+    std::function<void()> Work;
+    std::function<HttpAnswer()> Finish;
+};
+
 struct ApiSettings {
     std::string Version;
     int LicenseTermsVersion = 1;
@@ -57,6 +65,8 @@ public:
     ~Api();
 
     HttpAnswer Handle(const HttpCall& call);
+    // The same, but a call with long work gives that work and what answers after it, for a worker to run.
+    std::variant<HttpAnswer, SlowCall> Start(const HttpCall& call);
 
     // The games that the rating calls join.
     void SetGames(Games& games) { _games = &games; }

@@ -90,6 +90,15 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
     const std::string topic = topicMember->get<std::string>();
     const std::string event = eventMember->get<std::string>();
     const Json ref = frame->value("ref", Json());
+    try {
+        return Dispatch(topic, event, *frame, ref);
+    } catch (const std::exception&) { // The store failed: the frame gets an error, the socket goes on.
+        return {Frame(topic, "phx_reply", Refused("the server failed"), ref)};
+    }
+}
+
+std::vector<std::string> Channels::Dispatch(const std::string& topic, const std::string& event, const Json& frame,
+                                            const Json& ref) {
     const auto reply = [&](const Json& payload) { return std::vector{Frame(topic, "phx_reply", payload, ref)}; };
 
     if (topic == "phoenix" && event == "heartbeat")
@@ -101,7 +110,7 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
             return reply(*payload);
         }
     if (_games)
-        if (auto payload = _games(topic, event, frame->value("payload", Json()))) {
+        if (auto payload = _games(topic, event, frame.value("payload", Json()))) {
             const Json response = payload->value("response", Json());
             const Json joined = response.is_object() ? response.value("join_result", Json()) : Json();
             if (event == "phx_join" && joined.is_object() && joined.value("success", false) == true)
@@ -126,7 +135,7 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
     if (!Joined(topic))
         return reply(Unmatched());
     if (isChat && event.starts_with(ChatPrefix))
-        return Chat(topic, event, *frame, ref);
+        return Chat(topic, event, frame, ref);
     if (event == "phx_leave") {
         _joined.erase(topic);
         return {Frame(topic, "phx_reply", Reply("ok", Json::object()), ref),

@@ -62,6 +62,8 @@ public:
     static constexpr std::string_view ChatPrefix = "chat:";
 
 private:
+    std::vector<std::string> Dispatch(const std::string& topic, const std::string& event, const platform::Json& frame,
+                                      const platform::Json& ref);
     std::vector<std::string> Chat(const std::string& topic, const std::string& event, const platform::Json& frame,
                                   const platform::Json& ref);
 
