@@ -367,6 +367,10 @@ void Games::Tick(double now) {
                 _log("game " + id + " is not settled yet: " + failure.what());
         }
     }
+    // A waiting room is done with once its game is paid out.
+    std::erase_if(_rooms, [&](const auto& entry) {
+        return !entry.second.GameId.empty() && !_live.contains(entry.second.GameId);
+    });
 }
 
 Json Games::Receive(const std::string& userId, const std::string& topic, const std::string& event,

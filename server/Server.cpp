@@ -94,7 +94,10 @@ struct Server::Impl {
     int SocketsMade = 0;
     std::map<std::string, int> Dropped; // Connections closed for a limit, by the limit.
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> Ids; // Of each sequence: the next and the end.
-    std::unique_ptr<Workers> Pool; // Goes before the `io_context` it posts to.
+    std::unique_ptr<Workers> Pool;
+    std::shared_ptr<Gate> Back; // The workers' way back to this thread, closed when the server ends.
+    std::map<std::uint64_t, std::weak_ptr<HttpConnection>> Working; // The connections whose call a worker runs.
+    std::uint64_t Tickets = 0;
 
     std::vector<RecordedRequest> Requests;
     std::vector<RecordedFrame> Frames;
@@ -457,15 +460,25 @@ private:
         auto slow = std::make_shared<SlowCall>(std::move(std::get<SlowCall>(started)));
         if (!slow->Work)
             return Finish(*slow, false);
-        // The long part on a worker, the answer back on this thread.
-        _server.Pool->Post([self = shared_from_this(), slow, &io = _server.Io] {
+        // The long part on a worker, the answer back on this thread to the connection, if it is still there.
+        const std::uint64_t ticket = ++_server.Tickets;
+        _server.Working[ticket] = weak_from_this();
+        _server.Pool->Post([slow, ticket, back = _server.Back, server = &_server] {
             bool failed = false;
             try {
                 slow->Work();
             } catch (const std::exception&) {
                 failed = true;
             }
-            asio::post(io, [self, slow, failed] { self->Finish(*slow, failed); });
+            back->Post([slow, ticket, server, failed] {
+                const auto waiting = server->Working.find(ticket);
+                if (waiting == server->Working.end())
+                    return;
+                const auto connection = waiting->second.lock();
+                server->Working.erase(waiting);
+                if (connection)
+                    connection->Finish(*slow, failed);
+            });
         });
     }
 
@@ -631,6 +644,7 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
     impl->Options = std::move(options);
     const ServerOptions& set = impl->Options;
     impl->Pool = std::make_unique<Workers>(WorkerThreads);
+    impl->Back = std::make_shared<Gate>([io = &impl->Io](std::function<void()> then) { asio::post(*io, std::move(then)); });
 
     if (set.DataFolder.empty()) {
         error = "no data folder";
@@ -700,7 +714,8 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
 Server::Server(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 Server::~Server() {
-    _impl->Pool.reset(); // Nothing posts to the io_context any more.
+    _impl->Back->Close(); // A job still under way answers nobody.
+    _impl->Pool.reset();
     for (auto& acceptor : _impl->Acceptors)
         acceptor->close();
     for (auto& connection : _impl->Connections)

@@ -1,49 +1,62 @@
 #include "server/Workers.h"
 
+#include <thread>
+
 namespace qv::server {
 
-Workers::Workers(int threads) {
+struct Workers::Queue {
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    std::deque<std::function<void()>> Jobs;
+    bool Stopping = false;
+
+    void Run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(Mutex);
+                Wake.wait(lock, [this] { return Stopping || !Jobs.empty(); });
+                if (Stopping)
+                    return;
+                job = std::move(Jobs.front());
+                Jobs.pop_front();
+            }
+            job();
+        }
+    }
+};
+
+Workers::Workers(int threads) : _queue(std::make_shared<Queue>()) {
     for (int i = 0; i < threads; ++i)
-        _threads.emplace_back([this] { Run(); });
+        std::thread([queue = _queue] { queue->Run(); }).detach();
 }
 
 Workers::~Workers() {
     {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-        _jobs.clear();
+        std::lock_guard lock(_queue->Mutex);
+        _queue->Stopping = true;
+        _queue->Jobs.clear();
     }
-    _wake.notify_all();
-    for (std::thread& thread : _threads)
-        thread.join();
+    _queue->Wake.notify_all();
 }
 
 void Workers::Post(std::function<void()> job) {
     {
-        std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
+        std::lock_guard lock(_queue->Mutex);
+        _queue->Jobs.push_back(std::move(job));
     }
-    _wake.notify_one();
+    _queue->Wake.notify_one();
 }
 
-std::size_t Workers::Waiting() {
+void Gate::Post(std::function<void()> then) {
     std::lock_guard lock(_mutex);
-    return _jobs.size();
+    if (_handoff)
+        _handoff(std::move(then));
 }
 
-void Workers::Run() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_stopping)
-                return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
-        }
-        job();
-    }
+void Gate::Close() {
+    std::lock_guard lock(_mutex);
+    _handoff = nullptr;
 }
 
 } // namespace qv::server
