@@ -241,10 +241,22 @@ std::string Api::RevokedKey(std::string_view token) {
 }
 
 std::optional<User> Api::UserOf(std::string_view token) {
-    const auto subject = _tokens.Verify(token, _now());
-    if (!subject || _store.UserValue(*subject, RevokedKey(token)))
+    // A token checked once is known by its bytes until it expires: its signature is not checked again. Whether it
+    // was revoked is asked of the store each time.
+    const std::int64_t now = _now();
+    auto known = _checked.find(token);
+    if (known == _checked.end() || known->second.Expires <= now) {
+        const auto claims = _tokens.Check(token, now);
+        if (!claims)
+            return std::nullopt;
+        if (_checked.size() >= CheckedTokens)
+            _checked.clear();
+        known = _checked.insert_or_assign(std::string(token), Checked{claims->Subject, claims->Expires, RevokedKey(token)})
+                    .first;
+    }
+    if (_store.UserValue(known->second.Subject, known->second.RevokedKey))
         return std::nullopt;
-    return _store.FindUser(*subject);
+    return _store.FindUser(known->second.Subject);
 }
 
 bool Api::IsBanned(const User& user) {
@@ -407,8 +419,11 @@ std::variant<HttpAnswer, SlowCall> Api::Start(const HttpCall& call) {
             return Unauthorized("the device's request was seen before");
         if (const auto user = _store.ByIdentity("device", sub))
             return Session(200, *user);
-        const User user = _store.CreateUser("Guest");
-        _store.Link("device", sub, user.Id);
+        User user;
+        _store.Transaction([&] { // The account and its identity, or neither.
+            user = _store.CreateUser("Guest");
+            _store.Link("device", sub, user.Id);
+        });
         return Session(201, user);
     }
 
@@ -416,9 +431,12 @@ std::variant<HttpAnswer, SlowCall> Api::Start(const HttpCall& call) {
         if (!value("username").empty())
             if (auto refused = RefusedProfile(value("username"), ""))
                 return *refused;
-        const User user = _store.CreateUser(value("username").empty() ? "Guest" : value("username"));
         const std::string profile = Base64UrlEncode(RandomBytes(16));
-        _store.Link("ios_sub", profile, user.Id);
+        User user;
+        _store.Transaction([&] {
+            user = _store.CreateUser(value("username").empty() ? "Guest" : value("username"));
+            _store.Link("ios_sub", profile, user.Id);
+        });
         return Session(201, *_store.FindUser(user.Id));
     }
     if (call.Path == "/api/users/sign_in_ios_sub") {
@@ -493,11 +511,14 @@ std::variant<HttpAnswer, SlowCall> Api::Start(const HttpCall& call) {
         if (auto refused = RefusedProfile(value("username").empty() ? "Player" : value("username"), value("country")))
             return *refused;
         // Without a country the account takes the one that the client's pickers start with.
-        const User user = _store.CreateUser(value("username").empty() ? "Player" : value("username"),
-                                            value("country").empty() ? "RUS" : value("country"));
-        _store.Link(name, subject, user.Id);
-        if (!value("friend_invite_link_id").empty())
-            _store.SetUserValue(user.Id, "friend_invite_link_id", value("friend_invite_link_id"));
+        User user;
+        _store.Transaction([&] {
+            user = _store.CreateUser(value("username").empty() ? "Player" : value("username"),
+                                     value("country").empty() ? "RUS" : value("country"));
+            _store.Link(name, subject, user.Id);
+            if (!value("friend_invite_link_id").empty())
+                _store.SetUserValue(user.Id, "friend_invite_link_id", value("friend_invite_link_id"));
+        });
         return Session(201, user);
     }
     const auto user = UserOf(Bearer(call));

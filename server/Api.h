@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,15 @@ public:
 
 private:
     HttpAnswer Session(int status, const User& user);
+
+    // Tokens already checked, by their text.
+    struct Checked {
+        std::string Subject;
+        std::int64_t Expires = 0;
+        std::string RevokedKey;
+    };
+    static constexpr std::size_t CheckedTokens = 4096; // Forgotten all at once beyond this.
+    std::map<std::string, Checked, std::less<>> _checked;
 
     ApiSettings _settings;
     Store& _store;

@@ -199,8 +199,14 @@ int DemoApi::Balance(const std::string& userId, const std::string& currency, int
 }
 
 Json DemoApi::Profile(const User& user) {
+    // The user's values in one read, not one a key.
+    const auto values = _store.UserValues(user.Id);
     const auto value = [&](const char* key, const char* fallback) {
-        return _store.UserValue(user.Id, key).value_or(fallback);
+        const auto found = values.find(key);
+        return found == values.end() ? std::string(fallback) : found->second;
+    };
+    const auto balance = [&](const char* currency, int start) {
+        return Number(value(currency, std::to_string(start).c_str()), start);
     };
     const int rating = Rating(user);
     const int league = std::clamp(rating / LeagueSpan, 0, 7);
@@ -212,9 +218,9 @@ Json DemoApi::Profile(const User& user) {
             {"country", _store.Country(user.Id)},
             {"avatar", value("avatar", "")},
             {"avatar_thumb", value("avatar", "")},
-            {"coins", Balance(user.Id, "coins", StartCoins)},
-            {"chips", Balance(user.Id, "chips", StartChips)},
-            {"gems", Balance(user.Id, "gems", StartGems)},
+            {"coins", balance("coins", StartCoins)},
+            {"chips", balance("chips", StartChips)},
+            {"gems", balance("gems", StartGems)},
             {"rating", rating},
             {"rating_diff", Number(value("rating_diff", "0"))},
             {"league", league},
@@ -352,7 +358,7 @@ HttpAnswer DemoApi::DeleteGift(const User& user, const std::string& giftId) {
 
 Json DemoApi::ProfileFor(const HttpCall& call, const User& user, const std::optional<User>& viewer) {
     Json profile = Profile(user);
-    if (profile.value("avatar", "").empty() && _store.UserValue(user.Id, "avatar_png")) {
+    if (profile.value("avatar", "").empty() && _store.HasUserValue(user.Id, "avatar_png")) {
         const std::string url = "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png";
         profile["avatar"] = url;
         profile["avatar_thumb"] = url;

@@ -263,15 +263,24 @@ void Games::Settle(const std::string& gameId) {
         stakes.Settled = Json::object();
     }
     _live.erase(gameId);
+    std::vector<std::string> users;
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (const GameTable::Seat& at = table->SeatAt(seat); !at.IsBot && !at.UserId.empty()) {
             if (const auto playing = _playing.find(at.UserId); playing != _playing.end() && playing->second == gameId)
                 _playing.erase(playing);
-            if (_played)
-                _played(at.UserId);
+            users.push_back(at.UserId);
         }
     if (GameSettled)
         GameSettled(gameId, *stakes.Settled);
+    // The game is paid whatever follows; a count of games the store fails to keep is only logged.
+    for (const std::string& user : users)
+        try {
+            if (_played)
+                _played(user);
+        } catch (const std::exception& failure) {
+            if (_log)
+                _log("the games played by " + user + " are not counted: " + failure.what());
+        }
 }
 
 Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {

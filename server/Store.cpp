@@ -197,6 +197,9 @@ std::string Store::Open(const std::filesystem::path& folder) {
         return "cannot open " + file.string() + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory");
     char* message = nullptr;
     try {
+        // The store is this server's alone (the lock file sees to it): the file's locks are taken once and kept,
+        // rather than taken and given back for each statement. Set before the file is first read.
+        Exec("PRAGMA locking_mode=EXCLUSIVE");
         // A store from before the name index gets it filled once.
         bool named = false;
         {
@@ -418,6 +421,22 @@ void Store::SetUserValue(const std::string& userId, const std::string& key, cons
         NoteRating(userId, Whole(value, 0));
 }
 
+bool Store::HasUserValue(const std::string& userId, const std::string& key) {
+    Query select(*this, "SELECT 1 FROM user_values WHERE user_id = ? AND key = ?", {userId, key});
+    return select.Step();
+}
+
+std::map<std::string, std::string, std::less<>> Store::UserValues(const std::string& userId) {
+    Query select(*this,
+                 "SELECT key, value FROM user_values WHERE user_id = ? AND key <> 'avatar_png' "
+                 "AND key NOT LIKE 'revoked token %'",
+                 {userId});
+    std::map<std::string, std::string, std::less<>> values;
+    while (select.Step())
+        values.emplace(select.Text(0), select.Text(1));
+    return values;
+}
+
 std::optional<std::string> Store::UserWithValue(const std::string& key, const std::string& value) {
     Query select(*this, "SELECT user_id FROM user_values WHERE value = ? AND key = ? ORDER BY user_id LIMIT 1",
                  {value, key});
@@ -487,31 +506,44 @@ void Store::Exec(const char* sql) {
 }
 
 void Store::Transaction(const std::function<void()>& change) {
-    if (_depth > 0) {
+    if (_depth > 0) { // Inside another: a savepoint, so that a failure undoes this part alone.
+        const std::size_t pending = _pendingRatings.size();
+        Query(*this, "SAVEPOINT part", {}).Run();
         ++_depth;
         try {
             change();
         } catch (...) {
             --_depth;
+            sqlite3_exec(_db, "ROLLBACK TO part; RELEASE part", nullptr, nullptr, nullptr);
+            _pendingRatings.resize(pending);
             throw;
         }
         --_depth;
+        Query(*this, "RELEASE part", {}).Run();
         return;
     }
-    Exec("BEGIN IMMEDIATE");
+    Query(*this, "BEGIN IMMEDIATE", {}).Run();
     _depth = 1;
     try {
         change();
-        Exec("COMMIT");
+        Query(*this, "COMMIT", {}).Run();
     } catch (...) {
-        _depth = 0;
-        _pendingRatings.clear();
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        RolledBack();
         throw;
     }
+    Committed();
+}
+
+void Store::Committed() {
     _depth = 0;
     for (const auto& [userId, rating] : std::exchange(_pendingRatings, {}))
         _order->Set(IdNumber(userId), rating);
+}
+
+void Store::RolledBack() {
+    _depth = 0;
+    _pendingRatings.clear();
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::int64_t Store::Reserve(const std::string& name, int count) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,10 @@ public:
     // Named values of a user's profile: balances, switches, choices. None when never set.
     std::optional<std::string> UserValue(const std::string& userId, const std::string& key);
     void SetUserValue(const std::string& userId, const std::string& key, const std::string& value);
+    // Whether the user has the value, without reading it.
+    bool HasUserValue(const std::string& userId, const std::string& key);
+    // The user's values in one read, but for the pictures and the revoked tokens, which profiles do not show.
+    std::map<std::string, std::string, std::less<>> UserValues(const std::string& userId);
     // The user whose value of `key` is `value`, the first by id; indexed for invite link ids only.
     std::optional<std::string> UserWithValue(const std::string& key, const std::string& value);
     // Several values of any users, all or none.
@@ -135,8 +140,10 @@ public:
     // The bets held on a waiting room go over to its game.
     void MoveHeld(const std::string& from, const std::string& to);
 
-    // Runs `change` in one transaction, rolled back when it throws; one inside another is part of the outer one.
+    // Runs `change` in one transaction, rolled back when it throws; one inside another is a part of the outer one,
+    // which a failure undoes alone.
     void Transaction(const std::function<void()>& change);
+
 
     // The first of `count` new numbers of the sequence `name`, never given before, across restarts too.
     std::int64_t Reserve(const std::string& name, int count);
@@ -149,6 +156,8 @@ public:
 private:
     void Exec(const char* sql);
     void NoteRating(const std::string& userId, int rating); // The order learns of a rating, now or at the commit.
+    void Committed();
+    void RolledBack();
     void LoadRatings();
 
     sqlite3* _db = nullptr;

@@ -3,9 +3,9 @@
 #include "server/GameClients.h"
 #include "server/Games.h"
 #include "server/Store.h"
+#include "server/StoreFile.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 namespace qv::test {
 namespace {
@@ -56,19 +56,6 @@ protected:
             total += Chips(*each);
         return total;
     }
-};
-
-// A second connection to the store's file, to make its writes fail where a test wants them to.
-class StoreFile {
-public:
-    explicit StoreFile(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_db); }
-    ~StoreFile() { sqlite3_close(_db); }
-    StoreFile(const StoreFile&) = delete;
-    StoreFile& operator=(const StoreFile&) = delete;
-    bool Exec(const std::string& sql) { return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3* _db = nullptr;
 };
 
 TEST_F(BetsTest, ARatingJoinShortOfTheBetGetsCode3) {
@@ -155,40 +142,45 @@ TEST_F(BetsTest, AGameIsPaidOutInOneStepSoAFailureHalfwayPaysNoBetTwice) {
     Player& bea = SignUp("bea");
     Player& cat = SignUp("cat");
     const int total = Total({&ann, &bea, &cat});
-    StoreFile other(Folder.Path() / "server" / "store.sqlite");
-    // The store refuses to let the last seat's bet go, as a full disk or a stop would.
-    const std::string stop = "CREATE TRIGGER stop BEFORE DELETE ON held_bets WHEN old.user_id = " +
-                             cat.Session.UserId + " BEGIN SELECT RAISE(ABORT, 'the disk is full'); END";
+    // The store refuses to let the last seat's bet go while it is "full", as a full disk or a stop would.
+    const auto restart = [&](const std::function<void()>& meanwhile) {
+        server::ServerOptions again = Options(Folder.Path() / "server");
+        again.Ports = server->Ports(); // The client keeps calling the same port.
+        backEnds->Stop(*server);
+        meanwhile();
+        server = &backEnds->Start(again);
+    };
+    restart([&] {
+        EXPECT_TRUE(StoreFile(Folder.Path() / "server" / "store.sqlite")
+                        .FailWhenFull("DELETE", "held_bets", "old.user_id = " + cat.Session.UserId));
+    });
+    const auto full = [&](bool full) { server->Data().SetUserValue("0", "full", full ? "1" : "0"); };
 
     // A restart after the failure returns every bet, and nothing was paid.
     std::string gameId = FreeGame(ann, {&bea, &cat}, 200);
-    ASSERT_TRUE(other.Exec(stop));
+    full(true);
     EXPECT_EQ(Request(bea, "gameplay:" + gameId, "gameplay:finish_game", {{"win_pos", std::to_string(SeatOf(bea, gameId))}})["status"],
               "ok");
     Wait(1);
     EXPECT_EQ(Total({&ann, &bea, &cat}), total - 3 * 200);
     EXPECT_EQ(server->Data().HeldBets().size(), 3u);
     EXPECT_THAT(serverLog, testing::Contains(testing::HasSubstr("is not settled yet")));
-    ASSERT_TRUE(other.Exec("DROP TRIGGER stop"));
+    full(false);
     for (Player* each : {&ann, &bea, &cat})
         each->Socket.reset();
-    // On the same port, which the client keeps calling.
-    server::ServerOptions again = Options(Folder.Path() / "server");
-    again.Ports = server->Ports();
-    backEnds->Stop(*server);
-    server = &backEnds->Start(again);
+    restart([] {});
     EXPECT_EQ(Total({&ann, &bea, &cat}), total);
     for (const Player* each : {&ann, &bea, &cat})
         EXPECT_EQ(Chips(*each), DemoApi::StartChips);
 
     // Without a restart, the game is paid once the store takes the change, and only once.
     gameId = FreeGame(ann, {&bea, &cat}, 200);
-    ASSERT_TRUE(other.Exec(stop));
+    full(true);
     Request(bea, "gameplay:" + gameId, "gameplay:finish_game", {{"win_pos", std::to_string(SeatOf(bea, gameId))}});
     Wait(1);
     EXPECT_EQ(Request(bea, "gameplay:" + gameId, "gameplay:update_game_done", {{"message", "hello"}})["status"],
               "error");
-    ASSERT_TRUE(other.Exec("DROP TRIGGER stop"));
+    full(false);
     Wait(server::Games::SettleRetry);
     EXPECT_EQ(Chips(bea), DemoApi::StartChips + 2 * 200);
     EXPECT_EQ(Chips(ann), DemoApi::StartChips - 200);

@@ -2,10 +2,10 @@
 #include "server/Games.h"
 #include "platform/net/WebSocket.h"
 #include "server/ServerHarness.h"
+#include "server/StoreFile.h"
 #include "support/Pictures.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -63,19 +63,6 @@ private:
     bool _connected = false;
 };
 
-// A second connection to the store's file, as another program would have.
-class StoreFile {
-public:
-    explicit StoreFile(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_db); }
-    ~StoreFile() { sqlite3_close(_db); }
-    StoreFile(const StoreFile&) = delete;
-    StoreFile& operator=(const StoreFile&) = delete;
-    bool Exec(const std::string& sql) { return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3* _db = nullptr;
-};
-
 class ServerLimitsTest : public ServerHarness {
 protected:
     // As the user, when one is named.
@@ -117,9 +104,12 @@ protected:
         }
     }
 
-    void Restarted() {
+    // The server stops and starts again on its store; `meanwhile` gets the store's file while no server has it.
+    void Restarted(const std::function<void(const std::filesystem::path&)>& meanwhile = {}) {
         const std::filesystem::path folder = Folder.Path() / "server";
         backEnds->Stop(*server);
+        if (meanwhile)
+            meanwhile(folder / "store.sqlite");
         server = &StartServer(folder);
         PointClientAt(*server);
     }
@@ -209,17 +199,17 @@ TEST_F(ServerLimitsTest, APictureBeyondItsLimitsIsRefusedWithCode101AndItsReason
 
 TEST_F(ServerLimitsTest, AWriteTheStoreRefusesAnswersAnErrorAndChangesNothing) {
     const server::User ann = server->Data().CreateUser("Ann", "GEO");
-    // Another program holds the store's write lock, as a full disk would refuse the write.
-    StoreFile other(Folder.Path() / "server" / "store.sqlite");
-    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    Restarted([](const std::filesystem::path& file) { EXPECT_TRUE(StoreFile(file).FailWhenFull("UPDATE", "users")); });
+    server->Data().SetUserValue("0", "full", "1");
     const HttpResponseResult renamed = Post("/api/users/username", {{"username", "Anya"}}, ann.Id);
     const HttpResponseResult moved = Post("/api/users/country", {{"country", "ARM"}}, ann.Id);
-    ASSERT_TRUE(other.Exec("ROLLBACK"));
     EXPECT_EQ(renamed.StatusCode, 500);
     EXPECT_EQ(moved.StatusCode, 500);
     EXPECT_EQ(server->Data().FindUser(ann.Id)->Username, "Ann");
     EXPECT_EQ(server->Data().Country(ann.Id), "GEO");
+    EXPECT_THAT(serverLog, Contains("the store failed: the store failed: the disk is full"));
     // Once the store takes writes again, so do the calls.
+    server->Data().SetUserValue("0", "full", "0");
     EXPECT_EQ(Post("/api/users/username", {{"username", "Anya"}}, ann.Id).StatusCode, 200);
     EXPECT_EQ(server->Data().FindUser(ann.Id)->Username, "Anya");
 }

@@ -64,7 +64,11 @@ void SoakResult::Print(std::ostream& out, const SoakOptions& options) const {
     for (const auto& [kind, count] : Misbehaving)
         out << " " << count << " " << kind << ";";
     out << "\n  the others: " << Requests << " requests answered, p50 " << P50 << " ms, p99 " << P99 << " ms, max " << Max
-        << " ms\n  " << Games << " games settled, " << Reconciled << " balances reconciled, " << LetGo
+        << " ms; p99 by minute:";
+    for (const double p99 : P99ByMinute)
+        out << " " << p99;
+    out << " ms; the longest turn of the back end's loop " << LongestStep << " ms, " << LongestStepAt
+        << " s in\n  " << Games << " games settled, " << Reconciled << " balances reconciled, " << LetGo
         << " connections let go for a limit, " << Waited << " passcode tries made to wait, " << Guessed
         << " rooms entered by a guess; the back end stopped in " << static_cast<int>(StopSeconds * 1000) << " ms\n";
     for (const std::string& fault : Faults)
@@ -135,9 +139,16 @@ SoakResult RunSoak(const SoakOptions& options) {
     std::vector<server::GameTable*> tables;
     server->Rating().TableOpened = [&tables](server::GameTable& table) { tables.push_back(&table); };
     std::atomic<bool> stop = false;
+    double longest = 0, longestAt = 0;
     std::thread backEnd([&, random = std::mt19937_64(options.Seed + 1)]() mutable {
         while (!stop) {
+            const auto turn = SteadyClock::now();
             server->RunFor(std::chrono::milliseconds(5));
+            const double took = std::chrono::duration<double, std::milli>(SteadyClock::now() - turn).count();
+            if (took > longest) {
+                longest = took;
+                longestAt = std::chrono::duration<double>(turn - shared.Began).count();
+            }
             if (options.Deals > 0)
                 for (server::GameTable* table : tables)
                     if (!table->IsFinished() && table->State().GamePhase >= options.Deals)
@@ -176,6 +187,15 @@ SoakResult RunSoak(const SoakOptions& options) {
 
     result.Faults.insert(result.Faults.end(), shared.Faults.begin(), shared.Faults.end());
     result.Requests = static_cast<long>(shared.Latencies.size());
+    result.LongestStep = longest;
+    result.LongestStepAt = longestAt;
+    for (int minute = 0; minute * 60 < options.Seconds; ++minute) {
+        std::vector<double> of;
+        for (std::size_t i = 0; i < shared.Latencies.size(); ++i)
+            if (shared.Minutes[i] == minute)
+                of.push_back(shared.Latencies[i]);
+        result.P99ByMinute.push_back(Percentile(of, 0.99));
+    }
     result.P50 = Percentile(shared.Latencies, 0.5);
     result.P99 = Percentile(shared.Latencies, 0.99);
     result.Max = shared.Latencies.empty() ? 0 : *std::ranges::max_element(shared.Latencies);

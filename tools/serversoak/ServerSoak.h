@@ -21,7 +21,10 @@ struct SoakResult {
     int Clients = 0;
     std::vector<std::pair<std::string, int>> Misbehaving; // By kind.
     long Requests = 0;                                   // Of the others, answered.
-    double P50 = 0, P99 = 0, Max = 0;                    // Their latencies, milliseconds.
+    double P50 = 0, P99 = 0, Max = 0;                    // Their latencies, milliseconds...
+    std::vector<double> P99ByMinute;                     // ...and the 99th percentile of each minute.
+    double LongestStep = 0;                              // Milliseconds, of one turn of the back end's loop...
+    double LongestStepAt = 0;                            // ...and when it began, seconds into the run.
     int Games = 0;                                       // Settled.
     int Reconciled = 0;                                  // Balances that match their ledger.
     int LetGo = 0;                                       // Connections the back end closed for a limit.

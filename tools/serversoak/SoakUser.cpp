@@ -129,6 +129,7 @@ void SoakUser::Note(Clock::time_point since) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - since).count();
     std::lock_guard lock(_shared.Lock);
     _shared.Latencies.push_back(ms);
+    _shared.Minutes.push_back(static_cast<int>(std::chrono::duration<double>(Clock::now() - _shared.Began).count() / 60));
 }
 
 // HTTP.
@@ -436,13 +437,10 @@ void SoakUser::OnCommand(const GameCommand& command) {
         Push(topic, "gameplay:deal", {{"message", "hello"}});
     if (!gamesoak::AsksForMove(command))
         return;
-    // A turn is told more than once (a push, a reply): it is answered once, by what changed since the last.
-    std::string key = std::to_string(command.GamePhase) + "/" + std::to_string(static_cast<int>(command.GameState)) +
-                      "/" + std::to_string(command.RetakeCount) + "/" + std::to_string(command.WonList.size());
-    for (const auto& [seat, bid] : command.Bids)
-        key += "/" + std::to_string(seat) + ":" + std::to_string(bid);
-    for (const CardValue& card : command.Cards)
-        key += std::to_string(card.Status());
+    // A turn is told more than once (a push, a reply of another type): it is answered once, by its whole state.
+    GameCommand state = command.DeepCopy();
+    state.CommandType.clear();
+    const std::string key = state.ToJSONText();
     if (key == _answered)
         return;
     _answered = key;

@@ -39,6 +39,7 @@ inline bool Behaves(Kind kind) {
 
 // What the clients share: where the back end is, and what they note for the checks.
 struct Shared {
+    using Clock = std::chrono::steady_clock;
     boost::asio::ip::tcp::endpoint Server;
     double Speed = 1;
     std::map<std::string, int> Prices; // Of the store's gifts, in chips.
@@ -47,7 +48,9 @@ struct Shared {
     std::atomic<bool> Stopping = false;
 
     std::mutex Lock; // Of what follows.
-    std::vector<double> Latencies;          // Milliseconds, of the clients that behave.
+    std::vector<double> Latencies;          // Milliseconds, of the clients that behave...
+    std::vector<int> Minutes;               // ...and the minute of the run each came in.
+    Clock::time_point Began = Clock::now();
     std::map<std::string, long> Spent;      // Chips the back end took for purchases, by user.
     std::map<std::string, long> Refilled;   // Chips it gave by refills, by user.
     std::vector<std::string> Faults;
