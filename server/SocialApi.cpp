@@ -140,7 +140,7 @@ HttpAnswer SocialApi::Obtain(const User& user, const std::string& rewardId, Game
 HttpAnswer SocialApi::AcceptInvite(const User& user, const std::string& linkId, Games* games) {
     if (linkId.empty())
         return Refused("no link id");
-    const auto owner = _store.UserWithValue(LinkKey, linkId);
+    const auto owner = _store.InviteLinkOwner(linkId);
     if (const auto found = owner ? _store.FindUser(*owner) : std::nullopt) {
         const User& inviter = *found;
         if (inviter.Id == user.Id)

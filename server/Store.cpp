@@ -437,9 +437,10 @@ std::map<std::string, std::string, std::less<>> Store::UserValues(const std::str
     return values;
 }
 
-std::optional<std::string> Store::UserWithValue(const std::string& key, const std::string& value) {
-    Query select(*this, "SELECT user_id FROM user_values WHERE value = ? AND key = ? ORDER BY user_id LIMIT 1",
-                 {value, key});
+std::optional<std::string> Store::InviteLinkOwner(const std::string& linkId) {
+    Query select(*this,
+                 "SELECT user_id FROM user_values WHERE key = 'invite_link_id' AND value = ? ORDER BY user_id LIMIT 1",
+                 {linkId});
     if (!select.Step())
         return std::nullopt;
     return select.Text(0);

@@ -98,8 +98,8 @@ public:
     bool HasUserValue(const std::string& userId, const std::string& key);
     // The user's values in one read, but for the pictures and the revoked tokens, which profiles do not show.
     std::map<std::string, std::string, std::less<>> UserValues(const std::string& userId);
-    // The user whose value of `key` is `value`, the first by id; indexed for invite link ids only.
-    std::optional<std::string> UserWithValue(const std::string& key, const std::string& value);
+    // The user whose friend invitation link ("invite_link_id") this is; through an index.
+    std::optional<std::string> InviteLinkOwner(const std::string& linkId);
     // Several values of any users, all or none.
     struct UserValueChange {
         std::string UserId;

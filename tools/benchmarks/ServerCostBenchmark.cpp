@@ -28,7 +28,8 @@ namespace {
 using platform::Json;
 constexpr std::int64_t Now = 1'700'000'000;
 
-// A store of so many accounts, made once, with ratings spread over the leagues as the demo draws them.
+// A store of so many accounts, made once, all in one division (gold's second, ratings 1000 to 1099), so that the
+// hall lists as many rows (its first ten and twenty-one around the asker) with 100 accounts as with 100,000.
 struct Accounts {
     explicit Accounts(int count)
         : api({.Version = "1", .PasswordRounds = 1000}, store, tokens, [] { return Now; }),
@@ -39,8 +40,10 @@ struct Accounts {
         games.SetBank(&bank);
         api.SetGames(games);
         store.Transaction([&] {
-            for (int i = 0; i < count; ++i)
-                store.CreateUser("player" + std::to_string(i), "GEO");
+            for (int i = 0; i < count; ++i) {
+                const User user = store.CreateUser("player" + std::to_string(i), "GEO");
+                store.SetUserValue(user.Id, "rating", std::to_string(1000 + i % 100));
+            }
         });
         for (int i = 1; i <= count; ++i)
             bearers.push_back("Bearer " + tokens.Issue(std::to_string(i), Now));
