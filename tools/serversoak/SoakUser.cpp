@@ -102,6 +102,9 @@ void SoakUser::Start() {
 void SoakUser::Stop() {
     asio::post(_strand, [self = shared_from_this()] {
         self->_stopped = true;
+        // What waits for an answer holds the client: let it go.
+        self->_replies.clear();
+        self->_calls.clear();
         beast::error_code ignored;
         self->_http.socket().close(ignored);
         if (self->_ws)
@@ -605,31 +608,24 @@ void SoakUser::SendGarbage() {
 void SoakUser::SlowRequest() {
     auto socket = std::make_shared<asio::ip::tcp::socket>(_strand);
     socket->async_connect(_shared.Server, [self = shared_from_this(), socket](beast::error_code error) {
-        if (error)
-            return;
-        auto text = std::make_shared<std::string>("GET /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        auto drip = std::make_shared<std::function<void(std::size_t)>>();
-        *drip = [self, socket, text, drip](std::size_t at) {
-            if (at >= text->size() || self->_stopped) {
-                beast::error_code ignored;
-                socket->close(ignored);
-                *drip = nullptr;
-                return self->After(1, [self] { self->SlowRequest(); });
-            }
-            asio::async_write(*socket, asio::buffer(text->data() + at, 1),
-                              [self, drip, at](beast::error_code error, std::size_t) {
-                                  if (error) { // Cut off, as it should be.
-                                      *drip = nullptr;
-                                      return self->After(1, [self] { self->SlowRequest(); });
-                                  }
-                                  self->After(0.3, [drip, at] {
-                                      if (*drip)
-                                          (*drip)(at + 1);
-                                  });
-                              });
-        };
-        (*drip)(0);
+        if (!error)
+            self->Drip(socket, 0);
     });
+}
+
+void SoakUser::Drip(const std::shared_ptr<asio::ip::tcp::socket>& socket, std::size_t at) {
+    static const std::string Request = "GET /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (at >= Request.size()) {
+        beast::error_code ignored;
+        socket->close(ignored);
+        return After(1, [self = shared_from_this()] { self->SlowRequest(); });
+    }
+    asio::async_write(*socket, asio::buffer(Request.data() + at, 1),
+                      [self = shared_from_this(), socket, at](beast::error_code error, std::size_t) {
+                          if (error) // Cut off, as it should be.
+                              return self->After(1, [self] { self->SlowRequest(); });
+                          self->After(0.3, [self, socket, at] { self->Drip(socket, at + 1); });
+                      });
 }
 
 } // namespace qv::serversoak

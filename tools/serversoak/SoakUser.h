@@ -115,6 +115,7 @@ private:
     void GuessRoom(const std::string& roomId, int tries);
     void SendGarbage();
     void SlowRequest();
+    void Drip(const std::shared_ptr<boost::asio::ip::tcp::socket>& socket, std::size_t at);
 
     boost::asio::strand<boost::asio::io_context::executor_type> _strand;
     Shared& _shared;
