@@ -27,6 +27,9 @@ struct ServerOptions {
     std::string DeviceSignInKey;
     std::string Version = "1.0.0";
     int LicenseTermsVersion = 1;
+    // "gameplay:finish_game" and "custom_room:debug_start" are taken in demo mode too (for pictures of a game's end);
+    // scripted mode always takes them.
+    bool DevelopmentControls = false;
 
     // How long a client may leave an answer or a frame unread, and how much of its socket's frames may wait.
     struct Limits {

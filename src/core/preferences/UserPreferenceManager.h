@@ -9,6 +9,7 @@
 #include "core/records/catalogue/ServerProductList.h"
 #include "core/records/catalogue/UserSkinsDTO.h"
 #include "core/records/profile/UserRating.h"
+#include "platform/data/KeyValueStore.h"
 #include "platform/graphics/Texture.h"
 #include "platform/time/Clock.h"
 
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<GameRules> SingleplayerGameRules;
     bool OneMoreGame = false;
     int OneMoreGameType = 0;
+    // A single-player game was left with no profile to sign in with: the menu opens on the single-player setup.
+    bool BackToSingleplayer = false;
     bool NewGuestProfile = false;
     bool IsShopOpened = false;
     float RatingGameFoundDuration = 0;
@@ -89,6 +92,7 @@ public:
     void SetCurrentAuthPlatform(AuthType type);
     std::string SingleplayerSave() const;
     void SetSingleplayerSave(std::string save);
+    void SetSingleplayerSave(platform::SharedText save);
 
     // These store their default on the first read.
     platform::DateTime LastTokenUpdate();

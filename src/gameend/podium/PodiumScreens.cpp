@@ -55,8 +55,9 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
     GameObject& pedestal = AddBox(column, "Pedestal", {{0, 0}, {1, 0}, Align::Bottom, {}, {0, 10}});
     AddImage(pedestal, "Stone", Fill(), WidgetSprites::Panel, Stone);
     AddImage(pedestal, "Top", Strip(Align::Top, 8), WidgetSprites::Field, StoneTop);
-    AddLabel(pedestal, "Number", At(Align::Top, {0, -34}, {80, 50}), n,
-             {.Size = 44, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
+    // Within the lowest pedestal, 48 high.
+    AddLabel(pedestal, "Number", At(Align::Top, {0, -24}, {80, 40}), n,
+             {.Size = 36, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
     (c == 0 ? motion.Place1Rect : c == 1 ? motion.Place2Rect : motion.Place3Rect) = pedestal.GetRectTransform();
 
     // What stands on the pedestal, from its top edge up.
@@ -70,8 +71,8 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
     podium.PointsChanges[c] = AddValue(row, "Points", Sized(90, 36), 26);
     podium.ChipsChanges[c] = Hidden(AddValue(row, "Chips", Sized(80, 36), 26));
     podium.ChipsIcons[c] = Hidden(AddImage(row, "Chips Icon", Sized(28, 28), "chips", Color::White())).GetGameObject();
-    Button& ads = AddButton(info, "Ads Bonus", At(Align::Top, {ColumnWidth / 2 + 10, -84.3f}, {64, 40}), "+ad",
-                            Theme::Secondary);
+    Button& ads = AddButton(info, "Ads Bonus", At(Align::Top, {ColumnWidth / 2 + 10, -84.3f}, {64, 40}),
+                            Term("GamePlay/Podium/AdsBonus"), Theme::Secondary);
     ads.Clicked.Wire(&podium, &PodiumTotal::ShowAdsBonus);
     podium.AdsBonusButtons[c] = Hidden(ads.GetGameObject());
 
@@ -158,12 +159,14 @@ void BuildLowerBlock(PodiumTotal& podium, GameObject& root) {
 void BuildBottomBand(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject& container) {
     Image& band = AddImage(container, "Bottom Black", Strip(Align::Bottom, 84), {}, Band);
     motion.BottomBlack = band.GetRectTransform();
-    Button& back = AddButton(band, "Back", At(Align::Left, {40, 0}, {240, 60}), "Menu", Theme::Secondary);
+    Button& back =
+        AddButton(band, "Back", At(Align::Left, {40, 0}, {240, 60}), Term("GamePlay/Podium/Menu"), Theme::Secondary);
     back.Clicked.Wire(&podium, &PodiumTotal::LeaveToMenu);
     motion.ButtonBack = back.GetGameObject();
-    Button& scores = AddButton(band, "Score List", At({0, 0}, {240, 60}), "Score list", Theme::Secondary);
+    Button& scores =
+        AddButton(band, "Score List", At({0, 0}, {240, 60}), Term("GamePlay/Podium/ScoreList"), Theme::Secondary);
     scores.Clicked.Wire(&podium, &PodiumTotal::ShowScoreList);
-    Button& more = AddButton(band, "New Game", At(Align::Right, {-40, 0}, {240, 60}), "New game");
+    Button& more = AddButton(band, "New Game", At(Align::Right, {-40, 0}, {240, 60}), Term("GamePlay/Podium/NewGame"));
     more.Clicked.Wire(&podium, &PodiumTotal::NewGame);
     motion.ButtonNewGame = podium.NewGameButton = more.GetGameObject();
 }
@@ -257,8 +260,9 @@ GameDonePrepare& PodiumScreens::BuildGameDonePrepare(Parent parent, Kind kind, P
         screen.DivisionName = AddLabel(content, "Division", At({0, -160}, {500, 36}), {}, {.Size = 26});
     }
     if (kind != Kind::Prepare) {
-        Button& next = AddButton(content, "Continue", At({0, -200 + (kind == Kind::PromoWin ? -30.0f : 0.0f)}, {260, 60}),
-                                 "Continue");
+        Button& next =
+            AddButton(content, "Continue", At({0, -200 + (kind == Kind::PromoWin ? -30.0f : 0.0f)}, {260, 60}),
+                      Term("GamePlay/Podium/Continue"));
         next.Clicked.Wire(&screen, &GameDonePrepare::ToPodium);
     }
     return screen;
@@ -274,6 +278,8 @@ PodiumScreens::EndScreens PodiumScreens::BuildEndScreens(Parent parent, ScoreLis
     screens.Prepare->GameDonePromoStart = screens.PromoStart;
     screens.Prepare->GameDonePromoWin = screens.PromoWin;
     screens.Prepare->GameDonePromoLose = screens.PromoLose;
+    // A screen that leaves for the podium stays on behind it as its backdrop, so the podium lies over all four.
+    screens.Podium->GetGameObject().SetAsLastSibling();
     return screens;
 }
 
