@@ -487,6 +487,8 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     }
     if (event == "gameplay:chat_message")
         return SendChat(userId, table, payload);
+    if (event == "gameplay:update_is_game_chat_allowed" || event == "gameplay:update_is_virtual_gifts_allowed")
+        return SetChatSwitch(table, seat, event == "gameplay:update_is_virtual_gifts_allowed", payload);
     if (event == "gameplay:finish_game") {
         if (!_scripted)
             return Channels::Refused("not allowed");

@@ -123,6 +123,8 @@ private:
                             const platform::Json& payload);
     // A phrase or a smile of the catalogue to the table (GameChat.cpp).
     platform::Json SendChat(const std::string& userId, GameTable& table, const platform::Json& payload);
+    // A seat's own switch for phrases and smiles, or for gifts, which every later command tells the others.
+    static platform::Json SetChatSwitch(GameTable& table, int seat, bool gifts, const platform::Json& payload);
     // Each seat's chat switches from the profile it started with; a bot takes everything.
     static void SetChatSettings(GameTable& table, const platform::Json& profiles);
     // The rewarded-video bonus of a seat of a finished rating game (AdsBonus.cpp): taken once, it answers "ads_bonus"
