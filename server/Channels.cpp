@@ -38,25 +38,35 @@ Json Channels::JoinResult(bool success, int code, std::string_view reason) {
     return Ok({{"type", "join_result"}, {"join_result", std::move(result)}});
 }
 
-std::string CompactJsonText(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            compact += c;
-            if (c == '\\' && i + 1 < text.size())
-                compact += text[++i];
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-            compact += c;
+void AppendCompactJson(std::string& to, std::string_view text) {
+    // Written through a pointer: appending a character at a time costs more than the scan.
+    const std::size_t start = to.size();
+    to.resize(start + text.size());
+    char* out = to.data() + start;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in < end) {
+        const char c = *in++;
+        if (c == '"') {
+            *out++ = c;
+            while (in < end) {
+                const char inside = *in++;
+                *out++ = inside;
+                if (inside == '\\' && in < end)
+                    *out++ = *in++;
+                else if (inside == '"')
+                    break;
+            }
         } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-            compact += c;
+            *out++ = c;
         }
     }
+    to.resize(out - to.data());
+}
+
+std::string CompactJsonText(std::string_view text) {
+    std::string compact;
+    AppendCompactJson(compact, text);
     return compact;
 }
 

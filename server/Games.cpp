@@ -334,9 +334,14 @@ void Games::Deliver(const std::string& gameId, int seat, const GameCommand& comm
 }
 
 std::string Games::CommandFrame(const std::string& topic, const GameCommand& command) {
-    // The record's own text, made compact, rather than a tree parsed from it and written again.
-    const std::string payload = R"({"type":"command","command":)" + CompactJsonText(RecordText(command)) + "}";
-    return Channels::FrameAround(topic, "gameplay:command", payload, Json());
+    // The record's own text, made compact, rather than a tree parsed from it and written again; one buffer.
+    const std::string record = RecordText(command);
+    std::string frame;
+    frame.reserve(record.size() + topic.size() + 100);
+    frame += R"({"topic":)" + WriteJson(topic) + R"(,"event":"gameplay:command","payload":{"type":"command","command":)";
+    AppendCompactJson(frame, record);
+    frame += R"(},"ref":null})";
+    return frame;
 }
 
 void Games::Tick(double now) {
