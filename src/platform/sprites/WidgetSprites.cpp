@@ -60,6 +60,7 @@ void WidgetSprites::AddTo(SpriteAtlas& atlas) {
               }));
     atlas.Add(Track, Rounded(8));
     atlas.Add(Shadow, Sliced(44, DrawShadow));
+    atlas.Add(Fill, {{8, 8}, [](Painter& painter) { painter.Fill(Shape::Box(painter.Bounds()), Color::White()); }});
 
     const Shape plus = Shape::Line({{-16, 0}, {16, 0}}, 6) + Shape::Line({{0, -16}, {0, 16}}, 6);
     atlas.Add(Circle, Silhouette(DiscSize, Shape::Circle({}, 63)));
