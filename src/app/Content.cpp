@@ -17,6 +17,7 @@
 #include "app/demo/SkinsDemo.h"
 #include "app/demo/StoreDemo.h"
 #include "app/demo/StoreScreenDemo.h"
+#include "app/demo/TurnDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
@@ -51,6 +52,19 @@ namespace qv {
 
 namespace {
 
+void RegisterGamePlayChat() {
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), BuildGamePlay);
+}
+
+// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
+// free-chips button on the home screen, whose chips fly to the mini profile's balance.
+void RegisterMainMenuStore() {
+    MainMenuScene::Register();
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), BuildMainMenu);
+}
+
+} // namespace
+
 // The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
 // table's stand-ins; gifts fly over the seats' canvas.
 void BuildGamePlay() {
@@ -76,19 +90,6 @@ void BuildGamePlay() {
         FriendsBuilders::AddGiftsSettingsPopup(*popups);
     }
 }
-
-void RegisterGamePlayChat() {
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), BuildGamePlay);
-}
-
-// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
-// free-chips button on the home screen, whose chips fly to the mini profile's balance.
-void RegisterMainMenuStore() {
-    MainMenuScene::Register();
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), BuildMainMenu);
-}
-
-} // namespace
 
 void BuildMainMenu() {
     MainMenuScene::Build();
@@ -129,6 +130,7 @@ void RegisterContent() {
     SkinsDemo::Register();
     ProfilesDemo::Register();
     FriendsDemo::Register();
+    TurnDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
 }
 

@@ -53,6 +53,9 @@ inline const std::vector<Shot> kExtraShots = {
     {"podium-view-demo", "podium view demo", 60},
     {"podium-view-free-room-demo", "podium view free room demo", 60},
     {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
+    // The banner 0.5 s after it came, alone and under the in-game menu.
+    {"your-turn", "your turn demo", 690},
+    {"your-turn-menu", "your turn menu demo", 720},
     {"content-packs-demo", "content packs demo", 150, {}, true},
     {"start", "start", 20},
     {"start-terms", "start terms demo", 40},

@@ -209,17 +209,19 @@ void AddLonelyTrump(GameObject& root) {
     trump.DefaultPosition = Point(object, "Rest", LonelyTrumpAt);
 }
 
-// A banner across the table with its dimmed strip and line.
-YourTurn& AddBanner(Canvas& canvas, std::string name, Vector2 at) {
-    GameObject& object = AddBox(canvas, std::move(name), At(at, {640, 80}));
-    Image& strip = AddImage(object, "Blur", Fill(), WidgetSprites::Panel, Color{0, 0, 0, 0.6f});
-    Text& label = AddLabel(object, "Label", Fill(), {}, {.Size = 34, .Ink = Theme::Gold, .Font = Theme::BoldFont});
+// A banner over the whole table: a light veil and, in its darker band above the trick, the line.
+YourTurn& AddBanner(Canvas& canvas, std::string name) {
+    GameObject& object = AddBox(canvas, std::move(name), Fill());
+    Image& veil = AddImage(object, "Blur", Fill(), "banner veil", Color::White());
+    veil.PreserveAspect = false;
+    Text& label = AddLabel(veil, "Label", {{0.5f, GameArt::BannerBand}, {0.5f, GameArt::BannerBand}, Align::Center,
+                                           {}, {800, 60}},
+                           {}, {.Size = 40, .Ink = Theme::Gold, .Font = Theme::BoldFont, .Shrink = true});
     label.RichText = false;
     auto& banner = object.AddComponent<YourTurn>();
-    banner.BlurImage = strip;
+    banner.BlurImage = veil;
     banner.Label = label;
-    strip.GetGameObject().SetActive(false);
-    label.GetGameObject().SetActive(false);
+    veil.GetGameObject().SetActive(false);
     return banner;
 }
 
@@ -280,9 +282,10 @@ void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTric
 }
 
 void AddOverlays(Quorvane& table, GameObject& root) {
+    // Under the panels, the chat, the menu and the end screens.
     Canvas& banners = AddCanvas("Banner Canvas", 5, Frame);
-    table.YourTurn = AddBanner(banners, "YourTurn", {0, 40});
-    table.GoldenRound = AddBanner(banners, "GoldenRound", {0, 130});
+    table.YourTurn = AddBanner(banners, "YourTurn");
+    table.GoldenRound = AddBanner(banners, "GoldenRound");
 
     Canvas& blocks = AddCanvas("Block Canvas", TableBlockSortingOrder, TableBlockFrame);
     BuildUserMissedBlock(blocks, table);
