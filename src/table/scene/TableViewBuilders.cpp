@@ -8,6 +8,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/FilledTimer.h"
 #include "table/views/PlayerBacklight.h"
@@ -52,8 +53,8 @@ template <class T>
 T& AddBalloon(GameObject& seat, std::string name, Vector2 at, float height) {
     GameObject& object = ui::AddBox(seat, name, ui::At(at, {1, height}));
     T& balloon = object.AddComponent<T>();
-    Image& back = ui::AddImage(object, "Container", ui::At({0, 0}, {55, height}), WidgetSprites::Panel,
-                               Color{1, 1, 1, 0.95f});
+    Image& back =
+        ui::AddImage(object, "Container", ui::At({0, 0}, {55, height}), WidgetSprites::Panel, Color{1, 1, 1, 0.95f});
     back.GetRectTransform()->Pivot = {0, 0.5f};
     balloon.Container = &back.GetGameObject();
     balloon.BalloonsRect = back.GetRectTransform();
@@ -122,8 +123,8 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     view.Trick = &trick;
 
     auto& trump = ui::AddBox(object, "Trump", ui::At({-side * 58, 52}, {40, 40})).AddComponent<PlayerTrump>();
-    trump.Container = &ui::AddImage(trump, "Sign", ui::Sized(40, 40), WidgetSprites::Circle, {1, 1, 1, 0.95f})
-                           .GetGameObject();
+    trump.Container =
+        &ui::AddImage(trump, "Sign", ui::Sized(40, 40), WidgetSprites::Circle, {1, 1, 1, 0.95f}).GetGameObject();
     trump.Suit = &ui::AddImage(*trump.Container, "Suit", ui::Sized(28, 28));
     for (const char* suit : {"suit_I", "suit_S", "suit_C", "suit_D", "suit_H", "suit_A"})
         trump.SuitSprites.push_back(GameSprite(GameArt::Suits, suit));
@@ -162,13 +163,14 @@ StatusBar& AddStatusBar(Canvas& canvas, Vector2 at, float width) {
     GameObject& root = ui::AddBox(canvas, "StatusBar", ui::At(at + Vector2{width / 2, 0}, {width, 24}));
     auto& bar = root.AddComponent<StatusBar>();
     bar.ContainerTransform = root.GetRectTransform();
-    GameObject& line = ui::AddBox(root, "Line", ui::Sized(width, 22));
+    // Standing on its lower edge, as high as its wrapped text: the lines above move up by the new line's height.
+    GameObject& line = ui::AddBox(root, "Line", {Align::Center, Align::Center, Align::Bottom, {}, {width, 22}});
     auto& message = line.AddComponent<StatusBarMessage>();
     Text& text = line.AddComponent<Text>();
     text.FontSize = 18;
     text.RichText = false;
-    text.Wrap = false;
     text.Alignment = Align::Left;
+    line.AddComponent<ContentSizeFitter>().Vertical = FitMode::Preferred;
     message.TextMesh = &text;
     message.ThisTransform = line.GetRectTransform();
     line.SetActive(false);
@@ -217,8 +219,8 @@ PrevTableHelper& AddPrevTableHelper(GameObject& root, Vector3 at, float scale, f
     auto& dim = blackout.AddComponent<SpriteRenderer>();
     dim.SetSprite(GameSprite(GameArt::Tables, "table_standard")); // Drawn black over the whole frame.
     if (const Rect drawn = dim.LocalRect(); drawn.width > 0 && drawn.height > 0)
-        blackout.GetTransform().SetLocalScale({CameraScaler::ScreenWidth640() / drawn.width,
-                                               CameraScaler::ScreenHeight640() / drawn.height, 1});
+        blackout.GetTransform().SetLocalScale(
+            {CameraScaler::ScreenWidth640() / drawn.width, CameraScaler::ScreenHeight640() / drawn.height, 1});
     helper.Blackout = &dim;
     helper.GamePlayLockCollider = &GameObject::Create("GamePlayLockCollider", &object);
     return helper;
