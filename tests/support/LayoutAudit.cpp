@@ -8,6 +8,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScreenSpace.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TranslucentImage.h"
+#include "platform/ui/controls/Control.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +56,12 @@ Rect Clipped(const PlacedGraphic& graphic, const Rect& bounds) {
     return graphic.Clip ? graphic.Clip->Intersection(bounds) : bounds;
 }
 
+// A control that its screen has locked takes presses but does nothing with them, as a veil does.
 bool HasPressHandler(const GameObject& object) {
     for (Component* component : object.GetComponents<Component>())
         if (dynamic_cast<PressHandler*>(component) && component->IsActiveAndEnabled())
-            return true;
+            if (const auto* control = dynamic_cast<const Control*>(component); !control || control->IsUsable())
+                return true;
     return false;
 }
 
@@ -85,9 +89,9 @@ struct Pressable {
 
 class Audit {
 public:
-    explicit Audit(const std::vector<MeantCover>& covers)
-        : _covers(covers), _placed(Service<Canvases>().DrawOrder()), _screen(Rect::From({}, Service<Screen>().Size())),
-          _safe(Service<Screen>().SafeArea()) {}
+    Audit(const std::vector<MeantCover>& covers, const std::vector<MeantOutside>& outside)
+        : _covers(covers), _outside(outside), _placed(Service<Canvases>().DrawOrder()),
+          _screen(Rect::From({}, Service<Screen>().Size())), _safe(Service<Screen>().SafeArea()) {}
 
     std::vector<std::string> Run() {
         for (const PlacedGraphic& graphic : _placed) {
@@ -126,7 +130,7 @@ private:
             Fault("text overflows its label", object,
                   "text " + Show(graphic.ToScreen.MapBounds(ink)) + ", label " + Show(shownOwn) + ", \"" +
                       text.GetText() + "\"");
-        if (!Within(shownInk, _safe))
+        if (!Within(shownInk, _safe) && !MayReachOut(object.Path()))
             Fault("label outside the screen", object, "text " + Show(shownInk) + ", screen " + Show(_safe));
     }
 
@@ -134,7 +138,9 @@ private:
         if (graphic.Source->DrawColor().a <= Faint)
             return;
         bool blank = false;
-        if (const auto* image = dynamic_cast<const Image*>(graphic.Source))
+        if (dynamic_cast<const TranslucentImage*>(graphic.Source))
+            blank = false; // It shows what lies behind it, blurred.
+        else if (const auto* image = dynamic_cast<const Image*>(graphic.Source))
             blank = !image->GetSprite();
         else if (const auto* raw = dynamic_cast<const RawImage*>(graphic.Source))
             blank = !raw->GetTexture();
@@ -177,6 +183,10 @@ private:
         return reachable;
     }
 
+    bool MayReachOut(const std::string& path) const {
+        return std::ranges::any_of(_outside, [&](const MeantOutside& entry) { return PathMatches(entry.Path, path); });
+    }
+
     bool IsMeant(const Pressable& a, const Pressable& b) const {
         return std::ranges::any_of(_covers, [&](const MeantCover& cover) {
             return (PathMatches(cover.Over, a.Path) && PathMatches(cover.Under, b.Path)) ||
@@ -188,7 +198,7 @@ private:
         const std::vector<Pressable> controls = Reachable();
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const Pressable& a = controls[i];
-            if (!Within(a.Bounds, _safe))
+            if (!Within(a.Bounds, _safe) && !MayReachOut(a.Path))
                 Fault("control outside the screen", *a.Object, Show(a.Bounds) + ", screen " + Show(_safe));
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const Pressable& b = controls[j];
@@ -202,6 +212,7 @@ private:
     }
 
     const std::vector<MeantCover>& _covers;
+    const std::vector<MeantOutside>& _outside;
     const std::vector<PlacedGraphic> _placed;
     const Rect _screen;
     const Rect _safe;
@@ -223,8 +234,8 @@ bool PathMatches(std::string_view pattern, std::string_view path) {
     return false;
 }
 
-std::vector<std::string> AuditLayout(const std::vector<MeantCover>& covers) {
-    return Audit(covers).Run();
+std::vector<std::string> AuditLayout(const std::vector<MeantCover>& covers, const std::vector<MeantOutside>& outside) {
+    return Audit(covers, outside).Run();
 }
 
 } // namespace qv::test

@@ -14,6 +14,7 @@
 #include "screens/Shots.h"
 #include "support/Harness.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace qv::test {
@@ -38,8 +39,8 @@ inline std::vector<View> EveryView() {
 }
 
 // In the current engine, whose content is registered and whose registry has not started: the view's scene with the
-// real fonts, the client's start-up and the view's options, after its frames.
-inline void OpenView(Harness& harness, const View& view) {
+// real fonts, the client's start-up and the view's options, after its frames; `frame`, when given, runs each of them.
+inline void OpenView(Harness& harness, const View& view, const std::function<void()>& frame = {}) {
     std::vector<std::string> arguments = {"--headless", "--scene", view.Scene};
     arguments.insert(arguments.end(), view.Options.begin(), view.Options.end());
     const CommandLine line = CommandLine::Parse(arguments);
@@ -55,7 +56,8 @@ inline void OpenView(Harness& harness, const View& view) {
     }
     if (!platform::Service<platform::SceneManager>().LoadImmediate(view.Scene))
         throw std::runtime_error(view.Name + ": the scene \"" + view.Scene + "\" did not load");
-    harness.Step(view.Frames);
+    for (int i = 0; i < view.Frames; ++i)
+        frame ? frame() : harness.Step();
 }
 
 } // namespace qv::test

@@ -35,6 +35,9 @@ inline const std::vector<Shot> kExtraShots = {
     {"score-table-demo", "score table demo", 30},
     {"deal", "table demo", 200, {}},
     {"seats", "table seats demo", 60},
+    // The menu's panels once they are in.
+    {"table-menu-settings-demo", "table menu settings demo", 60},
+    {"table-menu-store-demo", "table menu store demo", 60},
     // Gifts 1.1 s into their flights, a smile 1 s after it came; both start 0.1 s into the scene.
     {"chat-gift-flights-demo", "chat gift flights demo", 73},
     {"chat-smile-demo", "chat smile demo", 67},
@@ -58,7 +61,7 @@ inline const std::vector<Shot> kExtraShots = {
     {"your-turn-menu", "your turn menu demo", 720},
     {"content-packs-demo", "content packs demo", 150, {}, true},
     {"start", "start", 20},
-    {"start-terms", "start terms demo", 40},
+    {"start-terms", "start terms demo", 150, {}, true}, // The packs come from the back end, then the terms.
     {"authorization", "authorization", 20},
     {"authorization-login", "authorization login demo", 60},
     {"authorization-register", "authorization register demo", 60},
@@ -76,8 +79,7 @@ inline const std::vector<Shot> kExtraShots = {
     {"menu-select-game-rooms", "menu select game rooms demo", 40},
     {"menu-select-game-single", "menu select game single demo", 40},
     {"menu-single-player", "menu single player demo", 40},
-    {"menu-profile-open", "menu profile open demo", 40},
-    {"menu-loading", "menu loading demo", 20},
+    {"menu-loading", "menu loading demo", 100}, // The phrase well into its flight.
     {"auto-room", "auto room demo", 40},
     {"auto-room-loading", "auto room loading demo", 150}, // The transition at its frame 148.
     {"no-session", "no session demo", 40},

@@ -55,7 +55,7 @@ private:
         GameObject& row = GetGameObject();
         AddLabel(row, "Pack " + pack.Codename, At({Left + LabelWidth / 2, y}, {LabelWidth, 60}),
                  Caption(pack.Type + ": " + pack.Codename + (kind.CheckDlcPack(pack.Id) ? "" : " (hidden)")),
-                 {.Alignment = Align::Left});
+                 {.Size = 22, .Alignment = Align::Left, .Ellipsis = true});
         const SpriteAtlasPtr atlas = kind.GetAtlas(pack.Codename);
         float x = Left + LabelWidth + CellSide / 2;
         for (const std::string& name : atlas ? atlas->Names() : std::vector<std::string>{}) {

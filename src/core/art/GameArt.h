@@ -43,8 +43,9 @@ struct GameArt {
     // Any achievement's codename.
     static constexpr const char* Achievements = "achievements";
 
-    // "card shadow", "dimming", "banner veil", the projected shadow's frames, and by resource path: the bots, the
-    // default avatars and the victory and defeat banners.
+    // "card shadow", "dimming", "banner veil", "progress band", "store skins", "store boosters", "cup", "presence
+    // online", "presence offline", the projected shadow's frames, and by resource path: the bots, the default avatars
+    // and the victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
 
     // The chat's rows, tabs and cells ("chat row", "chat row favourite", "chat row selected", "chat tab", "chat tab

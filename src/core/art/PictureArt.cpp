@@ -91,9 +91,15 @@ void AddPictures(SpriteAtlas& atlas) {
                                                    return Color::Black().WithAlpha(0.3f + 0.5f * band);
                                                }));
                               }});
+    // A slim bar across the upper part of a 128 units high band, the rest clear: tinted, a progress bar and its track.
+    atlas.Add("progress band", {{8, 128}, [](Painter& painter) {
+                                    painter.Fill(Shape::Box({0, 94, 8, 14}), Color::White().WithAlpha(0.35f));
+                                    painter.Fill(Shape::Box({0, 96, 8, 10}), Color::White());
+                                }});
     // Behind the end-of-game podium: tinted white, it shows as it is.
     atlas.Add("podium backdrop", {{16, 64}, [](Painter& painter) {
-                                      painter.Fill(Shape::Box(painter.Bounds()), Sheen(painter, Color::FromRgb(0x12223a)));
+                                      painter.Fill(Shape::Box(painter.Bounds()),
+                                                   Sheen(painter, Color::FromRgb(0x12223a)));
                                   }});
     atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
     atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});

@@ -49,13 +49,14 @@ Image& Ring(GameObject& parent, std::string name, float size, Color color) {
     return ring;
 }
 
+// It grows away from the avatar: rightwards for `side` 1, leftwards for -1.
 template <class T>
-T& AddBalloon(GameObject& seat, std::string name, Vector2 at, float height) {
+T& AddBalloon(GameObject& seat, std::string name, Vector2 at, float height, float side) {
     GameObject& object = ui::AddBox(seat, name, ui::At(at, {1, height}));
     T& balloon = object.AddComponent<T>();
     Image& back =
         ui::AddImage(object, "Container", ui::At({0, 0}, {55, height}), WidgetSprites::Panel, Color{1, 1, 1, 0.95f});
-    back.GetRectTransform()->Pivot = {0, 0.5f};
+    back.GetRectTransform()->Pivot = {side > 0 ? 0.0f : 1.0f, 0.5f};
     balloon.Container = &back.GetGameObject();
     balloon.BalloonsRect = back.GetRectTransform();
     balloon.AlphaGroup = &back.GetGameObject().AddComponent<CanvasGroup>();
@@ -101,7 +102,9 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
 
     Image& frame = ui::AddImage(object, "Frame", ui::Sized(104, 104), WidgetSprites::Circle, {0.1f, 0.2f, 0.15f, 1});
     view.LeagueFrame = &frame;
-    Image& avatar = ui::AddImage(object, "Avatar", ui::Sized(96, 96));
+    // Round, within the league frame's ring.
+    Image& avatar = ui::AddImage(object, "Avatar", ui::Sized(90, 90));
+    avatar.Round = true;
     avatar.SetSprite(GameSprite(GameArt::Pictures, DefaultAvatar)); // Until the player's own picture comes.
     view.Avatar = &avatar.GetGameObject().AddComponent<SpriteNormalizer>();
     view.Avatar->Image = &avatar;
@@ -110,6 +113,7 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
 
     Image& plate = ui::AddImage(object, "Plate", ui::At({0, -74}, {150, 52}), WidgetSprites::Panel, Dim);
     view.ScreenNameText = &Label(plate.GetGameObject(), "Name", {0, 11}, {146, 26}, 20);
+    view.ScreenNameText->Ellipsis = true; // A wide name of eleven letters loses more of them.
     view.ScoreText = &Label(plate.GetGameObject(), "Score", {0, -12}, {146, 24}, 20);
 
     GameObject& panel = ui::AddBox(object, "Trick", ui::At({side * 118, -74}, {80, 52}));
@@ -133,12 +137,12 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     view.PlayerTrump = &trump;
 
     const float balloonX = side > 0 ? 58 : -58;
-    auto& bid = AddBalloon<BalloonOrderAnimator>(object, "BidBalloon", {balloonX, 30}, 40);
+    auto& bid = AddBalloon<BalloonOrderAnimator>(object, "BidBalloon", {balloonX, 30}, 40, side);
     bid.TextMesh = &Label(*bid.Container, "Bid", {45, 0}, {80, 36}, 24, {0.1f, 0.1f, 0.1f, 1});
     bid.TextMesh->GetRectTransform()->AnchorMin = bid.TextMesh->GetRectTransform()->AnchorMax = {0, 0.5f};
     view.BalloonOrderAnimator = &bid;
 
-    auto& phrase = AddBalloon<BalloonPhraseAnimator>(object, "PhraseBalloon", {balloonX, 30}, 40);
+    auto& phrase = AddBalloon<BalloonPhraseAnimator>(object, "PhraseBalloon", {balloonX, 30}, 40, side);
     GameObject& row = ui::AddRow(*phrase.Container, "Row", ui::Fill()).GetGameObject();
     phrase.TextMesh1 = &ui::AddLabel(row, "Name", ui::Sized(1, 36), "", {.Size = 20, .Ink = {0.2f, 0.4f, 0.8f, 1}});
     phrase.TextMesh2 = &ui::AddLabel(row, "Message", ui::Sized(1, 36), "", {.Size = 20, .Ink = {0.1f, 0.1f, 0.1f, 1}});
@@ -147,7 +151,7 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     phrase.AdditionalEndRectWidth = 24;
     view.BalloonPhraseAnimator = &phrase;
 
-    auto& marriage = AddBalloon<BalloonMarriageAnimator>(object, "MarriageBalloon", {balloonX, -20}, 40);
+    auto& marriage = AddBalloon<BalloonMarriageAnimator>(object, "MarriageBalloon", {balloonX, -20}, 40, side);
     for (const char* suit : {"suit_I", "suit_S", "suit_C", "suit_D", "suit_H", "suit_A"}) {
         Image& sign = ui::AddImage(*marriage.Container, suit, ui::At({0, 0.5f}, {30, 0}, {28, 28}));
         sign.SetSprite(GameSprite(GameArt::Suits, suit));
