@@ -5,6 +5,7 @@
 #include "server/Games.h"
 #include "server/ShopApi.h"
 #include "server/FriendsApi.h"
+#include "server/ReportsApi.h"
 #include "server/SocialApi.h"
 #include "server/SkinsApi.h"
 #include "server/StoreApi.h"
@@ -240,8 +241,10 @@ bool Api::IsBanned(const User& user) {
 }
 
 void Api::Seed() {
-    if (_store.CountUsers() > 0)
+    if (_store.CountUsers() > 0) {
+        _demo->DrawAvatars(); // A store seeded before the faces were drawn gets them.
         return;
+    }
     for (const char* name : {"Anna", "Boris", "Vera", "Dmitri"})
         _store.CreateUser(name, "GE");
     _demo->SeedProfiles();
@@ -405,6 +408,10 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             const auto bet = Whole(value("chips_bet"));
             if (!bet || *bet < 0 || *bet > std::numeric_limits<int>::max())
                 return Error(422, "invalid_params", 0, "the bet is no number of chips");
+            if (_store.UserValue(user->Id, "delete_status").value_or("0") == "1")
+                return Error(404, "no_profile", 4, "the profile is deleted");
+            if (rooms.WaitingRoomsOf(user->Id) + !_games->RunningGameOf(user->Id).empty() >= FreeRooms::MostRooms)
+                return Error(409, "too_many_games", 5, "the user sits in too many rooms and games");
             const FreeRooms::Made made = rooms.Create(user->Id, user->Username, value("roomname"),
                                                       static_cast<int>(*bet), value("rules"), value("passcode"));
             if (made.RoomId.empty())
@@ -412,8 +419,21 @@ HttpAnswer Api::Handle(const HttpCall& call) {
                              made.Code, made.Reason);
             return Plain({{"server", "custom_room"}, {"id", made.RoomId}, {"players", Json::array({user->Id})}});
         }
-        if (call.Path == "/api/custom_game/list" || call.Path == "/api/custom_game/list_all")
-            return Plain(rooms.List(user->Id, call.Path == "/api/custom_game/list"));
+        if (call.Path == "/api/custom_game/list" || call.Path == "/api/custom_game/list_all") {
+            FreeRooms::Filter filter{.Open = call.Path == "/api/custom_game/list"};
+            if (!value("gametype").empty()) {
+                const auto type = Whole(value("gametype"));
+                if (!type || *type < 0 || *type > std::numeric_limits<int>::max())
+                    return Error(422, "invalid_params", 0, "the game type is no number");
+                filter.GameType = static_cast<int>(*type);
+            }
+            if (!value("short").empty()) {
+                if (value("short") != "0" && value("short") != "1")
+                    return Error(422, "invalid_params", 0, "short is neither 0 nor 1");
+                filter.Short = value("short") == "1";
+            }
+            return Plain(rooms.List(user->Id, filter));
+        }
         if (call.Path == "/api/custom_game/invite") {
             if (const auto refused =
                     _games->Invite(user->Id, value("other_user_id"), value("room_id"), value("pass_code")))
@@ -451,6 +471,8 @@ HttpAnswer Api::Handle(const HttpCall& call) {
         return Session(201, user);
     }
     const auto user = UserOf(Bearer(call));
+    if (auto answer = ReportsApi(_store, _now).Handle(call, user, values))
+        return *answer;
     if (auto answer = _shop->Handle(call, user, values))
         return *answer;
     if (auto answer = SkinsApi(_store, *_storeCalls).Handle(call, user, values))

@@ -2,27 +2,14 @@
 
 #include "server/DemoApi.h"
 #include "server/Store.h"
+#include "server/StoreApi.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace qv::server {
 
 using namespace platform;
-
-namespace {
-
-// The gifts of the demo's gift pack and their prices in chips.
-constexpr std::array<std::pair<std::string_view, int>, 5> GiftPrices = {{
-    {"gift_box", 10},
-    {"gift_star", 20},
-    {"gift_heart", 30},
-    {"gift_flower", 40},
-    {"gift_cup", 100},
-}};
-
-} // namespace
 
 bool Bank::IsUser(const std::string& userId) {
     return _store.FindUser(userId).has_value();
@@ -115,8 +102,7 @@ int Bank::ReturnHeldBets() {
 }
 
 std::optional<int> Bank::GiftPrice(std::string_view codename) {
-    const auto found = std::ranges::find(GiftPrices, codename, &std::pair<std::string_view, int>::first);
-    return found == GiftPrices.end() ? std::nullopt : std::optional<int>(found->second);
+    return StoreApi::GiftPrice(codename);
 }
 
 bool Bank::Pay(const std::string& userId, int chips) {
@@ -125,6 +111,10 @@ bool Bank::Pay(const std::string& userId, int chips) {
         return false;
     _store.SetUserValue(userId, "chips", std::to_string(balance - chips));
     return true;
+}
+
+void Bank::AddRating(const std::string& userId, int points) {
+    _store.SetUserValue(userId, "rating", std::to_string(std::max(Rating(userId) + points, 0)));
 }
 
 } // namespace qv::server

@@ -49,13 +49,16 @@ public:
     // Every bet still held goes back to its user; the number of bets returned. Run when the server starts.
     int ReturnHeldBets();
 
-    // The price of one gift of the game's chat, in chips; none for a product that is no gift.
+    // The price of one gift of the game's chat in chips, the catalogue's; none for a product that is no gift.
     static std::optional<int> GiftPrice(std::string_view codename);
     // False, taking nothing, when the user has fewer chips.
     bool Pay(const std::string& userId, int chips);
 
     // A stand-in profile for a bot's seat.
     static platform::Json BotProfile(const std::string& id, const std::string& username);
+
+    // Adds rating points outside a game's settling (a rewarded video's bonus); a rating never falls below 0.
+    void AddRating(const std::string& userId, int points);
 
 private:
     Store& _store;

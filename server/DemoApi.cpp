@@ -1,4 +1,5 @@
 #include "server/DemoApi.h"
+#include "server/DemoAvatars.h"
 #include "server/ShopApi.h"
 #include "server/StoreApi.h"
 #include "server/ValuableGiftsApi.h"
@@ -7,6 +8,7 @@
 #include "platform/graphics/ImageCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <ctime>
@@ -69,14 +71,19 @@ std::string WhyRefused(const std::string& name) {
     return {};
 }
 
-// "127.0.0.1:PORT" as the request names it, since the server listens there only; else "127.0.0.1".
-std::string LocalHost(const HttpCall& call) {
-    const std::string host = call.Header("Host").value_or("");
-    constexpr std::string_view Loopback = "127.0.0.1:";
-    if (host.size() > Loopback.size() && host.starts_with(Loopback) &&
-        host.find_first_not_of("0123456789", Loopback.size()) == std::string::npos)
-        return host;
-    return "127.0.0.1";
+// A picture kept here is served at this path, relative to the back end, which the client takes as such: the address
+// stays good whatever port the server has.
+std::string OwnPicturePath(const std::string& userId) {
+    return "/avatars/" + userId + ".png";
+}
+
+// The address a profile carries; one of a kept picture given on a port of this machine before is made relative.
+std::string ShownAvatar(const std::string& stored) {
+    constexpr std::string_view Loopback = "http://127.0.0.1:";
+    if (!stored.starts_with(Loopback))
+        return stored;
+    const std::size_t path = stored.find('/', Loopback.size());
+    return path != std::string::npos && stored.compare(path, 9, "/avatars/") == 0 ? stored.substr(path) : stored;
 }
 
 constexpr std::size_t ProfileGifts = 10;
@@ -159,8 +166,8 @@ Json DemoApi::Profile(const User& user) {
             {"public_id", "Q" + user.Id},
             {"username", user.Username},
             {"country", _store.Country(user.Id)},
-            {"avatar", value("avatar", "")},
-            {"avatar_thumb", value("avatar", "")},
+            {"avatar", ShownAvatar(value("avatar", ""))},
+            {"avatar_thumb", ShownAvatar(value("avatar", ""))},
             {"coins", Balance(user.Id, "coins", StartCoins)},
             {"chips", Balance(user.Id, "chips", StartChips)},
             {"gems", Balance(user.Id, "gems", StartGems)},
@@ -238,9 +245,8 @@ void DemoApi::SeedProfiles() {
     const auto set = [&](const std::string& id, const char* key, const Json& value) {
         _store.SetUserValue(id, key, value.is_string() ? value.get<std::string>() : WriteJson(value));
     };
-    const std::uint32_t colours[] = {0xc0504d, 0x4f81bd, 0x9bbb59, 0x8064a2};
+    DrawAvatars();
     for (std::size_t i = 0; i < 4; ++i) {
-        set(users[i].Id, "avatar_png", StandInPicture(colours[i]));
         set(users[i].Id, "place_1", std::to_string(3 - i % 3));
         set(users[i].Id, "place_2", std::to_string(2 + i));
         set(users[i].Id, "place_3", "2");
@@ -299,13 +305,20 @@ HttpAnswer DemoApi::DeleteGift(const User& user, const std::string& giftId) {
     return Data();
 }
 
-Json DemoApi::ProfileFor(const HttpCall& call, const User& user, const std::optional<User>& viewer) {
-    Json profile = Profile(user);
-    if (profile.value("avatar", "").empty() && _store.UserValue(user.Id, "avatar_png")) {
-        const std::string url = "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png";
-        profile["avatar"] = url;
-        profile["avatar_thumb"] = url;
+void DemoApi::DrawAvatars() {
+    const auto users = _store.AllUsers();
+    for (std::size_t i = 0; i < users.size() && i < DemoAvatars::Count; ++i) {
+        if (!_store.UserValue(users[i].Id, "avatar").value_or("").empty())
+            continue; // A picture of the user's own, or drawn before.
+        const Bytes png = DemoAvatars::Picture(i);
+        const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+        _store.SetUserValues({{users[i].Id, "avatar_png", Base64Encode(bytes)},
+                              {users[i].Id, "avatar", OwnPicturePath(users[i].Id)}});
     }
+}
+
+Json DemoApi::ProfileFor(const User& user, const std::optional<User>& viewer) {
+    Json profile = Profile(user);
     Json shown = Json::array();
     for (const Json& gift : profile["user_gifts"])
         shown.push_back(Shown(gift, viewer ? viewer->Id : ""));
@@ -371,7 +384,13 @@ HttpAnswer DemoApi::Tops(const User& user) {
         top20.push_back(WriteJson(Profile(users[i])));
     const std::int64_t now = _now();
     const std::int64_t today = now - now % 86400;
-    const auto temporary = [&](std::int64_t start, std::int64_t days, int scale) {
+    // The prizes of the first places, one of each kind between the two tops.
+    using Prizes = std::array<std::string, 3>;
+    const Prizes daily = {StoreApi::ProductId("currency_pack", "2"), StoreApi::ProductId("currency_pack", "3"),
+                          StoreApi::ProductId("booster", "1")};
+    const Prizes monthly = {StoreApi::ProductId("cup", "50"), StoreApi::ProductId("booster", "2"),
+                            StoreApi::ProductId("currency_pack", "1")};
+    const auto temporary = [&](std::int64_t start, std::int64_t days, int scale, const Prizes& prizes) {
         Json list = Json::array();
         Json scores = Json::array();
         int rank = -1;
@@ -388,12 +407,13 @@ HttpAnswer DemoApi::Tops(const User& user) {
                     {"score", rank < 0 ? 0 : static_cast<int>(users.size() - rank) * scale},
                     {"rank", rank},
                     {"completed", false},
-                    {"reward_1_id", "1"},
-                    {"reward_2_id", "2"},
-                    {"reward_3_id", "0"}};
+                    {"reward_1_id", prizes[0]},
+                    {"reward_2_id", prizes[1]},
+                    {"reward_3_id", prizes[2]}};
     };
     return Data({{"rating_top_20", top20},
-                 {"temporary_tops", Json::array({temporary(today, 1, 10), temporary(today - 10 * 86400, 30, 100)})}});
+                 {"temporary_tops", Json::array({temporary(today, 1, 10, daily),
+                                                 temporary(today - 10 * 86400, 30, 100, monthly)})}});
 }
 
 HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
@@ -460,10 +480,8 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
     const std::string& path = call.Path;
     if (path == "/api/settings")
         return Data({{"avatar_scale_enabled", true}});
-    if (path == "/api/dlc") {
-        // The bundles are on the port that was asked.
-        return HttpAnswer{200, WriteJson(Packs().List("http://" + LocalHost(call) + "/"))};
-    }
+    if (path == "/api/dlc")
+        return HttpAnswer{200, WriteJson(Packs().List())};
     if (path.starts_with(DemoPacks::BundlePrefix) && path.ends_with(DemoPacks::BundleSuffix)) {
         const std::string_view codename =
             std::string_view(path).substr(DemoPacks::BundlePrefix.size(), path.size() - DemoPacks::BundlePrefix.size() -
@@ -499,7 +517,7 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         const auto other = Has(query, "id") ? _store.FindUser(id) : user;
         if (!other)
             return Api::Error(404, "not_found", 4, "no such profile");
-        return Data(ProfileFor(call, *other, user));
+        return Data(ProfileFor(*other, user));
     }
     static constexpr std::string_view Signed[] = {"/api/users/rating", "/api/users/statistics", "/api/top",
                                                   "/api/users/hall", "/api/users/coins", "/api/users/chips",
@@ -513,7 +531,7 @@ std::optional<HttpAnswer> DemoApi::Get(const HttpCall& call, const std::optional
         const auto other = Has(query, "id") ? _store.FindUser(id) : user;
         if (!other)
             return Api::Error(404, "not_found", 4, "no such profile");
-        return path == "/api/users/rating" ? Data(ProfileFor(call, *other, user))
+        return path == "/api/users/rating" ? Data(ProfileFor(*other, user))
                                            : HttpAnswer{200, WriteJson(Statistics(*other))};
     }
     if (path == "/api/virtual_gifts/user")
@@ -623,7 +641,7 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         const std::string png =
             header->Format == ImageFormat::Png ? picture : ToText(EncodePng(*decoded.Image));
         set("avatar_png", Base64Encode(png));
-        set("avatar", "http://" + LocalHost(call) + "/avatars/" + user.Id + ".png");
+        set("avatar", OwnPicturePath(user.Id));
         return std::nullopt;
     };
     if (path == "/api/users/username" || path == "/api/users/profile") {

@@ -40,6 +40,8 @@ public:
     // Seeds the demo's profiles: cups, achievements, a league series, received gifts and pictures, and one user who
     // takes no gifts.
     void SeedProfiles();
+    // The drawn faces of the first seeded users, for those who have no picture yet.
+    void DrawAvatars();
 
     // The gifts a user has received, newest first, as stored; and the change that adds one (its id is given).
     static platform::Json Gifts(Store& store, const std::string& userId);
@@ -59,8 +61,8 @@ private:
     std::vector<User> ByRating();
     HttpAnswer UserGifts(const User& viewer, const std::string& userId);
     HttpAnswer DeleteGift(const User& user, const std::string& giftId);
-    // The profile with the picture's address on the port that was asked.
-    platform::Json ProfileFor(const HttpCall& call, const User& user, const std::optional<User>& viewer);
+    // The profile with its gifts as the viewer sees them.
+    platform::Json ProfileFor(const User& user, const std::optional<User>& viewer);
 
     Store& _store;
     std::function<std::int64_t()> _now;

@@ -138,7 +138,7 @@ DemoPacks::DemoPacks() {
     _packs.push_back({"3", "gifts_basic", "virtual_gifts", 1, MakeBundle(GiftsBasic())});
 }
 
-Json DemoPacks::List(const std::string& baseUrl) const {
+Json DemoPacks::List() const {
     Json data = Json::array();
     for (const Pack& pack : _packs) {
         const std::uint32_t crc = Crc32(ToBytes(pack.Bundle));
@@ -153,7 +153,7 @@ Json DemoPacks::List(const std::string& baseUrl) const {
                         {"platforms",
                          Json::array({{{"name", "Android"},
                                        {"version", Version},
-                                       {"uri", baseUrl + "dlc/" + pack.Codename + std::string(BundleSuffix)},
+                                       {"uri", std::string(BundlePrefix) + pack.Codename + std::string(BundleSuffix)},
                                        {"crc", std::to_string(crc)},
                                        {"size", std::to_string(kilobytes)}}})}});
     }

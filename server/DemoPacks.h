@@ -14,8 +14,9 @@ class DemoPacks {
 public:
     DemoPacks();
 
-    // The answer of the pack list; each bundle lies at `baseUrl` + "dlc/" + its codename + ".bundle".
-    platform::Json List(const std::string& baseUrl) const;
+    // The answer of the pack list. Each bundle's address is "/dlc/" + its codename + ".bundle", relative to the back
+    // end, so that it is the same whatever the port and a client's kept bundles stay good.
+    platform::Json List() const;
 
     // The ustar bundle of a pack, or none.
     const std::string* Bundle(std::string_view codename) const;

@@ -37,7 +37,14 @@ bool FriendsApi::Hidden(const std::string& userId) {
            _store.UserValue(userId, "disable_friends_feature") == "1";
 }
 
-HttpAnswer FriendsApi::List(const User& user) {
+std::string FriendsApi::OnlineStatus(const std::string& userId, const Games* games) {
+    if (!_online || !_online(userId) || _store.UserValue(userId, "show_status_online") == "0")
+        return "offline";
+    const int roomType = games ? games->RunningRoomTypeOf(userId) : 0;
+    return roomType > 0 ? "roomtype_" + std::to_string(roomType) : "lobby";
+}
+
+HttpAnswer FriendsApi::List(const User& user, const Games* games) {
     Json list = Json::array();
     int friends = 0;
     for (const Store::Relationship& relationship : _store.Relationships(user.Id)) {
@@ -48,7 +55,7 @@ HttpAnswer FriendsApi::List(const User& user) {
             continue;
         Json profile = _profile(*other);
         profile["allow_game_invites"] = profile["friends_setting"]["allow_game_invites"];
-        profile["online_status"] = "offline";
+        profile["online_status"] = OnlineStatus(otherId, games);
         friends += relationship.Status == Store::Relationship::Friends;
         list.push_back({{"id", relationship.Id},
                         {"status", relationship.Status},
@@ -124,7 +131,7 @@ std::optional<HttpAnswer> FriendsApi::Handle(const HttpCall& call, const std::op
     if (!user)
         return Api::Error(401, "unauthorized", 0, "the token is not valid");
     if (list)
-        return List(*user);
+        return List(*user, games);
     if (decline)
         return Decline(*user, Value(values, "relationship_id"), games);
     return Settings(*user, values, games);

@@ -28,15 +28,21 @@ public:
     // The demo's friends of a newly seen user: three friends, one with two gifts waiting, and a request from a fourth.
     void SeedDemoFriends(const std::string& userId);
 
+    // Whether a user has an open socket; without it every friend is "offline".
+    void SetPresence(std::function<bool(const std::string& userId)> online) { _online = std::move(online); }
+
 private:
-    HttpAnswer List(const User& user);
+    HttpAnswer List(const User& user, const Games* games);
     HttpAnswer Decline(const User& user, const std::string& relationshipId, Games* games);
     HttpAnswer Settings(const User& user, const Api::Values& values, Games* games);
     bool Hidden(const std::string& userId);
+    // "lobby", "roomtype_1" or "roomtype_2" while the user's socket is open and its status is shown, else "offline".
+    std::string OnlineStatus(const std::string& userId, const Games* games);
 
     Store& _store;
-    ValuableGiftsApi& _gifts;
     std::function<platform::Json(const User&)> _profile;
+    ValuableGiftsApi& _gifts;
+    std::function<bool(const std::string&)> _online;
 };
 
 } // namespace qv::server

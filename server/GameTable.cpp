@@ -53,6 +53,9 @@ GameTable::GameTable(std::string id, std::vector<Seat> seats, const GameRules& r
         player.Id = seat.UserId;
         player.Username = seat.Username;
         player.Position = static_cast<int>(players.size()) + 1;
+        // Seated and connected; every player takes phrases, smiles and gifts.
+        player.Online = true;
+        player.ChatSettings = qv::ChatSettings{};
         players.push_back(player);
     }
     _game.Initialize(players, 1, platform::Random::Range(1, SeatCount + 1), rules);
@@ -68,6 +71,12 @@ GameTable::GameTable(std::string id, std::vector<Seat> seats, const GameRules& r
 void GameTable::SetRoom(int roomType, int chipsBet) {
     _game.State.RoomType = roomType;
     _game.State.ChipsBet = chipsBet;
+}
+
+void GameTable::SetChatSettings(int seat, const ChatSettings& settings) {
+    for (const auto& player : _game.State.Players)
+        if (player && player->Position == seat)
+            player->ChatSettings = settings;
 }
 
 std::optional<int> GameTable::SeatOf(std::string_view userId) const {
@@ -189,6 +198,14 @@ void GameTable::GameStart() {
 void GameTable::ReadyCards() {
     if (State().GamePhase + 1 >= MaxDeals)
         return GameDone();
+    if (_dealLimit > 0 && _dealsScored >= _dealLimit) {
+        int leader = 1;
+        for (int seat = 2; seat <= SeatCount; ++seat)
+            if (SeatValue(State().ScoreList.TotalScore(), seat) > SeatValue(State().ScoreList.TotalScore(), leader))
+                leader = seat;
+        FinishGame(leader);
+        return;
+    }
     SendDeal(_game.ReadyCards());
 }
 
@@ -234,6 +251,7 @@ void GameTable::WaitForPlay() {
 }
 
 void GameTable::SendResults() {
+    ++_dealsScored;
     Broadcast("results");
     if (GameHelper::IsGameDone(State()))
         After(AfterLastResults, &GameTable::GameDone);
@@ -262,6 +280,7 @@ void GameTable::TakeOver() {
     _away[static_cast<std::size_t>(seat - 1)] = true;
     GameCommand& state = _game.State;
     state.Player = seat;
+    SetOnline(seat, false);
     Broadcast("player_left");
     PlayForBot();
 }
@@ -271,10 +290,17 @@ bool GameTable::RecoverControl(int seat) {
         return false;
     _away[static_cast<std::size_t>(seat - 1)] = false;
     _game.State.Player = seat;
+    SetOnline(seat, true);
     Broadcast("player_recover");
     if (State().WaitFor == seat && _turnDue)
         _turnDue = _now + TakeOverAfter;
     return true;
+}
+
+void GameTable::SetOnline(int seat, bool online) {
+    for (const auto& player : _game.State.Players)
+        if (player && player->Position == seat)
+            player->Online = online;
 }
 
 void GameTable::PlayForBot() {
@@ -377,6 +403,7 @@ bool GameTable::Surrender(int seat) {
     WatchBefore(moves::Surrender{});
     _game.PeformSurrender();
     WatchAfter(true);
+    ++_dealsScored;
     Broadcast("surrender");
     if (GameHelper::IsGameDone(State()))
         After(AfterLastResults, &GameTable::GameDone);

@@ -43,6 +43,8 @@ public:
     const std::string& Id() const { return _id; }
     // The kind of game (1 rating game, 2 free room) and its bet, as every command carries them.
     void SetRoom(int roomType, int chipsBet);
+    // What a seat's player takes at the table, as every command's players tell it.
+    void SetChatSettings(int seat, const ChatSettings& settings);
     const GameCommand& State() const { return _game.State; }
     // The seat of a user, 1 to 3; none for someone who does not sit here.
     std::optional<int> SeatOf(std::string_view userId) const;
@@ -66,6 +68,9 @@ public:
     bool FinishGame(int winner);
     // The seat's user plays again; false when no bot was playing for it.
     bool RecoverControl(int seat);
+    // For tools that need a short game: after that many scored deals the game ends, the seat with the most points
+    // first (the earliest seat of those level). 0, the default, plays to the score list's end.
+    void SetDealLimit(int deals) { _dealLimit = deals; }
 
     // A command about the seat to every seat: "player_joined", or "chat_message" with its codename and receiver.
     void Announce(int seat, std::string_view commandType, const std::string& codename = {}, int receiver = 0);
@@ -119,6 +124,9 @@ private:
     void ApplyPlay(std::string_view cardId);
     void ApplySurrender();
 
+    // What the players' records say of a seat whose player the server plays for, or who is back.
+    void SetOnline(int seat, bool online);
+
     std::string _id;
     std::vector<Seat> _seats;
     std::vector<bool> _away = {false, false, false};
@@ -130,6 +138,8 @@ private:
     bool _finished = false;
     bool _botMoving = false;
     std::optional<int> _pendingFinalBid;
+    int _dealLimit = 0;
+    int _dealsScored = 0;
     bool _widowShown = false; // The take-widow command shows the widow's cards to every seat.
     std::vector<std::string> _widowIds;
     std::vector<std::string> _journal;

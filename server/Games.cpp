@@ -12,11 +12,11 @@ namespace qv::server {
 
 using namespace platform;
 
-namespace {
-
-Json CommandReply(const GameCommand& command) {
+Json Games::CommandReply(const GameCommand& command) {
     return Channels::Ok({{"type", "command"}, {"command", command.ToJSON()}});
 }
+
+namespace {
 
 std::optional<int> Number(const Json& payload, const char* key) {
     const Json value = payload.is_object() ? payload.value(key, Json()) : Json();
@@ -35,11 +35,6 @@ std::optional<std::string> CardId(const Json& payload, const char* key) {
     if (!number || *number < 0 || *number > 23 || !value.is_string() || value.get<std::string>() != std::to_string(*number))
         return std::nullopt;
     return std::to_string(*number);
-}
-
-bool IsCodename(std::string_view text) {
-    return !text.empty() && text.size() <= 64 &&
-           std::ranges::all_of(text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 Json ErrorReply(int code, std::string_view reason) {
@@ -209,6 +204,7 @@ std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const G
         gameId, seats, rules, [this, gameId](int seat, const GameCommand& command) { Deliver(gameId, seat, command); },
         _now);
     table->SetRoom(roomType, bet);
+    SetChatSettings(*table, stakes.UsersBefore);
     _tables[gameId] = std::move(table);
     if (TableOpened)
         TableOpened(*_tables[gameId]);
@@ -245,6 +241,7 @@ Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {
     if (stakes != _stakes.end() && stakes->second.Settled)
         for (const auto& [key, value] : stakes->second.Settled->items())
             command[key] = value;
+    AddAdsFields(gameId, table, seat, command);
     return Channels::Ok({{"type", "command"}, {"command", command}});
 }
 
@@ -391,6 +388,8 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
         return table.IsFinished() ? FinalRecord(table.Id(), table, seat) : view("update_game");
     if (event == "gameplay:send_gift")
         return SendGift(userId, table.Id(), table, payload);
+    if (event == "gameplay:ads_bonus")
+        return ClaimAdsBonus(userId, table);
     if (event == "gameplay:bid") {
         const auto bid = Number(payload, "bid");
         return checked(bid && table.Bid(seat, *bid));
@@ -429,15 +428,8 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
         table.RecoverControl(seat);
         return Channels::Ok();
     }
-    if (event == "gameplay:chat_message") {
-        const Json product = payload.is_object() ? payload.value("product", Json()) : Json();
-        const auto receiver = Number(payload, "receiver");
-        if (!product.is_string() || !IsCodename(product.get<std::string>()) || !receiver || *receiver < 0 ||
-            *receiver > SeatCount)
-            return checked(false);
-        table.Announce(seat, "chat_message", product.get<std::string>(), *receiver);
-        return Channels::Ok();
-    }
+    if (event == "gameplay:chat_message")
+        return SendChat(userId, table, payload);
     if (event == "gameplay:finish_game") {
         if (!_scripted)
             return Channels::Refused("not allowed");

@@ -10,6 +10,7 @@
 #include <vector>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace qv::server {
@@ -26,6 +27,7 @@ public:
     static constexpr double NextBotAfter = 0.5;
     static constexpr std::string_view RoomPrefix = "auto_room:";
     static constexpr std::string_view GamePrefix = "gameplay:";
+    static constexpr int AdsBonusRating = 10; // Rating points a rewarded video adds to a finished rating game.
 
     // A frame to every socket of the user that joined the topic.
     using Push = std::function<void(const std::string& userId, const std::string& topic, const std::string& frame)>;
@@ -36,8 +38,9 @@ public:
 
     Games(Push push, bool scripted, double now);
 
-    // The frame that pushes a seat's command on a game's topic.
+    // The frame that pushes a seat's command on a game's topic, and the reply payload that answers with one.
     static std::string CommandFrame(const std::string& topic, const GameCommand& command);
+    static platform::Json CommandReply(const GameCommand& command);
 
     // Without one, no chips are bet and no ratings change.
     void SetBank(Bank* bank);
@@ -76,6 +79,13 @@ public:
     int RunningCount() const;
     // Running games of free rooms.
     int RunningFreeCount() const;
+    // The room type (1 rating, 2 free room) of the running game the user sits at; 0 when none (GamesPresence.cpp).
+    int RunningRoomTypeOf(const std::string& userId) const;
+
+    // Whether a user has an open socket.
+    void SetPresence(std::function<bool(const std::string& userId)> online);
+    // The user's last socket has gone.
+    void SocketGone(const std::string& userId);
 
 private:
     struct Room {
@@ -98,6 +108,16 @@ private:
     platform::Json FinalRecord(const std::string& gameId, GameTable& table, int seat);
     platform::Json SendGift(const std::string& userId, const std::string& gameId, GameTable& table,
                             const platform::Json& payload);
+    // A phrase or a smile of the catalogue to the table (GameChat.cpp).
+    platform::Json SendChat(const std::string& userId, GameTable& table, const platform::Json& payload);
+    // Each seat's chat switches from the profile it started with; a bot takes everything.
+    static void SetChatSettings(GameTable& table, const platform::Json& profiles);
+    // The rewarded-video bonus of a seat of a finished rating game (AdsBonus.cpp): taken once, it answers "ads_bonus"
+    // and every later final record of the seat holds it.
+    platform::Json ClaimAdsBonus(const std::string& userId, GameTable& table);
+    bool AdsBonusAllowed(const std::string& gameId, const GameTable& table, int seat) const;
+    // "is_reward_ads_allowed", "reward_ads_applied" and "reward_ads_position" of a seat's final record.
+    void AddAdsFields(const std::string& gameId, const GameTable& table, int seat, platform::Json& command) const;
     platform::Json ReceiveRoom(const std::string& userId, Room& room, const std::string& event);
     platform::Json ReceiveGame(const std::string& userId, GameTable& table, const std::string& event,
                                const platform::Json& payload);
@@ -118,6 +138,7 @@ private:
         std::vector<int> Held;
         platform::Json UsersBefore;
         std::optional<platform::Json> Settled;
+        std::set<int> AdsBonusTaken; // Seats.
     };
     std::map<std::string, Stakes> _stakes;
     Bank* _bank = nullptr;

@@ -57,7 +57,7 @@ Json FreeRooms::Command(const Room& room, std::string_view type, int actionPlaye
                            {"username", member.Username},
                            {"position", static_cast<int>(i + 1)},
                            {"confirm", member.Confirmed},
-                           {"online", true},
+                           {"online", IsOnline(member)},
                            {"controlled_by_bot", member.IsBot}});
     }
     Json command = {{"type", type},
@@ -91,6 +91,8 @@ Json FreeRooms::Info(const Room& room) const {
             {"roomname", room.Name},
             {"room_owner", room.Owner},
             {"passcode", !room.Passcode.empty()},
+            {"gametype", GameType},
+            {"short", 0},
             {"rules", room.Rules.ToJSON()},
             {"players", players}};
 }
@@ -150,6 +152,10 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
         if (member) {
             if (started)
                 PushRoom(room, "game_start", 0, true); // A late rejoin still learns of the game.
+            if (member->Away) {
+                std::ranges::find(room.Members, userId, &Member::UserId)->Away = false;
+                PushRoom(room, "update_room", 0, true); // Back online.
+            }
             return Channels::JoinResult(true);
         }
         const Json given = payload.is_object() ? payload.value("passcode", Json()) : Json();
@@ -221,8 +227,9 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
     return Channels::Refused("unknown event");
 }
 
-Json FreeRooms::List(const std::string& userId, bool open) const {
+Json FreeRooms::List(const std::string& userId, const Filter& filter) const {
     Json rooms = Json::array(), memberRooms = Json::array(), memberGames = Json::array();
+    const bool ofType = (!filter.GameType || *filter.GameType == GameType) && !filter.Short.value_or(false);
     for (const auto& [id, room] : _rooms) {
         const bool member = MemberOf(room, userId) != nullptr;
         if (!room.GameId.empty()) {
@@ -230,11 +237,30 @@ Json FreeRooms::List(const std::string& userId, bool open) const {
                 memberGames.push_back(Info(room));
         } else if (member) {
             memberRooms.push_back(Info(room));
-        } else if (!open || room.Members.size() < SeatCount) {
+        } else if (ofType && (!filter.Open || room.Members.size() < SeatCount)) {
             rooms.push_back(Info(room));
         }
     }
     return {{"user_id", userId}, {"rooms", rooms}, {"member_rooms", memberRooms}, {"member_games", memberGames}};
+}
+
+bool FreeRooms::IsOnline(const Member& member) const {
+    return member.IsBot || !_online || _online(member.UserId);
+}
+
+int FreeRooms::WaitingRoomsOf(const std::string& userId) const {
+    return static_cast<int>(std::ranges::count_if(
+        _rooms, [&](const auto& entry) { return entry.second.GameId.empty() && MemberOf(entry.second, userId); }));
+}
+
+void FreeRooms::Disconnected(const std::string& userId) {
+    for (auto& [id, room] : _rooms) {
+        const auto member = std::ranges::find(room.Members, userId, &Member::UserId);
+        if (!room.GameId.empty() || member == room.Members.end() || member->IsBot || member->Away)
+            continue;
+        member->Away = true;
+        PushRoom(room, "player_disconnect", static_cast<int>(member - room.Members.begin()) + 1);
+    }
 }
 
 std::optional<std::string> FreeRooms::CheckInvite(const std::string& inviterId, const std::string& roomId,

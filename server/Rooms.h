@@ -34,6 +34,17 @@ public:
         : _push(std::move(push)), _start(std::move(start)), _running(std::move(running)), _scripted(scripted) {}
 
     void SetBank(Bank* bank) { _bank = bank; }
+    // Whether a user has an open socket; without it every user counts as online.
+    void SetPresence(std::function<bool(const std::string& userId)> online) { _online = std::move(online); }
+
+    // Every free room's game is a full one of this type, never a short one.
+    static constexpr int GameType = 0;
+    // Which rooms of others a list shows; none of a filter is none asked for.
+    struct Filter {
+        bool Open = false; // Only rooms with a free seat.
+        std::optional<int> GameType;
+        std::optional<bool> Short;
+    };
 
     struct Made {
         std::string RoomId;
@@ -48,8 +59,16 @@ public:
     platform::Json Receive(const std::string& userId, const std::string& topic, const std::string& event,
                            const platform::Json& payload);
 
-    // {"user_id", "rooms", "member_rooms", "member_games"}; `open` lists only rooms with a free seat.
-    platform::Json List(const std::string& userId, bool open) const;
+    // {"user_id", "rooms", "member_rooms", "member_games"}; the filter picks the rooms of others.
+    platform::Json List(const std::string& userId, const Filter& filter) const;
+    platform::Json List(const std::string& userId, bool open) const { return List(userId, Filter{.Open = open}); }
+
+    // A user sits in at most so many waiting rooms and running games at once.
+    static constexpr int MostRooms = 10;
+    // The rooms the user sits in whose games have not started.
+    int WaitingRoomsOf(const std::string& userId) const;
+    // The user's last socket has gone: the waiting rooms the user sits in hear "player_disconnect".
+    void Disconnected(const std::string& userId);
 
     // Refused (a reason) unless the inviter sits in the waiting room and the passcode is the room's.
     std::optional<std::string> CheckInvite(const std::string& inviterId, const std::string& roomId,
@@ -65,6 +84,7 @@ private:
         std::string Username;
         bool Confirmed = false;
         bool IsBot = false;
+        bool Away = false; // Its socket went; told to the room once, until it joins again.
     };
     struct Room {
         std::string Id;
@@ -85,12 +105,14 @@ private:
                   const std::string& alsoTo = {});
     void StartGame(Room& room);
     static const Member* MemberOf(const Room& room, const std::string& userId);
+    bool IsOnline(const Member& member) const;
 
     Push _push;
     Start _start;
     Running _running;
     bool _scripted;
     Bank* _bank = nullptr;
+    std::function<bool(const std::string&)> _online;
     int _made = 0;
     std::map<std::string, Room> _rooms;
     std::vector<std::array<std::string, 3>> _later; // User, topic, frame.

@@ -120,6 +120,8 @@ struct Server::Impl {
     bool MayJoinChat(const std::string& topic, const std::string& userId);
     void PostChat(const std::string& topic, const std::string& userId, const std::string& text);
     void Befriend(const std::string& userId);
+    // Whether a socket of the user is up or being opened.
+    bool IsOnline(const std::string& userId) const;
 };
 
 namespace {
@@ -534,7 +536,19 @@ void Server::Impl::Tick() {
     for (auto& socket : Sockets)
         socket->Tick(now);
     std::erase_if(Connections, [](const auto& connection) { return connection->Closed(); });
+    std::vector<std::string> gone;
+    for (const auto& socket : Sockets)
+        if (socket->Ended())
+            gone.push_back(socket->UserId());
     std::erase_if(Sockets, [](const auto& socket) { return socket->Ended(); });
+    for (const std::string& userId : gone)
+        if (Play && !IsOnline(userId))
+            Play->SocketGone(userId);
+}
+
+bool Server::Impl::IsOnline(const std::string& userId) const {
+    return std::ranges::any_of(Sockets,
+                               [&](const auto& socket) { return socket->UserId() == userId && !socket->Ended(); });
 }
 
 std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error) {
@@ -574,7 +588,7 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
                 if (socket->UserId() == userId && socket->Joined(topic))
                     socket->Send(frame);
         },
-        set.Mode == ServerOptions::Mode::Scripted, impl->Now());
+        set.Mode == ServerOptions::Mode::Scripted || set.DevelopmentControls, impl->Now());
     impl->Money = std::make_unique<Bank>(impl->Data, impl->Calls->Demo());
     if (const int returned = impl->Money->ReturnHeldBets())
         impl->Options.Log("returned the " + std::to_string(returned) + " held bets of games that did not end");
@@ -583,6 +597,8 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
         server->Notify(userId, event, payload);
     });
     impl->Calls->SetGames(*impl->Play);
+    impl->Play->SetPresence([server](const std::string& userId) { return server->IsOnline(userId); });
+    impl->Calls->Friends().SetPresence([server](const std::string& userId) { return server->IsOnline(userId); });
     impl->Play->SetPlayed(
         [server](const std::string& userId) { server->Calls->Social().GamePlayed(userId, server->Play.get()); });
     if (set.Mode == ServerOptions::Mode::Demo) {

@@ -27,6 +27,9 @@ struct ServerOptions {
     std::string DeviceSignInKey;
     std::string Version = "1.0.0";
     int LicenseTermsVersion = 1;
+    // "gameplay:finish_game" and "custom_room:debug_start" are taken in demo mode too (for pictures of a game's end);
+    // scripted mode always takes them.
+    bool DevelopmentControls = false;
 
     // The only times the server reads: seconds on a steady clock, and Unix seconds. By default the system's.
     std::function<double()> Seconds;

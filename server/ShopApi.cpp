@@ -1,6 +1,7 @@
 #include "server/ShopApi.h"
 
 #include "server/DemoApi.h"
+#include "server/StoreApi.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,8 +136,10 @@ HttpAnswer ShopApi::InstallBooster(const User& user, const std::string& slotText
     } else {
         const std::string ends = mine.value("end_date", "");
         const auto endsAt = ends.empty() ? std::nullopt : UnixOf(ends);
-        // A timed copy carries its end; a counted one its uses.
-        if (!ends.empty() ? endsAt && *endsAt <= now : mine.value("size", 0) <= 0)
+        // The catalogue tells the kind: a counted booster has a size, a timed one runs to its copy's end, if any.
+        const Json* booster = StoreApi::Booster(mine.value("booster_id", ""));
+        const bool timed = booster ? booster->value("size", 0) <= 0 : !ends.empty();
+        if (timed ? endsAt && *endsAt <= now : mine.value("size", 0) <= 0)
             return Api::Error(422, "booster_blocked", BoosterBlocked, "the copy has run out");
         for (Json& other : copies)
             if (other.value("active", 0) == slot)

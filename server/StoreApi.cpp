@@ -115,14 +115,53 @@ const Json& Seeded() {
             gift("64", "gift_cup", 4, 500, "prizes"),
             gift("65", "gift_rose", 5, 100, "romance", {{"hidden", true}}),
         });
-        c["chat_tags"] = Json::array({
-            {{"id", "6"}, {"codename", "romance"}, {"type", "virtual_gifts"}, {"priority", 1}, {"icon", "gift_heart"}},
-            {{"id", "7"}, {"codename", "prizes"}, {"type", "virtual_gifts"}, {"priority", 2}, {"icon", "gift_cup"}},
+        // The table chat's free phrases (type 0) and smiles (type 1); a smile's picture is in its pack.
+        const auto phrase = [](std::string id, std::string codename, int priority, const char* tag) {
+            return Item(std::move(id), std::move(codename), priority, {{"type", 0}, {"tags", Json::array({tag})}});
+        };
+        const auto smile = [](std::string id, std::string codename, int priority, const char* pack, const char* tag) {
+            return Item(std::move(id), std::move(codename), priority,
+                        {{"type", 1}, {"dlc_pack_id", pack}, {"tags", Json::array({tag})}});
+        };
+        c["chat"] = Json::array({
+            phrase("100", "hello", 0, "greetings"),
+            phrase("101", "good_luck", 1, "greetings"),
+            phrase("102", "well_played", 2, "game"),
+            phrase("103", "thanks", 3, "polite"),
+            phrase("104", "oops", 4, "game"),
+            phrase("105", "hurry", 5, "game"),
+            phrase("106", "nice_bid", 6, "game"),
+            phrase("107", "sorry", 7, "polite"),
+            phrase("108", "bye", 8, "greetings"),
+            phrase("109", "wow", 9, "game"),
+            smile("200", "smile_happy", 0, "1", "faces"),
+            smile("201", "smile_wink", 1, "1", "faces"),
+            smile("202", "smile_cool", 2, "1", "faces"),
+            smile("203", "smile_love", 3, "2", "faces"),
+            smile("204", "smile_surprised", 4, "2", "faces"),
+            smile("205", "smile_sad", 5, "1", "moods"),
+            smile("206", "smile_angry", 6, "2", "moods"),
         });
+        const auto tag = [](const char* id, const char* codename, const char* type, int priority, const char* icon) {
+            Json made = {{"id", id}, {"codename", codename}, {"type", type}, {"priority", priority}};
+            if (*icon)
+                made["icon"] = icon;
+            return made;
+        };
+        c["chat_tags"] = Json::array({
+            tag("1", "greetings", "phrases", 1, ""),
+            tag("2", "game", "phrases", 2, ""),
+            tag("3", "polite", "phrases", 3, ""),
+            tag("4", "faces", "smiles", 1, "smile_happy"),
+            tag("5", "moods", "smiles", 2, "smile_sad"),
+            tag("6", "romance", "virtual_gifts", 1, "gift_heart"),
+            tag("7", "prizes", "virtual_gifts", 2, "gift_cup"),
+        });
+        // A product's id names its category too, so that items of two lists with the same id stay apart.
         Json products = Json::array();
         const auto add = [&](const char* list, const char* category) {
             for (const Json& item : c[list])
-                products.push_back({{"id", "p" + item["id"].get<std::string>()},
+                products.push_back({{"id", StoreApi::ProductId(category, item["id"].get<std::string>())},
                                     {"type", "virtual"},
                                     {"codename", item["codename"]},
                                     {"category", category},
@@ -148,6 +187,27 @@ const Json* Find(const Json& catalogue, const char* list, std::string_view coden
 
 } // namespace
 
+std::optional<int> StoreApi::GiftPrice(std::string_view codename) {
+    const Json* gift = Find(Seeded(), "virtual_gifts", codename);
+    if (!gift)
+        return std::nullopt;
+    return std::max(gift->value("price_chips", 0), 0);
+}
+
+std::optional<int> StoreApi::ChatType(std::string_view codename) {
+    const Json* item = Find(Seeded(), "chat", codename);
+    if (!item || item->value("hidden", false) || item->value("deleted", false))
+        return std::nullopt;
+    return item->value("type", -1);
+}
+
+const Json* StoreApi::Booster(std::string_view id) {
+    for (const Json& booster : Seeded()["boosters"])
+        if (booster["id"] == id)
+            return &booster;
+    return nullptr;
+}
+
 int StoreApi::SeriesSold(const std::string& codename, int seeded) {
     return Number(_store.UserValue(StoreOwner, "series_sold " + codename).value_or(""), seeded);
 }
@@ -170,6 +230,10 @@ Json StoreApi::Owned(const std::string& userId) {
         return StarterSkins();
     const auto stored = ParseJson(*text);
     return stored && stored->is_array() ? *stored : Json::array();
+}
+
+std::string StoreApi::ProductId(std::string_view category, std::string_view itemId) {
+    return std::string(category) + ":" + std::string(itemId);
 }
 
 std::optional<HttpAnswer> StoreApi::Handle(const HttpCall& call, const std::optional<User>& user,
@@ -246,7 +310,7 @@ HttpAnswer StoreApi::BuyGift(const User& user, const Api::Values& values) {
     if (_store.UserValue(receiverId, "virtual_gifts").value_or("1") == "0")
         return Refused("the receiver takes no gifts");
     const int balance = Number(_store.UserValue(user.Id, "chips").value_or(""), DemoApi::StartChips);
-    const int price = std::max(gift->value("price_chips", 0), 0) * count;
+    const int price = *GiftPrice((*gift)["codename"].get<std::string>()) * count;
     if (balance < price)
         return Refused("not enough chips", NoChips);
     const std::string received = "gifts received " + (*gift)["codename"].get<std::string>();

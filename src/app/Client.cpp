@@ -12,7 +12,11 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLog.h"
+#include "platform/data/DataFolder.h"
 #include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/native/desktop/ClientLock.h"
+#include "platform/native/desktop/Inbox.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/scene/SceneManager.h"
 
@@ -21,6 +25,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 namespace qv {
 
@@ -59,7 +64,29 @@ int PrintUsage() {
     return Print(CommandLine::Usage(Service<SceneManager>().Names(), FirstScene()));
 }
 
+// The lock of the data folder for this run, when it can be had.
+std::unique_ptr<ClientLock> LockDataFolder() {
+    const auto folder = DataFolder::UserLocation();
+    if (std::error_code error; !folder || !CreatePrivateFolders(*folder, error))
+        return nullptr; // The start-up says why.
+    return std::make_unique<ClientLock>(*folder);
+}
+
+// A link for the client that already runs on the data folder goes to its inbox, and this launch ends without a log of
+// its own, which would push the running client's log aside.
+int HandOver(const std::string& link) {
+    const auto folder = DataFolder::UserLocation();
+    if (!folder || !Inbox::Post(*folder, Json{{"link", link}})) {
+        std::cerr << "quorvane: a client runs on the data folder, but the link cannot be handed to it\n";
+        return Failed;
+    }
+    return 0;
+}
+
 int Run(const CommandLine& line) {
+    const std::unique_ptr<ClientLock> lock = LockDataFolder();
+    if (lock && lock->GetState() == ClientLock::State::HeldElsewhere && !line.LaunchLink.empty())
+        return HandOver(line.LaunchLink);
     const RunLog log(RunLog::UserLocation(), line.Verbose ? LogLevel::Info : LogLevel::Warning);
     if (!log.Error().empty())
         Log::Warning(log.Error());
@@ -69,27 +96,8 @@ int Run(const CommandLine& line) {
 
     const StopSignals stopSignals;
     Engine engine;
-    if (!InstallBackends(line))
+    if (!InstallClient(line) || !LaunchClient(line))
         return Failed;
-    RegisterContent();
-    if (line.Server)
-        UseOnlyServer(*line.Server);
-
-    const std::string scene = line.Scene.value_or(FirstScene());
-    if (!Service<SceneManager>().Has(scene))
-        return Fail("There is no scene '" + scene + "'; the scenes are:" + ListScenes());
-    Managers::Instance()->Init();
-    if (engine.IsQuitRequested()) // The start-up has failed and said why.
-        return Failed;
-    RealtimeChannels::Create();
-    if (line.RatingGame)
-        RatingGameShortcut::Create();
-    if (line.SinglePlayer) {
-        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
-        preferences.SetSingleplayerEnabled(true);
-    }
-    Service<SceneManager>().LoadImmediate(scene);
 
     if (line.IsWindowed())
         RunInRealTime(line.Frames);
@@ -106,6 +114,37 @@ int Run(const CommandLine& line) {
 }
 
 } // namespace
+
+bool InstallClient(const CommandLine& line) {
+    if (!InstallBackends(line))
+        return false;
+    RegisterContent();
+    if (line.Server)
+        UseOnlyServer(*line.Server);
+    return true;
+}
+
+bool LaunchClient(const CommandLine& line) {
+    const std::string scene = line.Scene.value_or(FirstScene());
+    if (!Service<SceneManager>().Has(scene)) {
+        Fail("There is no scene '" + scene + "'; the scenes are:" + ListScenes());
+        return false;
+    }
+    Managers::Instance()->Init();
+    if (Engine::Current().IsQuitRequested()) // The start-up has failed and said why.
+        return false;
+    if (line.Language)
+        Managers::Instance()->Preferences()->SetCurrentLanguage(*line.Language);
+    RealtimeChannels::Create();
+    if (line.RatingGame)
+        RatingGameShortcut::Create();
+    if (line.SinglePlayer) {
+        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
+        preferences.SetSingleplayerEnabled(true);
+    }
+    return Service<SceneManager>().LoadImmediate(scene);
+}
 
 int RunClient(const std::vector<std::string>& arguments) {
     std::signal(SIGPIPE, SIG_IGN); // A write to a closed pipe fails instead, and the run goes on to end in order.

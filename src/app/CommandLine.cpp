@@ -12,6 +12,16 @@ std::optional<int> ParseCount(const std::string& text) {
     return value >= 0 ? value : std::nullopt;
 }
 
+// "ru", "en" or "ka", as the back end names the languages.
+std::optional<QLanguage> ParseLanguage(const std::string& code) {
+    constexpr std::pair<std::string_view, QLanguage> codes[] = {
+        {"ru", QLanguage::Russian}, {"en", QLanguage::English}, {"ka", QLanguage::Georgian}};
+    for (const auto& [name, language] : codes)
+        if (code == name)
+            return language;
+    return std::nullopt;
+}
+
 std::string CheckScreenshotName(const std::string& file) {
     if (file.empty())
         return "--screenshot needs a file name";
@@ -32,6 +42,12 @@ std::optional<ProxyServer> ParseServer(const std::string& address, std::string& 
         return std::nullopt;
     }
     return ProxyServer{.name = "local", .scheme = "http://", .host = url->Host, .port = url->Port, .isDefault = true};
+}
+
+// A bare argument with a scheme, as the desktop entry's "%u" gives a clicked link.
+bool IsLink(const std::string& argument) {
+    const std::size_t colon = argument.find(':');
+    return !argument.starts_with('-') && colon != std::string::npos && colon > 0;
 }
 
 } // namespace
@@ -61,8 +77,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.Screenshot = value();
             if (line.Error.empty())
                 line.Error = CheckScreenshotName(*line.Screenshot);
-        } else if (option == "--link") {
-            line.LaunchLink = value();
+        } else if (option == "--link" || IsLink(option)) {
+            if (!line.LaunchLink.empty())
+                line.Error = "only one link may start the client";
+            else
+                line.LaunchLink = option == "--link" ? value() : option;
         } else if (option == "--gallery") {
             line.GalleryFolder = value();
         } else if (option == "--pick") {
@@ -77,6 +96,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.SinglePlayer = arguments[++i];
         } else if (option == "--rating-game") {
             line.RatingGame = true;
+        } else if (option == "--language") {
+            const std::string code = value();
+            line.Language = ParseLanguage(code);
+            if (line.Error.empty() && !line.Language)
+                line.Error = "--language takes ru, en or ka: '" + code + "'";
         } else if (option == "--frames") {
             line.Frames = ParseCount(value());
             if (!line.Frames)
@@ -92,12 +116,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std::string& firstScene) {
     std::string usage =
-        "Usage: quorvane [OPTION...]\n"
+        "Usage: quorvane [OPTION...] [LINK]\n"
         "  --headless         run without a window, on a stepped clock\n"
         "  --screenshot FILE  run without a window, then write the screen to FILE, a name that ends in .png\n"
         "  --scene NAME       start in this scene, one of those below\n"
         "  --frames N         stop after N frames (without a window: 1 unless given; a screenshot takes at least 1)\n"
-        "  --link URL         start as if this link had opened the application\n"
+        "  --link URL, URL    start as if this link had opened the application; when a client already runs on\n"
+        "                     the data folder, hand the link to it and end at once\n"
         "  --gallery FOLDER   save and pick pictures here (default: \"gallery\" in the data folder)\n"
         "  --pick FILE        the picture that the image picker gives (default: the gallery's newest)\n"
         "  --server URL       use only this back end, a plain http address of this machine (scripts/run starts one\n"
@@ -105,6 +130,8 @@ std::string CommandLine::Usage(const std::vector<std::string>& scenes, const std
         "                     answers come in\n"
         "  --single-player [continue]\n"
         "                     the gameplay scene plays offline against two bots: a new game, or the saved one\n"
+        "  --language CODE    the language of the texts, ru, en or ka, chosen as in the settings, so that it is\n"
+        "                     kept (default: the one chosen before, else the system's)\n"
         "  --rating-game      after the sign-in, join a new rating game on the back end and open its table once\n"
         "                     the bots have sat down (for development, with scripts/run)\n"
         "  -v, --verbose      print the whole log, not only its warnings and errors\n"

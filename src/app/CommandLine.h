@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/QLanguage.h"
 #include "core/settings/ProxyServer.h"
 
 #include <optional>
@@ -24,6 +25,8 @@ struct CommandLine {
     std::optional<std::string> SinglePlayer;
     // A new rating game against the back end, opened on its table after the sign-in.
     bool RatingGame = false;
+    // Chosen as in the settings, in place of the stored or the system's language.
+    std::optional<QLanguage> Language;
 
     // What is wrong with the arguments; empty when they are fine.
     std::string Error;

@@ -5,10 +5,12 @@
 #include "accounts/scenes/ServerUnavailableScene.h"
 #include "accounts/scenes/StartScene.h"
 #include "app/RegisterManagers.h"
+#include "app/TablePopups.h"
 #include "app/demo/ChatDemo.h"
 #include "app/demo/FriendsDemo.h"
 #include "app/demo/MenuDemo.h"
 #include "app/demo/NotificationsDemo.h"
+#include "app/demo/OnlineDemo.h"
 #include "app/demo/PacksDemo.h"
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
@@ -17,6 +19,7 @@
 #include "app/demo/SkinsDemo.h"
 #include "app/demo/StoreDemo.h"
 #include "app/demo/StoreScreenDemo.h"
+#include "app/demo/TablePopupsDemo.h"
 #include "app/demo/TurnDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
@@ -84,11 +87,7 @@ void BuildGamePlay() {
     chat::InstallTableChat(table, *seats.GetComponent<platform::RectTransform>(),
                            overlays ? overlays->GetComponent<HidePopups>() : nullptr);
     NotificationsScene::InstallInTable();
-    if (PopupController* popups = PopupController::Instance.Get()) {
-        ProfileBuilders::AddProfilePopup(*popups, true);
-        ProfileBuilders::AddGiftPopup(*popups);
-        FriendsBuilders::AddGiftsSettingsPopup(*popups);
-    }
+    InstallTablePopups(table);
 }
 
 void BuildMainMenu() {
@@ -122,6 +121,7 @@ void RegisterContent() {
     ScoreListDemo::Register();
     ChatDemo::Register();
     PacksDemo::Register();
+    OnlineDemo::Register();
     PodiumDemo::Register();
     SignInDemo::Register();
     MenuDemo::Register();
@@ -132,6 +132,7 @@ void RegisterContent() {
     FriendsDemo::Register();
     TurnDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
+    TablePopupsDemo::Register(BuildGamePlay);
 }
 
 const char* FirstScene() {

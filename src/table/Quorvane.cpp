@@ -1,6 +1,7 @@
 #include "table/Quorvane.h"
 
 #include "core/managers/Managers.h"
+#include "core/pools/PoolManager.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/QScenesManager.h"
@@ -33,6 +34,12 @@ constexpr int OpenBid = 100; // A bid that keeps a retake open, as does `GameCom
 
 bool IsSeat(int seat) {
     return seat >= 1 && seat <= SeatCount;
+}
+
+// A scene without a GameInitiator may have made the cards' pool itself.
+bool HasCardPool() {
+    return std::ranges::any_of(PoolManager::GetPoolParts(),
+                               [](const PoolManager::PoolPart& part) { return part.name == "Card" && part.ferula; });
 }
 
 CardList CardsOfStatus(const CardList& cards, int status) {
@@ -104,6 +111,8 @@ void Quorvane::UpdateGame(const GameCommand& command) {
         if (GameInitiator) {
             GameInitiator->InitDeck();
             GameInitiator->InitializeTable();
+        } else if (HasCardPool()) {
+            Log::Info("Quorvane: no GameInitiator; the scene's own card pool serves, without skins");
         } else {
             Log::Error("Quorvane: no GameInitiator, so no skins and no cards");
         }
@@ -525,6 +534,9 @@ void Quorvane::OnConnectionClosed() {
 void Quorvane::ExitToMainMenu() {
     if (*_interface)
         (*_interface)->Leave();
+    UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+    if (_isSinglePlayer && (!preferences.HasSession() || !preferences.HasUserRating()))
+        preferences.BackToSingleplayer = true;
     if (!LoadingScreen) {
         Log::Error("Quorvane: no loading screen, so the main menu is loaded without one");
         Managers::Instance()->Scenes()->LoadScene(SceneNames::MainMenu);

@@ -159,6 +159,21 @@ TEST_F(AuthorizationSceneTest, APanelMoveIsRefusedWhileAnotherPlays) {
     EXPECT_FALSE(Find("Canvas/Panels/Login").ActiveSelf());
 }
 
+// No screen signs in by e-mail: the panels' buttons that would send their fields are not there to press.
+TEST_F(AuthorizationSceneTest, TheEmailPanelsShowNoButtonThatCouldDoNothing) {
+    LoadAuthorization();
+    const std::pair<const char*, const char*> panels[] = {
+        {"Registration", "Sign Up"}, {"Login", "Sign In"}, {"Recover", "Send"}};
+    for (const auto& [panel, button] : panels) {
+        Press(std::string("Canvas/Tabs/") + panel);
+        Advance(0.9);
+        const GameObject& shown = Find(std::string("Canvas/Panels/") + panel);
+        EXPECT_TRUE(shown.ActiveInHierarchy()) << panel;
+        ASSERT_TRUE(shown.Find(button)) << panel;
+        EXPECT_FALSE(shown.Find(button)->ActiveInHierarchy()) << panel;
+    }
+}
+
 TEST_F(AuthorizationSceneTest, TheMenuLowersItsOverlayWhenAnAccountLinkEnds) {
     const User user = server->Data().CreateUser("Ann");
     QSession session;

@@ -111,7 +111,7 @@ TEST_F(WelcomePopupTest, ANewAccountIsGreetedOnceWithItsNameAndIdAndAConfirmWith
     welcome->Confirm();
     Step(20);
     EXPECT_FALSE(PopupOpen());
-    EXPECT_TRUE(Logs.Contains("AnalyticsManager welcome_popup_closed"));
+    EXPECT_TRUE(Logs.Contains("AnalyticsManager welcome_popup_closed, data_changed: False"));
     EXPECT_TRUE(RequestsTo("/api/users/profile").empty());
 
     BuildMenu(false);

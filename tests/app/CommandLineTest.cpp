@@ -18,9 +18,26 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
         {{"--server", "http://[::1]:4000/"}, "--server"},
         {{"--server", "http://127.0.0.1:4000/api"}, "--server"},
         {{"--server", "127.0.0.1:4000"}, "--server"},
+        {{"quorvane://a/invite?data=1", "--link", "quorvane://b"}, "only one link"},
+        {{"link"}, "unknown option 'link'"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", "de"}, "--language takes ru, en or ka: 'de'"},
+        {{"--language", "Russian"}, "--language"},
     };
     for (const auto& [arguments, named] : cases)
         EXPECT_THAT(CommandLine::Parse(arguments).Error, testing::HasSubstr(named));
+}
+
+// The desktop entry starts "quorvane %u": a clicked link comes as a bare argument.
+TEST(CommandLineTest, ALinkComesAfterTheOptionOrBare) {
+    const std::string link = "quorvane://link.quorvane.example/invite?data=e30=";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--link", link}, {link}, {"--headless", link, "--frames", "3"}}) {
+        const CommandLine line = CommandLine::Parse(arguments);
+        EXPECT_EQ(line.Error, "");
+        EXPECT_EQ(line.LaunchLink, link);
+    }
+    EXPECT_EQ(CommandLine::Parse({}).LaunchLink, "");
 }
 
 TEST(CommandLineTest, AServerOfThisMachineTakesThePlaceOfTheList) {
@@ -39,6 +56,14 @@ TEST(CommandLineTest, AServerOfThisMachineTakesThePlaceOfTheList) {
         EXPECT_TRUE(line.Server->isDefault) << address;
     }
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).Server);
+}
+
+TEST(CommandLineTest, ALanguageIsNamedByItsCode) {
+    const std::pair<const char*, QLanguage> cases[] = {
+        {"ru", QLanguage::Russian}, {"en", QLanguage::English}, {"ka", QLanguage::Georgian}};
+    for (const auto& [code, language] : cases)
+        EXPECT_EQ(CommandLine::Parse({"--language", code}).Language, language) << code;
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).Language);
 }
 
 TEST(CommandLineTest, SinglePlayerStartsANewGameUnlessContinueFollows) {

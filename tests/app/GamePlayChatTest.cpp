@@ -73,6 +73,28 @@ TEST_F(GamePlayChatTest, TheCoordinatorOpensShrinksAndClosesTheRealPanels) {
     EXPECT_FALSE(phrases.ChatAnim->IsOpen());
 }
 
+// The podium covers the table, the chat's open buttons with it, as the score list does.
+TEST_F(GamePlayChatTest, TheEndScreensAndTheScoreListLieOverTheOpenButtons) {
+    StartTable();
+    ASSERT_TRUE(StepUntil([&] { return Table().Players[0]->Hand->Cards().size() == 7; }, 20));
+    GameObject* buttons = GameObject::FindInScene("Chat Canvas/Chat Buttons");
+    ASSERT_NE(buttons, nullptr);
+    const auto hits = [&](const char* name) {
+        GameObject* container = buttons->Find(name);
+        container->SetActive(true); // As at an online table.
+        const GameObject* hit = PointerRouter::ObjectAt(ScreenPointOf(*container));
+        return hit ? hit->Path() : std::string("nothing");
+    };
+    Press("Table Canvas/Scores");
+    Advance(1);
+    EXPECT_THAT(hits("Phrases Button"), testing::StartsWith("Score List Canvas/"));
+    Table().FinishGame(1); // The podium closes the list.
+    ASSERT_TRUE(StepUntil([&] { return Table().Podium->IsOpen(); }, 30));
+    Advance(3);
+    for (const char* name : {"Phrases Button", "Smiles Button", "Gifts Button"})
+        EXPECT_THAT(hits(name), testing::StartsWith("End Screens Canvas/Podium/")) << name;
+}
+
 // Online the open buttons show; a press anywhere on a card of the user's fullest hand must reach the hand, never a
 // button, or the user's card cannot be laid (and the gift picker opens instead).
 TEST_F(GamePlayChatTest, NoOpenButtonCoversACardOfTheUsersFullHand) {

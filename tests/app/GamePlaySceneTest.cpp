@@ -208,5 +208,27 @@ TEST_F(GamePlaySceneTest, TheYourTurnBannerShowsTheUsersLineOverTheTableAndUnder
     EXPECT_FALSE(banner.BlurImage->GetGameObject().ActiveSelf()) << "it has faded out";
 }
 
+// Started offline straight into a game, the user has no profile that the sign-in screen could use without a back end.
+TEST_F(GamePlaySceneTest, LeavingAnOfflineGameWithoutAProfileGoesToTheSingleplayerSetup) {
+    Preferences().SetHasSession(false);
+    Preferences().SetHasUserRating(false);
+    StartTable(true);
+    ASSERT_TRUE(StepUntilDealt());
+    Press("Table Canvas/Menu");
+    Advance(0.5);
+    const Ref<GameObject> loading = Table().LoadingScreen->GetGameObject();
+    Press(*HidePopups::Instance->MenuAnimator->GetGameObject().Find("Container/Buttons/Slot Leave/Leave"));
+    ASSERT_TRUE(StepUntil([&] { return !loading && Loaded.size() >= 2; }, 10));
+    Advance(2);
+    EXPECT_THAT(Loaded, ElementsAre("game play", "main menu"));
+    EXPECT_FALSE(Find("Canvas/Home").ActiveSelf());
+    EXPECT_FALSE(Find("Canvas/User Profile").ActiveSelf());
+    Press("Canvas/Singleplayer/Buttons/Start");
+    ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 3; }, 10));
+    EXPECT_EQ(Loaded.back(), "game play");
+    EXPECT_TRUE(StepUntilDealt()) << "a new offline game";
+    EXPECT_FALSE(Preferences().BackToSingleplayer);
+}
+
 } // namespace
 } // namespace qv::test

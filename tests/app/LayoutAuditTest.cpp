@@ -5,7 +5,7 @@
 #include "platform/base/Log.h"
 #include "server/ServerHarness.h"
 #include "support/ClientHarness.h"
-#include "support/SceneWalk.h"
+#include "support/ViewWalk.h"
 #include "tableplay/TablePlayer.h"
 
 #include <map>

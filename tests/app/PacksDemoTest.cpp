@@ -40,8 +40,8 @@ TEST_F(PacksDemoTest, ShowsTheProgressThenARowOfPicturesPerPack) {
 
     Service<SceneManager>().LoadImmediate(PacksDemo::SceneName);
     Step();
-    EXPECT_EQ(Find("Canvas/Status").GetComponent<Text>()->GetText(), "PACK 0/1   0 / 0 KB   0%");
-    for (int i = 0; i < 600 && Find("Canvas/Status").GetComponent<Text>()->GetText().starts_with("PACK"); ++i) {
+    EXPECT_EQ(Find("Canvas/Status").GetComponent<Text>()->GetText(), "Pack 0/1   0 / 0 KB   0%");
+    for (int i = 0; i < 600 && Find("Canvas/Status").GetComponent<Text>()->GetText().starts_with("Pack "); ++i) {
         FinishBackgroundWork();
         Step();
     }

@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "platform/data/Files.h"
+#include "platform/data/Json.h"
 #include "platform/data/SqliteStore.h"
 #include "platform/data/TempFolder.h"
 #include "support/LogCapture.h"
@@ -48,6 +49,17 @@ TEST_F(StartUpTest, AHeadlessRunKeepsItsPreferencesInThePrivateDataFolder) {
     EXPECT_EQ(logs.Count("SocialApi Manager Init"), 2);
     EXPECT_EQ(logs.Count("preferences is empty"), 1);
     EXPECT_THAT(logs.Lines(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, ALanguageOnTheCommandLineIsChosenAndKept) {
+    Environment.Set("LC_ALL", "ru_RU.UTF-8");
+    const auto language = [&] {
+        return Json::parse(OpenSqliteStore(Store)->GetString("preferences")).value("language", "");
+    };
+    EXPECT_EQ(RunClient({"--headless", "--language", "ka"}), 0);
+    EXPECT_EQ(language(), "Georgian");
+    EXPECT_EQ(RunClient({"--headless"}), 0);
+    EXPECT_EQ(language(), "Georgian");
 }
 
 TEST_F(StartUpTest, StandardErrorShowsOnlyWarningsUnlessVerboseAndTheLogFileHoldsEveryLine) {

@@ -104,6 +104,8 @@ TEST_F(InviteLinksTest, OnlyReadableInvitationsBecomePending) {
         {"the base address further in", "https://elsewhere.example/" + GameLink(R"({"room_id":"1"})")},
         {"another path", std::string(Base) + "/invites?data=" + Base64Encode(R"({"room_id":"1"})")},
         {"no query", std::string(Base) + "/invite"},
+        {"the desktop scheme, another host", "quorvane://elsewhere.example/invite?data=" + Base64Encode(R"({"room_id":"1"})")},
+        {"the desktop scheme without a host", "quorvane:invite?data=" + Base64Encode(R"({"room_id":"1"})")},
     };
     for (const auto& [why, link] : ignored) {
         Links().onDeepLinkActivated(link);
@@ -111,7 +113,7 @@ TEST_F(InviteLinksTest, OnlyReadableInvitationsBecomePending) {
         EXPECT_FALSE(Links().HasInviteFriendsData()) << why;
     }
     EXPECT_EQ(gameAnnounced + friendsAnnounced, 0);
-    EXPECT_EQ(Logs.Count("no invitation of https://link.quorvane.example, so it is ignored"), 5);
+    EXPECT_EQ(Logs.Count("no invitation of https://link.quorvane.example, so it is ignored"), 7);
 
     // A pending invitation stays when a bad link of its kind follows.
     Links().onDeepLinkActivated(GameLink(R"({"room_id":"7","pin":"1"})"));
@@ -198,6 +200,20 @@ TEST_F(InviteLinksTest, ThePasscodeIsNotLogged) {
     }
     EXPECT_TRUE(
         Logs.Contains(">>>>>>>>>>>>>>>>>> onDeepLinkActivated url: https://link.quorvane.example/invite?data="));
+}
+
+// The desktop entry registers the client's own scheme: a web page of the link domain hands over its link in it.
+TEST_F(InviteLinksTest, ALinkOfTheClientsSchemeReadsAsTheLinkDomainsLink) {
+    Listen();
+    Links().onDeepLinkActivated("quorvane" + GameLink(R"({"room_id":"4","pin":"0042"})").substr(5));
+    Links().onDeepLinkActivated("quorvane" + FriendLink(R"({"link_id":"L9"})").substr(5));
+    ASSERT_TRUE(Links().HasInviteGameData());
+    const InviteGameData game = *Links().GetInviteGameData();
+    EXPECT_EQ(game.RoomId, "4");
+    EXPECT_EQ(game.Pin, "0042");
+    ASSERT_TRUE(Links().HasInviteFriendsData());
+    EXPECT_EQ(Links().GetInviteFriendData()->LinkId, "L9");
+    EXPECT_EQ(gameAnnounced + friendsAnnounced, 2);
 }
 
 TEST_F(InviteLinksTest, TheBaseAddressIsASetting) {

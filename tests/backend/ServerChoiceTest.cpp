@@ -119,6 +119,8 @@ TEST_F(ServerChoiceTest, SaysWhyAServerIsNotAlive) {
     EXPECT_FALSE(Record("silent").lastError.empty());
     for (const char* name : {"refused", "closed", "silent"})
         EXPECT_EQ(Record(name).ping, std::numeric_limits<std::int64_t>::max()) << name;
+    // Ranked last, not a fault: a client that plays offline has no server to reach.
+    EXPECT_THAT(Logs.Lines(platform::LogLevel::Warning), testing::IsEmpty());
 }
 
 TEST_F(ServerChoiceTest, AFasterServerLaterInTheListWins) {

@@ -68,6 +68,16 @@ TEST_F(GameEndSequenceTest, AFinalRecordRunsPrepareThenTheChosenScreenThenThePod
         Advance(2);
         EXPECT_EQ(Podium().Usernames[0]->GetText(), "Ann");
         EXPECT_NEAR(Podium().Animations->Place3Rect->SizeDelta.y, 48, 1e-3);
+        // The screen it came from stays on behind it; both ways out are reached by the pointer.
+        EXPECT_TRUE(prepare.Animations->Blackout->GetGameObject().ActiveInHierarchy() ||
+                    (c.Next && Screen(table->*c.Next).Animations->Blackout->GetGameObject().ActiveInHierarchy()));
+        calls.clear();
+        Press(*Podium().GetGameObject().Find("Container/Bottom Black/New Game"));
+        EXPECT_TRUE(Preferences().OneMoreGame);
+        Press(*Podium().GetGameObject().Find("Container/Bottom Black/Back"));
+        EXPECT_THAT(CallsOf("LoadingScreen."), testing::ElementsAre("LoadingScreen.LounchLoading main menu",
+                                                                   "LoadingScreen.LounchLoading main menu"));
+        Preferences().OneMoreGame = false;
     }
 }
 

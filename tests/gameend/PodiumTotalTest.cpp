@@ -3,6 +3,7 @@
 #include "gameend/demo/PodiumDemo.h"
 #include "gameend/podium/PodiumTexts.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 
 #include <cmath>
@@ -80,6 +81,16 @@ TEST_F(PodiumTotalTest, TheBarStartsAtTheOldRatingAndCountsToTheNewOneAfterTwoSe
     EXPECT_NEAR(Back(), 182, 1e-3);
     EXPECT_NEAR(Front(), 122, 1e-3);
     EXPECT_EQ(Counter(), "1050 / 1100");
+}
+
+TEST_F(PodiumTotalTest, ThePlaceInTheDivisionReadsInTheLanguageWithTheDivisionInLowerCase) {
+    const std::pair<const char*, const char*> cases[] = {{"Russian", "Серебро, дивизион 2: место 5"},
+                                                         {"Georgian", "ვერცხლი, დივიზიონი 2: ადგილი 5"}};
+    for (const auto& [language, text] : cases) {
+        Service<Localization>().SetCurrentLanguage(language);
+        Fill(WithAnn(1030, 1050, 20));
+        EXPECT_EQ(Podium().PositionText->GetText(), text);
+    }
 }
 
 TEST_F(PodiumTotalTest, ALossShrinksTheFrontBarWithTheLossSprite) {

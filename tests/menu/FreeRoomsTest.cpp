@@ -856,5 +856,40 @@ TEST_F(FreeRoomEndToEndTest, AsGuestAWrongPasscodeShowsTheErrorPopupAndTheRightO
     }
 }
 
+// The owner's invitation list over real HTTP and socket: a friend whose socket is open is online, one without is not.
+TEST_F(FreeRoomEndToEndTest, TheInviteListShowsAFriendWithAnOpenSocketOnline) {
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    for (Player* each : {&bea, &cat})
+        server->Data().AddRelationship(uid, each->Session.UserId);
+    Connect(bea);
+    OpenRoomsTab();
+    Press("Canvas/Select Game/Tabs/Tab2/Clip/HideButtons/Buttons/Create");
+    Frames(20);
+    Prepare().RoomName->SetText("Evening");
+    Press("Canvas/Rooms Create/Create");
+    ASSERT_TRUE(PumpUntil([&] { return View().RoomId().has_value(); }));
+    Frames(30);
+    ASSERT_TRUE(View().GetGameObject().ActiveInHierarchy());
+
+    Button* invite = nullptr;
+    for (Button* each : View().GetGameObject().GetComponentsInChildren<Button>())
+        if (each->GetGameObject().Name() == "Invite")
+            invite = each;
+    ASSERT_NE(invite, nullptr);
+    Press(*invite);
+    Advance(0.25);
+    Press(*View().RoomViewInviteOptions->FromListOnButton);
+    ASSERT_TRUE(PopupOpen(PopupType::FreeRoomInvite));
+    InviteFriendsToRoomPopup& popup = Content<InviteFriendsToRoomPopup>("Invite Friends");
+    ASSERT_TRUE(PumpUntil([&] { return popup.ShownRows().size() == 2; }));
+    for (InviteFriendsToRoomItem* row : popup.ShownRows()) {
+        const bool online = row->FriendId() == bea.Session.UserId;
+        EXPECT_EQ(row->OnlineStatusLabel->GetText(),
+                  Translate(online ? "Friends/TabFriends/StatusOnline" : "Friends/TabFriends/StatusOffline"))
+            << row->FriendId();
+    }
+}
+
 } // namespace
 } // namespace qv::test

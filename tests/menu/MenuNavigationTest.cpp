@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "platform/ui/CanvasGroup.h"
 #include "menu/navigation/ProfileMover.h"
 #include "menu/rooms/RoomView.h"
 #include "menu/selectgame/SelectGameAnimations.h"
@@ -137,6 +138,27 @@ TEST_F(MenuNavigationTest, TheJumpToSelectGameCallsBackUnderTheBlackoutAndRefuse
     EXPECT_FALSE(On("Canvas/Home Blackout")) << "over at 1.6 s";
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(On("Canvas/Singleplayer"));
+}
+
+// Shown, the splash fades its title in and, once its clip has played, slides itself away; shown again, it plays again.
+TEST_F(MenuNavigationTest, TheSplashShowsItsTitleAndSendsItselfAwayWhenItsClipEnds) {
+    MenuAnimator& menu = Animator();
+    const auto& title = *Find("Canvas/Splash Screen/Title").GetComponent<CanvasGroup>();
+    for (int shown = 0; shown < 2; ++shown) {
+        menu.ShowSplashScreen();
+        Advance(0.1);
+        EXPECT_GT(title.Alpha(), 0) << shown;
+        EXPECT_LT(title.Alpha(), 1) << shown;
+        Advance(0.6);
+        EXPECT_EQ(title.Alpha(), 1) << shown;
+        EXPECT_TRUE(On("Canvas/Splash Screen")) << shown;
+        EXPECT_FALSE(menu.SplashScreenAnimator->GetBool("hidden")) << shown;
+        Advance(0.9);
+        EXPECT_TRUE(menu.SplashScreenAnimator->GetBool("hidden")) << shown << ": the clip's end hid it";
+        Advance(0.8);
+        EXPECT_FALSE(On("Canvas/Splash Screen")) << shown;
+        EXPECT_LT(title.Alpha(), 1) << shown;
+    }
 }
 
 TEST_F(MenuNavigationTest, TheSplashHidesOnceAndTheRoomViewReturnsToTheRememberedScreen) {

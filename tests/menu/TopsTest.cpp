@@ -274,6 +274,9 @@ TEST_F(TopsTest, ThePrizesFollowTheNumberOfIdsAndTheProductsCategory) {
             EXPECT_EQ(prize.Value->GetText(), k.Value) << k.Id;
             ASSERT_TRUE(prize.CurrencyIcon->GetSprite()) << k.Id;
             EXPECT_THAT(prize.CurrencyIcon->GetSprite()->Name, testing::StartsWith(k.Icon)) << k.Id;
+            const Vector2 native = prize.CurrencyIcon->GetSprite()->Region.Size();
+            EXPECT_NEAR(prize.CurrencyIcon->GetRectTransform()->Size().x, native.x * 0.2423f, 0.01f) << k.Id;
+            EXPECT_NEAR(prize.CurrencyIcon->GetRectTransform()->Size().y, native.y * 0.2423f, 0.01f) << k.Id;
         }
     }
 }

@@ -1,9 +1,14 @@
 #include "backend/packs/DlcManager.h"
+#include "core/images/PictureDownload.h"
 #include "platform/data/Encoding.h"
 #include "platform/net/AssetBundleRequest.h"
 #include "server/Crypto.h"
 #include "server/ServerHarness.h"
+#include "store/ProductListManager.h"
 
+#include <set>
+
+#include <array>
 #include <thread>
 
 namespace qv::test {
@@ -18,9 +23,9 @@ protected:
 
     void StartDemo(int port) { demo = &ServerHarness::StartDemo(Folder.Path() / "demo", port); }
 
-    // A new run of the client on the same device, and of the back end on its data and port.
-    void RestartBoth() {
-        const int port = demo->Ports().at(0);
+    // A new run of the client on the same device, and of the back end on its data and port (or on a free one).
+    void RestartBoth(bool samePort = true) {
+        const int port = samePort ? demo->Ports().at(0) : 0;
         Restart();
         auto& engine = Engine::Current();
         engine.Install<HttpClient>(CreateCurlHttpClient());
@@ -61,6 +66,53 @@ TEST_F(DemoBackEndTest, TheContentPacksComeInAndARestartTakesThemFromTheCache) {
     EXPECT_TRUE(packs->Gifts()->GetSprite("gift_heart"));
     EXPECT_EQ(Logged("GET /api/dlc"), 2);
     EXPECT_EQ(Logged("GET /dlc/"), 3); // Nothing fetched again.
+
+    // On another port the bundles' addresses are the same, so the kept bundles still serve.
+    const int before = demo->Ports().at(0);
+    RestartBoth(false);
+    ASSERT_NE(demo->Ports().at(0), before);
+    packs = Registry().DLC();
+    ASSERT_TRUE(RunUntil([&] { return packs->IsDone(); }));
+    EXPECT_TRUE(packs->Smiles()->GetSprite("2", "smile_love"));
+    EXPECT_TRUE(packs->Gifts()->GetSprite("gift_cup"));
+    EXPECT_EQ(Logged("GET /api/dlc"), 3);
+    EXPECT_EQ(Logged("GET /dlc/"), 3);
+}
+
+// The four named users carry an address relative to the back end, which the client fetches from it: a face each.
+TEST_F(DemoBackEndTest, TheNamedUsersHaveDrawnFacesAtTheAddressesTheirProfilesCarry) {
+    SignIn();
+    using Pixel = std::array<std::uint8_t, 4>;
+    std::vector<std::vector<Pixel>> faces;
+    for (const char* id : {"1", "2", "3", "4"}) {
+        SCOPED_TRACE(id);
+        const auto profile = Ask<UserRating>([&](HttpWrapper& h, auto done) { h.GetRatingLight(done, id); });
+        ASSERT_TRUE(profile.second);
+        const std::string thumb = profile.second->AvatarThumb();
+        EXPECT_EQ(thumb, std::string("/avatars/") + id + ".png");
+        std::optional<TexturePtr> picture;
+        PictureDownload::Start(PictureDownload::AbsoluteUrl(thumb), true,
+                               [&](const TexturePtr& texture) { picture = texture; });
+        ASSERT_TRUE(RunUntil([&] { return picture.has_value(); }));
+        ASSERT_TRUE(*picture);
+        EXPECT_EQ((*picture)->Width, 128);
+        EXPECT_EQ((*picture)->Height, 128);
+        const std::vector<std::uint8_t>& bytes = (*picture)->Painted();
+        ASSERT_EQ(bytes.size(), 128u * 128u * 4u);
+        std::vector<Pixel> pixels;
+        for (std::size_t at = 0; at < bytes.size(); at += 4 * 7)
+            pixels.push_back({bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]});
+        // A drawing, not a flat square.
+        std::vector<Pixel> distinct;
+        for (const Pixel& pixel : pixels)
+            if (std::ranges::find(distinct, pixel) == distinct.end())
+                distinct.push_back(pixel);
+        EXPECT_GT(distinct.size(), 20u);
+        faces.push_back(std::move(pixels));
+    }
+    for (std::size_t a = 0; a < faces.size(); ++a)
+        for (std::size_t b = a + 1; b < faces.size(); ++b)
+            EXPECT_NE(faces[a], faces[b]) << a << " " << b;
 }
 
 TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
@@ -89,6 +141,19 @@ TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
     ASSERT_TRUE(tops.second->GetMounthlyTop());
     EXPECT_NE(tops.second->GetDailyTop(), tops.second->GetMounthlyTop());
     EXPECT_EQ(tops.second->GetDailyTop()->UserList.size(), 45u);
+    // Every prize is a product of the catalogue, and between them the tops show each kind.
+    ProductListManager& products = *Registry().Products();
+    ASSERT_TRUE(RunUntil([&] { return products.HasCatalogue(); }));
+    std::set<std::string> kinds;
+    for (const TemporaryTopDTO* top : {tops.second->GetDailyTop(), tops.second->GetMounthlyTop()}) {
+        ASSERT_EQ(top->RewardIds.size(), 3u);
+        for (const std::string& id : top->RewardIds) {
+            const ProductDescription* prize = products.GetProductDescriptionByProductId(id);
+            ASSERT_TRUE(prize) << id;
+            kinds.insert(prize->Category == "currency_pack" ? (prize->Gems > 0 ? "gems" : "chips") : prize->Category);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"booster", "chips", "cup", "gems"}));
 
     const auto chips = Ask<CurrencyDTO>([](HttpWrapper& h, auto done) { h.GetChips(done); });
     ASSERT_TRUE(chips.second);

@@ -108,10 +108,15 @@ TEST_F(DemoRulesTest, APictureIsRefusedWithCode101UnlessItIsAGoodPng) {
 
     ASSERT_EQ(Call("POST", "/api/users/avatar", {{"avatar", png}}, true).Status, 200);
     const std::string address = Profile()["avatar"];
-    EXPECT_EQ(address, "http://127.0.0.1:4000/avatars/" + user.Id + ".png");
+    EXPECT_EQ(address, "/avatars/" + user.Id + ".png") << "relative to the back end, whatever its port";
     const HttpAnswer picture = Call("GET", "/avatars/" + user.Id + ".png");
     EXPECT_EQ(picture.ContentType, "image/png");
     EXPECT_EQ(picture.Body, png);
+
+    // A kept picture's address of an earlier run, on its port then, is shown relative.
+    store.SetUserValue(user.Id, "avatar", "http://127.0.0.1:39113/avatars/" + user.Id + ".png");
+    EXPECT_EQ(Profile()["avatar"], "/avatars/" + user.Id + ".png");
+    EXPECT_EQ(Profile()["avatar_thumb"], "/avatars/" + user.Id + ".png");
 
     ASSERT_EQ(Call("POST", "/api/users/avatar", {{"avatar", "https://pictures.example/me.png"}}).Status, 200);
     EXPECT_EQ(Profile()["avatar"], "https://pictures.example/me.png");

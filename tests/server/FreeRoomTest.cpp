@@ -108,6 +108,94 @@ TEST_F(FreeRoomTest, ACreatedRoomIsListedWithItsNameCutAndWithoutItsPasscode) {
     EXPECT_EQ(ListAll(ann).MemberRooms.size(), 5u);
 }
 
+// The create screen's popups: code 4 for a deleted profile, 5 for one more room than a user may sit in.
+TEST_F(FreeRoomTest, ACreateIsRefusedWithCode4ForADeletedProfileAndCode5PastTheRoomsAUserMaySitIn) {
+    Player& ann = SignUp("ann");
+    HttpResponseResult refused{{}, std::nullopt};
+    for (int i = 0; i < server::FreeRooms::MostRooms; ++i)
+        EXPECT_FALSE(Create(ann, "Room " + std::to_string(i), 0, "").empty()) << i;
+    EXPECT_TRUE(Create(ann, "One more", 0, "", &refused).empty());
+    EXPECT_EQ(refused.Error.Code, 5);
+    EXPECT_EQ(ListAll(ann).MemberRooms.size(), static_cast<std::size_t>(server::FreeRooms::MostRooms));
+
+    // A running game counts as one.
+    Player& bea = SignUp("bea");
+    ASSERT_FALSE(RatingGame(bea).empty());
+    for (int i = 0; i + 1 < server::FreeRooms::MostRooms; ++i)
+        EXPECT_FALSE(Create(bea, "Room " + std::to_string(i), 0, "").empty()) << i;
+    EXPECT_TRUE(Create(bea, "One more", 0, "", &refused).empty());
+    EXPECT_EQ(refused.Error.Code, 5);
+
+    Player& cat = SignUp("cat");
+    server->Data().SetUserValue(cat.Session.UserId, "delete_status", "1");
+    EXPECT_TRUE(Create(cat, "Gone", 0, "", &refused).empty());
+    EXPECT_EQ(refused.Error.Code, 4);
+}
+
+// Every free room is a full game of type 0: a list for another type, or for short games, has no rooms of others.
+TEST_F(FreeRoomTest, TheListKeepsToTheGameTypeAndShortAsked) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    const std::string room = Create(ann, "Evening", 0, "");
+    ASSERT_FALSE(room.empty());
+    const auto list = [&](int gametype, bool isShort) {
+        Act(bea);
+        std::optional<std::optional<RoomListDTO>> answer;
+        Http().GetRoomList(gametype, isShort,
+                           [&](const HttpResponseResult&, const std::optional<RoomListDTO>& got) { answer = got; });
+        return Await(answer);
+    };
+    struct Case {
+        int GameType;
+        bool Short;
+        std::size_t Rooms;
+    };
+    for (const Case& test : {Case{0, false, 1}, Case{1, false, 0}, Case{0, true, 0}, Case{1, true, 0}}) {
+        const auto got = list(test.GameType, test.Short);
+        ASSERT_TRUE(got) << test.GameType << test.Short;
+        EXPECT_EQ(got->Rooms.size(), test.Rooms) << test.GameType << test.Short;
+    }
+    Act(bea);
+    for (const auto& [field, value] : {std::pair{"gametype", "full"}, {"gametype", "-1"}, {"short", "yes"}})
+        EXPECT_EQ(Send([&](HttpWrapper& http, ServerApi::ResultCallback done) {
+                      http.SendPostRequest(http.Host() + http.path_custom_room_list, done, true, std::nullopt,
+                                           HttpFields{{field, value}});
+                  }).StatusCode,
+                  422)
+            << field << " " << value;
+}
+
+// A member whose socket goes is shown offline to the room, and online again once it joins back.
+TEST_F(FreeRoomTest, AMembersSocketGoingSendsPlayerDisconnectAndItsReturnTheRoomAgain) {
+    const std::string room = Seated(0, {});
+    const std::string topic = "custom_room:" + room;
+    Player& ann = players["ann"];
+    Player& cat = players["cat"];
+    const auto onlineOf = [&](const Json& command, const Player& player) {
+        for (const Json& each : command["players"])
+            if (each.value("id", "") == player.Session.UserId)
+                return each.value("online", Json()).dump();
+        return std::string("absent");
+    };
+
+    cat.Socket.reset();
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "player_disconnect"; }));
+    const Json told = Pushed(ann, topic).back();
+    EXPECT_EQ(told.value("action_player", ""), "3");
+    EXPECT_EQ(onlineOf(told, cat), "false");
+    EXPECT_EQ(onlineOf(told, ann), "true");
+    EXPECT_EQ(
+        onlineOf(Request(ann, topic, "custom_room:update_room", {{"message", "aloha"}})["response"]["command"], cat),
+        "false");
+
+    Connect(cat);
+    EXPECT_EQ(JoinRoom(cat, room, "").value("success", false), true) << "a member needs no passcode";
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, topic) == "update_room"; }));
+    EXPECT_EQ(onlineOf(Pushed(ann, topic).back(), cat), "true");
+    const auto disconnects = std::ranges::count(PushedTypes(ann, topic), std::string("player_disconnect"));
+    EXPECT_EQ(disconnects, 1);
+}
+
 TEST_F(FreeRoomTest, AWrongPasscodeJoinsNothingAndOnlyTheOwnerKicksAndCloses) {
     Player& ann = SignUp("ann");
     Player& bea = SignUp("bea");

@@ -106,6 +106,37 @@ TEST_F(FriendsApiTest, TheListGivesStatusAndWaitingGiftsAndLeavesHiddenUsersOut)
     EXPECT_FALSE(unsigned_.Success);
 }
 
+// A friend is online while a socket of its own is open: in the lobby, or at a game of its room type.
+TEST_F(FriendsApiTest, AFriendsStatusFollowsItsSocketAndItsGame) {
+    Player& ann = SignUp("ann");
+    Player& bob = SignUp("bob");
+    server->Data().AddRelationship(bob.Session.UserId, ann.Session.UserId);
+    const auto status = [&] {
+        const FriendsListDTO list = List(ann);
+        return list.AllRels.empty() || !list.AllRels[0].Friend ? std::string("?")
+                                                               : list.AllRels[0].Friend->OnlineStatus;
+    };
+    EXPECT_EQ(status(), "offline");
+    Connect(bob);
+    EXPECT_EQ(status(), "lobby");
+
+    Act(bob);
+    ASSERT_TRUE(
+        Send([](HttpWrapper& http, auto done) { http.UpdateFriendsSettingShowStatusOnline(false, done); }).Success);
+    EXPECT_EQ(status(), "offline") << "its status is hidden";
+    Act(bob);
+    ASSERT_TRUE(
+        Send([](HttpWrapper& http, auto done) { http.UpdateFriendsSettingShowStatusOnline(true, done); }).Success);
+
+    const std::string gameId = RatingGame(bob);
+    ASSERT_FALSE(gameId.empty());
+    EXPECT_EQ(status(), "roomtype_1");
+
+    bob.Socket.reset();
+    ASSERT_TRUE(PumpUntil([&] { return server->OpenSockets() == 0; }));
+    EXPECT_EQ(status(), "offline");
+}
+
 TEST_F(FriendsApiTest, HidingTellsTheFriendsAndSettingsAreChecked) {
     Player& ann = Online("ann");
     Player& bob = Online("bob");

@@ -185,9 +185,22 @@ TEST_F(GameTableTest, AMoveNotAwaitedOrNotAllowedChangesNothing) {
     EXPECT_EQ(table->Journal().size(), 1u);
 }
 
+// What the players' records of the last command to seat 1 say of `seat`.
+bool ReadsOnline(const std::vector<GameCommand>& seen, int seat) {
+    const auto& players = seen.back().Players;
+    const auto player = std::ranges::find_if(players, [&](const auto& each) { return each->Position == seat; });
+    return player != players.end() && (*player)->Online;
+}
+
 TEST_F(GameTableTest, ASilentSeatGoesToABotAfterTwentySecondsAndBackOnRecovery) {
     Open(UserAndBots());
     ASSERT_TRUE(RunToTurnOf(1));
+    // Seated players are online and take the table's chat.
+    for (const auto& player : seen[1].back().Players) {
+        EXPECT_TRUE(player->Online) << player->Position;
+        ASSERT_TRUE(player->ChatSettings) << player->Position;
+        EXPECT_TRUE(player->ChatSettings->IsVirtualGiftsAllowed) << player->Position;
+    }
     const std::size_t moves = table->Journal().size();
     Run(GameTable::TakeOverAfter - 0.5);
     EXPECT_EQ(table->Journal().size(), moves);
@@ -195,6 +208,8 @@ TEST_F(GameTableTest, ASilentSeatGoesToABotAfterTwentySecondsAndBackOnRecovery) 
     Run(1);
     EXPECT_TRUE(table->IsAway(1));
     EXPECT_THAT(Types(1), Contains("player_left"));
+    EXPECT_FALSE(ReadsOnline(seen[1], 1)) << "the seat reads offline while a bot plays it";
+    EXPECT_TRUE(ReadsOnline(seen[1], 2));
     EXPECT_GT(table->Journal().size(), moves);
     EXPECT_EQ(table->Journal()[moves].substr(0, 2), "1 ");
 
@@ -204,6 +219,7 @@ TEST_F(GameTableTest, ASilentSeatGoesToABotAfterTwentySecondsAndBackOnRecovery) 
     EXPECT_TRUE(table->RecoverControl(1));
     EXPECT_FALSE(table->RecoverControl(1));
     EXPECT_THAT(Types(1), Contains("player_recover"));
+    EXPECT_TRUE(ReadsOnline(seen[1], 1));
     EXPECT_FALSE(table->IsAway(1));
     EXPECT_TRUE(MoveFirstAllowed(1));
 }
@@ -273,6 +289,28 @@ TEST_F(GameTableTest, ThreeBotsPlayAGameToItsEnd) {
     ASSERT_TRUE(table->IsFinished()) << table->State().GamePhase;
     EXPECT_TRUE(table->State().ScoreList.Complete);
     EXPECT_TRUE(seen.empty());
+}
+
+// The journey's short rating game: it ends after its deals, with the leader first.
+TEST_F(GameTableTest, ADealLimitEndsTheGameAfterItsDealsWithTheLeaderFirst) {
+    Open(UserAndBots(), 5);
+    table->SetDealLimit(2);
+    for (int i = 0; i < 20000 && !table->IsFinished(); ++i) {
+        if (table->State().WaitFor == 1 && !seen[1].empty() && seen[1].back().CommandType == "wait_for")
+            MoveFirstAllowed(1);
+        Run(Tick);
+    }
+    ASSERT_TRUE(table->IsFinished());
+    const std::vector<std::string> types = Types(1);
+    EXPECT_EQ(std::ranges::count(types, "results") + std::ranges::count(types, "surrender"), 2);
+    EXPECT_EQ(types.back(), "game_done");
+    const GameCommand& state = table->State();
+    int leader = 1;
+    for (int seat : {2, 3})
+        if (SeatValue(state.ScoreList.TotalScore(), seat) > SeatValue(state.ScoreList.TotalScore(), leader))
+            leader = seat;
+    EXPECT_EQ(SeatValue(state.Result, leader), 1);
+    EXPECT_EQ(state.GameState, GameState::GameDone);
 }
 
 } // namespace

@@ -105,6 +105,39 @@ TEST_F(ShopApiTest, ACopyGoesIntoSlotsOneToThreeByItsOwnerAndLeavesByItsOwnSlot)
     EXPECT_EQ(ended.first.Error.Code, 1) << "the timed copy has ended";
 }
 
+// The catalogue's booster tells the kind: a timed copy without an end runs on, a counted one needs uses left.
+TEST_F(ShopApiTest, WhetherACopyMayGoInIsReadByItsBoostersKind) {
+    struct Case {
+        const char* Booster;
+        int Size;
+        std::string EndDate;
+        bool Installs;
+    };
+    const Case cases[] = {
+        {"2", 0, "", true},                     // timed, no end date
+        {"2", 0, "2020-01-01T00:00:00", false}, // timed, ended
+        {"2", 0, "2999-01-01T00:00:00", true},  // timed, still running
+        {"1", 0, "", false},                    // counted, no uses left
+        {"1", 0, "2999-01-01T00:00:00", false}, // counted, an end date does not add uses
+        {"1", 2, "", true},                     // counted, uses left
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.Booster) + " " + std::to_string(test.Size) + " '" + test.EndDate + "'");
+        demo->Data().SetUserValue(userId, "boosters",
+                                  WriteJson(Json::array({{{"id", "mine"},
+                                                          {"booster_id", test.Booster},
+                                                          {"size", test.Size},
+                                                          {"active", 0},
+                                                          {"end_date", test.EndDate}}})));
+        const auto answer = Install(1, "mine");
+        EXPECT_EQ(answer.second.has_value(), test.Installs);
+        if (answer.second)
+            EXPECT_EQ(answer.second->List.at(0).Active, 1);
+        else
+            EXPECT_EQ(answer.first.Error.Code, 1);
+    }
+}
+
 TEST_F(ShopApiTest, TheSpecialOffersAreAnEmptyList) {
     std::optional<std::pair<bool, std::size_t>> current;
     Http().OffersCurrent([&](const HttpResponseResult& r, const UserSpecialOffersList& offers) {

@@ -63,6 +63,8 @@ TEST_F(RechargeButtonTest, TheStateShowsTheChipsToCollectTheCountdownOrTheTitle)
         EXPECT_EQ(Title(), c.Title) << c.Name;
         EXPECT_EQ(Find("Canvas/Home/Recharge Button/Title").ActiveSelf(), c.Title) << c.Name;
     }
+    // Each unit label of the countdown is a term of the tables.
+    EXPECT_EQ(Logs.Count("No translation"), 0);
 }
 
 TEST_F(RechargeButtonTest, TheCountdownAndTheWaitAskTheBackEndAgainWhenTheyEnd) {

@@ -69,7 +69,9 @@ TEST_F(StoreBackEndTest, TheCatalogueIsServedWithoutASessionAndHoldsTheSeeds) {
     EXPECT_EQ(c.CupList.size(), 3u);
     EXPECT_EQ(c.AchievementList.size(), 5u);
     EXPECT_EQ(c.VirtualGifts.size(), 6u);
-    EXPECT_EQ(c.ChatTags.size(), 2u);
+    EXPECT_EQ(c.ChatTags.size(), 7u) << "three of phrases, two of smiles, two of gifts";
+    EXPECT_EQ(c.ChatPhrases.size(), 10u);
+    EXPECT_EQ(c.ChatSmiles.size(), 7u);
     EXPECT_FALSE(c.Products.empty());
 }
 

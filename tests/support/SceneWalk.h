@@ -1,63 +1,146 @@
 #pragma once
 
-// Every view that the client shows a person, opened in a test as `screens` opens it: each registered scene, the extra
-// views of `screens`, each after its frames.
-
-#include "app/CommandLine.h"
-#include "app/Content.h"
+#include "app/ServerOption.h"
 #include "backend/socket/RealtimeChannels.h"
 #include "core/managers/Managers.h"
+#include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
-#include "platform/Engine.h"
 #include "platform/fonts/TypefaceMetrics.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/SceneManager.h"
-#include "screens/Shots.h"
-#include "support/Harness.h"
+#include "platform/text/Localization.h"
+#include "server/ServerHarness.h"
+#include "support/ClientHarness.h"
+#include "support/ShownLabels.h"
 
-#include <functional>
-#include <stdexcept>
-
-namespace qv::test {
-
-using View = screens::Shot;
-
-} // namespace qv::test
-
-namespace qv::screens {
-inline void PrintTo(const Shot& shot, std::ostream* out) {
-    *out << shot.Name;
-}
-} // namespace qv::screens
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace qv::test {
 
-// Listed in an engine of their own, so that it may run before any test.
-inline std::vector<View> EveryView() {
+// One look at a registered scene, as `screens` takes it: the client's managers, the scene loader, then frames.
+struct SceneVisit {
+    std::string Scene;
+    double Seconds = 4;
+    bool SinglePlayer = false; // The gameplay scene with a new offline game.
+    bool DemoServer = false;   // Against a local back end in demo mode, for the content that it serves.
+
+    // For test names: letters and digits only.
+    std::string Name() const {
+        std::string name;
+        for (const char c : Scene)
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    }
+};
+
+// Every registered scene. The gameplay scene is dealt, offline; the scenes of the back end's content have it, as
+// `screens` shows them.
+inline std::vector<SceneVisit> EveryScene() {
+    static const std::set<std::string, std::less<>> served = {
+        "content packs demo",    "profile own demo",         "profile other promo demo", "cups list demo",
+        "profile gameplay demo", "profile gameplay 53 demo", "gifts list demo",          "gift detail demo",
+        "pick gift demo",        "pick gift purchase demo"};
     const platform::Engine engine;
     RegisterContent();
-    return screens::EveryShot(platform::Service<platform::SceneManager>().Names());
+    std::vector<SceneVisit> visits;
+    for (const std::string& scene : platform::Service<platform::SceneManager>().Names()) {
+        SceneVisit visit{scene};
+        if (scene == "game play")
+            visit = {scene, 12, true};
+        visit.DemoServer = served.contains(scene);
+        visits.push_back(visit);
+    }
+    return visits;
 }
 
-// In the current engine, whose content is registered and whose registry has not started: the view's scene with the
-// real fonts, the client's start-up and the view's options, after its frames; `frame`, when given, runs each of them.
-inline void OpenView(Harness& harness, const View& view, const std::function<void()>& frame = {}) {
-    std::vector<std::string> arguments = {"--headless", "--scene", view.Scene};
-    arguments.insert(arguments.end(), view.Options.begin(), view.Options.end());
-    const CommandLine line = CommandLine::Parse(arguments);
-    if (!line.Error.empty())
-        throw std::runtime_error(view.Name + ": " + line.Error);
-    platform::TypefaceMetrics::Install();
-    Managers::Instance()->Init();
-    RealtimeChannels::Create();
-    if (line.SinglePlayer) {
-        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-        preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
-        preferences.SetSingleplayerEnabled(true);
+// Walks the scenes of the client in a harness: opens one, runs it, and lists what is on the screen.
+class SceneWalk {
+public:
+    explicit SceneWalk(ClientHarness& harness) : _harness(harness) {}
+
+    // Before the first look: the language that the device says, as the client starts in it. Text is laid out with
+    // the fonts that draw it, as on the screen.
+    static void StartIn(const std::string& language) {
+        platform::Engine::Current().Install<platform::Localization>(std::make_unique<platform::Localization>(language));
+        platform::TypefaceMetrics::Install();
     }
-    if (!platform::Service<platform::SceneManager>().LoadImmediate(view.Scene))
-        throw std::runtime_error(view.Name + ": the scene \"" + view.Scene + "\" did not load");
-    for (int i = 0; i < view.Frames; ++i)
-        frame ? frame() : harness.Step();
-}
+
+    // Runs the scene for its time. Against a back end, frames wait for the answers of requests that are under way.
+    void Open(const SceneVisit& visit) {
+        if (visit.DemoServer)
+            StartDemoServer();
+        Managers::Instance()->Init();
+        RealtimeChannels::Create();
+        if (visit.SinglePlayer) {
+            UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+            preferences.SetSingleplayerGameOptions("new");
+            preferences.SetSingleplayerEnabled(true);
+        }
+        platform::Service<platform::SceneManager>().LoadImmediate(visit.Scene);
+        const int frames = static_cast<int>(visit.Seconds / Harness::Frame);
+        for (int i = 0; i < frames; ++i) {
+            Settle();
+            _harness.Step();
+        }
+    }
+
+    // Each popup of the scene's controller that is not open, opened alone without arguments; `look` sees it.
+    template <class Look>
+    void OpenEachPopup(const Look& look) {
+        PopupController* controller = PopupController::Instance.Get();
+        if (!controller)
+            return;
+        const std::vector<platform::Ref<Popup>> popups = controller->popups;
+        for (const platform::Ref<Popup>& popup : popups) {
+            if (!popup || popup->IsOpen())
+                continue;
+            const PopupType type = popup->Type();
+            controller->HideImmediatelyAllPopups();
+            controller->ShowImmediatelyPopup(type);
+            for (int i = 0; i < 60; ++i) {
+                Settle();
+                _harness.Step();
+            }
+            look(type);
+        }
+    }
+
+private:
+    // Before the registry starts.
+    void StartDemoServer() {
+        auto& engine = platform::Engine::Current();
+        engine.Install<platform::HttpClient>(platform::CreateCurlHttpClient());
+        engine.Install<platform::SocketBackend>(platform::CreateAsioSocketBackend());
+        auto& backEnds = engine.Install<LocalBackEnds>(std::make_unique<LocalBackEnds>());
+        server::ServerOptions options;
+        options.DataFolder = _harness.Folder.Path() / "demo";
+        options.PasswordRounds = 1000;
+        options.Log = [](const std::string&) {};
+        const server::Server& demo = backEnds.Start(std::move(options));
+        UseOnlyServer(
+            {.name = "local", .scheme = "http://", .host = "127.0.0.1", .port = demo.Ports().at(0), .isDefault = true});
+        _settles = true;
+    }
+
+    // Lets loopback answers come in without time passing; the wall clock only ends a wait that has gone wrong.
+    void Settle() {
+        if (!_settles)
+            return;
+        auto* http = platform::Engine::Current().Find<platform::HttpClient>();
+        const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (http && http->IsBusy() && std::chrono::steady_clock::now() < givenUp) {
+            platform::Engine::Current().Step(0);
+            std::this_thread::yield();
+        }
+    }
+
+    ClientHarness& _harness;
+    bool _settles = false;
+};
 
 } // namespace qv::test

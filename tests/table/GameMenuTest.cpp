@@ -210,20 +210,43 @@ TEST_F(GameMenuTest, ATapWhileClosedDoesNothing) {
     menu->OnClickBlackout();
     Advance(0.5);
     ExpectAllOff("tapped while closed");
+}
 
-    // Opened alone, the settings panel leaves the menu closed, so the veil does not close the panel.
-    menu->ShowSettingsImmediately();
-    EXPECT_FALSE(menu->IsOpen());
-    EXPECT_FALSE(menu->SettingsBackButton->ActiveSelf());
-    EXPECT_NEAR(menu->BackgroudSettings->Size().x, 768, 1e-3);
-    EXPECT_NEAR(menu->BackgroudSettings->Size().y, 672, 1e-3);
-    Advance(0.2);
-    EXPECT_EQ(menu->ContentSettings->Alpha(), 1);
-    EXPECT_EQ(menu->Blackout2->Alpha(), 1);
-    TapBeside();
-    Advance(0.5);
-    EXPECT_TRUE(menu->ContentSettings->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(menu->BackgroudSettings->GetGameObject().ActiveSelf());
+// A panel opened alone leaves the menu closed; its Back and a tap on the veil close it, and the menu does not show.
+TEST_F(GameMenuTest, APanelOpenedAloneClosesByItsBackAndByTheVeil) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Back;
+        Vector2 Size;
+        bool ByVeil;
+    };
+    const Case cases[] = {
+        {"settings", [&] { menu->ShowSettingsImmediately(); }, "Container/Settings/Content/Back", {768, 672}, false},
+        {"settings", [&] { menu->ShowSettingsImmediately(); }, "Container/Settings/Content/Back", {768, 672}, true},
+        {"store", [&] { menu->ShowStoreImmediately(); }, "Container/Store/Content/Back", {768, 544}, false},
+        {"store", [&] { menu->ShowStoreImmediately(); }, "Container/Store/Content/Back", {768, 544}, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.Name) + (c.ByVeil ? " by the veil" : " by Back");
+        c.Open();
+        EXPECT_FALSE(menu->IsOpen()) << name;
+        GameObject& back = Part(c.Back);
+        const platform::RectTransform& panel = *back.Parent()->Parent()->GetRectTransform();
+        EXPECT_NEAR(panel.Size().x, c.Size.x, 1e-3) << name;
+        EXPECT_NEAR(panel.Size().y, c.Size.y, 1e-3) << name;
+        Advance(0.2);
+        EXPECT_EQ(back.Parent()->GetComponent<platform::CanvasGroup>()->Alpha(), 1) << name;
+        EXPECT_EQ(menu->Blackout2->Alpha(), 1) << name;
+        EXPECT_EQ(menu->ContainerGroup->Alpha(), 0) << name << ": the menu's buttons stay out of sight";
+        if (c.ByVeil)
+            TapBeside();
+        else
+            Press(back);
+        Advance(0.3);
+        ExpectAllOff(name);
+        EXPECT_EQ(menu->ContainerGroup->Alpha(), 0) << name;
+    }
 }
 
 TEST_F(GameMenuTest, HidingAtOnceDuringAnyMotionLeavesEveryPartOff) {

@@ -14,7 +14,12 @@ struct Shot {
     int Frames = 40;
     std::vector<std::string> Options; // Further options of the client.
     bool DemoServer = false;          // Against a local back end in demo mode, which this program runs.
+    bool DevelopmentControls = false; // The back end ends a game at once when asked.
+    std::string OnlineUser;           // The id of a seeded user whose socket stays open meanwhile.
 };
+
+// Each goes the real way from "start" and ends its run itself once its view stands; its frames are only a bound.
+inline constexpr int OnlineFrames = 3600;
 
 // Views that need more than a scene's opening frames, or fewer. A scene not named here is shot after 40 frames as
 // itself.
@@ -56,10 +61,25 @@ inline const std::vector<Shot> kExtraShots = {
     {"podium-view-demo", "podium view demo", 60},
     {"podium-view-free-room-demo", "podium view free room demo", 60},
     {"game-play", "game play", 720, {"--single-player"}}, // The dealt table of a new offline game.
+    // The table's popups, each opened 11 s into a new offline game.
+    {"game-play-profile", "game play profile demo", 720},
+    {"game-play-photo-viewer", "game play photo viewer demo", 720},
+    {"game-play-no-chips", "game play no chips demo", 720},
+    {"game-play-no-gems", "game play no gems demo", 720},
+    {"game-play-store", "game play store demo", 720, {}, true},
+    {"game-play-gifts-settings", "game play gifts settings demo", 720},
     // The banner 0.5 s after it came, alone and under the in-game menu.
     {"your-turn", "your turn demo", 690},
     {"your-turn-menu", "your turn menu demo", 720},
     {"content-packs-demo", "content packs demo", 150, {}, true},
+    // Against the local back end from the first scene on, as the device's user.
+    {"chat-phrases-online", "chat phrases online", OnlineFrames, {}, true},
+    {"chat-phrase-sent-online", "chat phrase sent online", OnlineFrames, {}, true},
+    {"chat-smiles-online", "chat smiles online", OnlineFrames, {}, true},
+    {"chat-smile-sent-online", "chat smile sent online", OnlineFrames, {}, true},
+    {"podium-ad-offer", "podium ad offer", OnlineFrames, {}, true, true},
+    {"podium-ad-bonus", "podium ad bonus", OnlineFrames, {}, true, true},
+    {"room-invite-online-friends", "room invite online friends", OnlineFrames, {}, true, false, "1"},
     {"start", "start", 20},
     {"start-terms", "start terms demo", 150, {}, true}, // The packs come from the back end, then the terms.
     {"authorization", "authorization", 20},

@@ -1,5 +1,7 @@
 #include "tableplay/TablePlayer.h"
 
+#include "tableplay/Pointer.h"
+
 #include "core/records/json/JsonNode.h"
 #include "platform/Engine.h"
 #include "platform/graphics/Camera.h"
@@ -7,9 +9,6 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/ScreenSpace.h"
-#include "platform/ui/controls/Button.h"
-#include "platform/ui/layout/Layouts.h"
 #include "table/Quorvane.h"
 #include "table/cards/Card.h"
 #include "table/scene/StandIns.h"
@@ -38,6 +37,14 @@ constexpr Vector3 TableMiddle{0, 20, 0};
 constexpr Vector3 LeftSlot{-62, 140, 0};
 constexpr Vector3 RightSlot{62, 140, 0};
 
+// The end screens of "game play".
+constexpr const char* PodiumPath = "End Screens Canvas/Podium";
+constexpr const char* PromotionScreens[] = {"End Screens Canvas/Podium Promo Start",
+                                            "End Screens Canvas/Podium Promo Win",
+                                            "End Screens Canvas/Podium Promo Lose"};
+// Until a promotion screen has come in.
+constexpr int PromotionFrames = 60;
+
 // The pictures, with the seconds after their command at which each is taken.
 constexpr double DealShotDelay = 2;
 constexpr double WidowShotDelay = 2.2;
@@ -46,13 +53,6 @@ constexpr double TrickShotDelay = 0.4;
 
 double Now() {
     return Service<Clock>().Time();
-}
-
-Vector2 ScreenPointOf(const GameObject& object) {
-    Service<Layouts>().OnFrame(FramePhase::Layout);
-    if (const RectTransform* rect = object.GetRectTransform())
-        return ScreenSpace::Bounds(*rect).Center();
-    return ScreenSpace::LocalToScreen(object.GetTransform()).Origin.XY();
 }
 
 Vector2 ScreenPointOf(Vector3 world) {
@@ -129,9 +129,6 @@ std::string EntryOfOnline(const GameCommand& command) {
 } // namespace
 
 void TablePlayer::Observe(bool isError, const std::string& line) {
-    // The socket notes its opening at the error level; that is no fault.
-    if (isError && line == "OnOpenWS")
-        return;
     if (isError) {
         if (!_error)
             _error = line;
@@ -181,7 +178,6 @@ int TablePlayer::Fail(const std::string& reason) {
 }
 
 int TablePlayer::Run() {
-    _lastCommandTime = Now();
     for (;;) {
         Engine::Current().Step(FrameSeconds);
         // Online, until the table opens, the loopback transfers get frames in which no time passes, so that the
@@ -190,19 +186,36 @@ int TablePlayer::Run() {
             std::this_thread::yield();
             Engine::Current().Step(0);
         }
-        if (_error)
-            return Fail("an error was logged: " + *_error);
-        if (_seatTaken)
-            return Fail(*_seatTaken);
-        if (Engine::Current().IsQuitRequested())
-            return Fail("the client quit");
-        if (Now() - _lastCommandTime > _options.SilentSeconds && !_podium)
-            return Fail("nothing moved for " + std::to_string(static_cast<int>(_options.SilentSeconds)) +
-                        " s of game time");
-        Frame();
-        if (_podium && _gestures.empty() && _shot.contains("podium"))
-            return 0;
+        if (const Progress progress = Tick(); progress != Progress::Playing)
+            return progress == Progress::Done ? 0 : 1;
     }
+}
+
+TablePlayer::Progress TablePlayer::Tick() {
+    if (_failed)
+        return Progress::Failed;
+    if (_lastCommandTime < 0)
+        _lastCommandTime = Now();
+    const auto fail = [this](const std::string& reason) {
+        Fail(reason);
+        _failed = true;
+        return Progress::Failed;
+    };
+    if (_error)
+        return fail("an error was logged: " + *_error);
+    if (_seatTaken)
+        return fail(*_seatTaken);
+    if (_endFailure)
+        return fail(*_endFailure);
+    if (Engine::Current().IsQuitRequested())
+        return fail("the client quit");
+    if (Now() - _lastCommandTime > _options.SilentSeconds && !_podium)
+        return fail("nothing moved for " + std::to_string(static_cast<int>(_options.SilentSeconds)) +
+                    " s of game time");
+    Frame();
+    if (_endFailure)
+        return fail(*_endFailure);
+    return _podium && _gestures.empty() && _shot.contains("podium") ? Progress::Done : Progress::Playing;
 }
 
 void TablePlayer::Frame() {
@@ -226,14 +239,9 @@ void TablePlayer::Wait(int frames) {
 }
 
 bool TablePlayer::Press(const GameObject* object) {
-    if (!object || !object->ActiveInHierarchy())
+    if (!WhyNotPressable(object).empty())
         return false;
     const Vector2 point = ScreenPointOf(*object);
-    const GameObject* hit = PointerRouter::ObjectAt(point);
-    if (!hit || !hit->IsInSubtreeOf(*object))
-        return false;
-    if (const auto* control = object->GetComponentInParent<Control>(); control && !control->IsUsable())
-        return false;
     _gestures.emplace_back([point] { Service<Input>().FeedPointerDown(point); });
     _gestures.emplace_back([point] { Service<Input>().FeedPointerUp(point); });
     Wait(2);
@@ -298,10 +306,35 @@ void TablePlayer::TakeShots(Quorvane& table) {
     } else {
         _trickSeenAt = -1;
     }
+    // Online, a promotion screen may come first, and its Continue leads to the podium.
+    for (const char* screen : PromotionScreens)
+        if (const GameObject* next = GameObject::FindInScene(std::string(screen) + "/Container/Content/Continue");
+            next && next->ActiveInHierarchy() && !_podium && !_promotion) {
+            _promotion = true;
+            Wait(PromotionFrames);
+            _gestures.emplace_back([this, screen] {
+                Shoot("promotion");
+                const GameObject* again = GameObject::FindInScene(std::string(screen) + "/Container/Content/Continue");
+                if (const std::string why = WhyNotPressable(again); !why.empty())
+                    _endFailure = "the promotion screen cannot be left: " + why;
+                else
+                    Press(again);
+            });
+        }
     if (table.Podium && table.Podium->IsOpen() && !_podium) {
         _podium = true;
         Wait(PodiumFrames);
-        _gestures.emplace_back([this] { Shoot("podium"); });
+        _gestures.emplace_back([this] {
+            Shoot("podium");
+            // The podium shows when its ways out do: Menu always, New game after a rating game.
+            const GameObject* podium = GameObject::FindInScene(PodiumPath);
+            std::vector<std::string> buttons = {"Container/Bottom Black/Back"};
+            if (_options.Online)
+                buttons.emplace_back("Container/Bottom Black/New Game");
+            for (const std::string& button : buttons)
+                if (const std::string why = WhyNotPressable(podium ? podium->Find(button) : nullptr); !why.empty())
+                    _endFailure = "the podium does not show: " + why;
+        });
     }
 }
 

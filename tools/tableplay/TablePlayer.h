@@ -38,11 +38,18 @@ public:
         std::function<void(const std::string& phase)> AtShot;
     };
 
+    enum class Progress { Playing, Done, Failed };
+
     explicit TablePlayer(Options options) : _options(std::move(options)) {}
 
     // Plays one game in the current engine: offline, the scene "game play" must be loaded; online, it may open later.
     // 0 at the podium; 1, with the reason on standard error, when the game is stuck or an error is logged.
     int Run();
+
+    // For a driver that steps the engine itself: what the user does after a frame. Done once the podium shows with
+    // its buttons; failed, with the report on standard error, when the game is stuck, an error was logged, or the end
+    // screens cannot be seen and pressed.
+    Progress Tick();
 
     // Hands a logged line to the player: the link's commands and the errors.
     void Observe(bool isError, const std::string& line);
@@ -79,7 +86,7 @@ private:
     std::optional<GameCommand> _last;
     std::string _lastEntry;
     std::string _lastText;
-    double _lastCommandTime = 0;
+    double _lastCommandTime = -1; // Set on the first frame.
     std::optional<std::string> _error;
     std::optional<std::string> _seatTaken; // Online: how a bot came to play the user's seat.
     std::string _phase = "start";
@@ -94,7 +101,10 @@ private:
     double _answeredAt = -1;
     std::optional<std::array<CardValue, 2>> _discard; // The chosen cards, each with its receiver as its status.
     double _lastTrickShownAt = -1;
+    bool _promotion = false;
     bool _podium = false;
+    std::optional<std::string> _endFailure; // Why the end screens cannot be used.
+    bool _failed = false;
     bool _gameDone = false;
     std::vector<std::string> _entries;
 };

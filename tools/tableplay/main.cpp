@@ -2,11 +2,7 @@
 // controls: offline, or a rating game of an in-process local back end on the same stepped clock. Exits 0 at the
 // podium, 1 when the game is stuck or an error is logged, 2 on a wrong command line.
 
-#include "app/Backends.h"
-#include "app/Content.h"
-#include "app/RatingGameShortcut.h"
-#include "app/ServerOption.h"
-#include "backend/socket/RealtimeChannels.h"
+#include "app/Client.h"
 #include "core/debug/QDebug.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -14,12 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/data/Resources.h"
-#include "platform/time/Clock.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/text/Strings.h"
-#include "server/Server.h"
-#include "server/ServerCommandLine.h"
+#include "tableplay/LocalBackEnd.h"
 #include "tableplay/TablePlayer.h"
 
 #include <cstdlib>
@@ -45,59 +37,6 @@ int Usage(std::ostream& out, int code) {
     return code;
 }
 
-// The local back end, polled by the frame loop and on its clock.
-class InProcessBackEnd : public FrameService {
-public:
-    explicit InProcessBackEnd(std::unique_ptr<server::Server> server) : _server(std::move(server)) {}
-    void OnFrame(FramePhase phase) override {
-        if (phase == FramePhase::Poll)
-            _server->Poll();
-    }
-    const server::Server& Get() const { return *_server; }
-
-private:
-    std::unique_ptr<server::Server> _server;
-};
-
-// Starts the back end in the data folder and points the client at it; before the registry starts.
-bool StartBackEnd() {
-    std::string error;
-    const auto key = server::ReadDeviceSignInKey(Service<Resources>().Root() / "Quorvane/Settings.json", error);
-    if (!key) {
-        std::cerr << "tableplay: " << error << '\n';
-        return false;
-    }
-    server::ServerOptions options;
-    options.DataFolder = std::filesystem::path(std::getenv("QUORVANE_DATA_DIR")) / "local-server";
-    options.DeviceSignInKey = *key;
-    options.Seconds = [] { return Service<Clock>().UnscaledTime(); };
-    options.UnixTime = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(Service<Clock>().UtcNow().time_since_epoch()).count();
-    };
-    options.Log = [](const std::string&) {};
-    auto started = server::Server::Start(std::move(options), error);
-    if (!started) {
-        std::cerr << "tableplay: the local back end did not start: " << error << '\n';
-        return false;
-    }
-    const int port = started->Ports().at(0);
-    Engine::Current().Install<InProcessBackEnd>(std::make_unique<InProcessBackEnd>(std::move(started)));
-    UseOnlyServer({.name = "local", .scheme = "http://", .host = "127.0.0.1", .port = port, .isDefault = true});
-    return true;
-}
-
-// Signs in, joins a rating game and waits for its table, then plays it.
-bool StartOnline() {
-    if (!StartBackEnd())
-        return false;
-    Managers::Instance()->Init();
-    QDebug::SetSwitches(true, std::getenv("QV_TABLEPLAY_LOG") != nullptr); // The online link tells its commands on the debug log.
-    Managers::Instance()->Preferences()->SetLicenseTermsVersion(1);
-    RealtimeChannels::Create();
-    RatingGameShortcut::Create();
-    return Service<SceneManager>().LoadImmediate(FirstScene());
-}
-
 int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online) {
     Engine engine;
     const Log::Sink previous = Log::SetSink([&player](LogLevel level, const std::string& line) {
@@ -108,21 +47,22 @@ int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online) {
     CommandLine line;
     line.Headless = true;
     int result = 1;
-    if (!InstallBackends(line)) {
+    if (!InstallClient(line)) {
         // The reason is logged.
     } else if (online) {
-        RegisterContent();
         Random::Seed(seed);
-        if (StartOnline())
+        line.RatingGame = true;
+        if (tableplay::StartLocalBackEnd("tableplay") && LaunchClient(line)) {
+            QDebug::SetSwitches(true, std::getenv("QV_TABLEPLAY_LOG") != nullptr);
+            Managers::Instance()->Preferences()->SetLicenseTermsVersion(1);
             result = player.Run();
+        }
     } else {
-        RegisterContent();
         Managers::Instance()->Init();
         Random::Seed(seed);
-        UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-        preferences.SetSingleplayerGameOptions("new");
-        preferences.SetSingleplayerEnabled(true);
-        if (Service<SceneManager>().LoadImmediate(SceneNames::GamePlay))
+        line.Scene = std::string(SceneNames::GamePlay);
+        line.SinglePlayer = "new";
+        if (LaunchClient(line))
             result = player.Run();
     }
     Log::SetSink(previous);

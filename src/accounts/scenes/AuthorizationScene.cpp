@@ -61,6 +61,11 @@ void AddField(Image& panel, const char* name, float y, const char* placeholder) 
     AddInputField(panel, name, At({0, y}, FieldSize), Term(placeholder));
 }
 
+// No screen signs in by e-mail, so the panels' own buttons would do nothing: they stay hidden.
+void AddEmailButton(Image& panel, const char* name, float y, const char* term) {
+    AddButton(panel, name, At({0, y}, {300, 70}), Term(term)).GetGameObject().SetActive(false);
+}
+
 // The three panels that slide; registration is open at start.
 void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     Image& registration = AddPanelOf(animator, "Registration", "Scenes/Authorization/Registration");
@@ -71,7 +76,7 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
                   Term("Scenes/Authorization/Email"));
     AddInputField(fields, "Password", At({RegistrationFieldsX, -70}, RegistrationFieldSize),
                   Term("Scenes/Authorization/Password"));
-    AddButton(fields, "Sign Up", At({RegistrationFieldsX, -160}, {300, 70}), Term("Scenes/Authorization/SignUp"));
+    AddEmailButton(registration, "Sign Up", -160, "Scenes/Authorization/SignUp");
     // The chosen country's flag, which opens the list.
     Button& flag = AddButton(registration, "Country", At({260, 170}, {84, 56}), "", Theme::Sunken);
     Image& flagImage = AddImage(flag, "Flag", Fill(Insets::All(6)));
@@ -81,13 +86,13 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     Image& login = AddPanelOf(animator, "Login", "Scenes/Authorization/Login");
     AddField(login, "Email", 60, "Scenes/Authorization/Email");
     AddField(login, "Password", -20, "Scenes/Authorization/Password");
-    AddButton(login, "Sign In", At({0, -130}, {300, 70}), Term("Scenes/Authorization/SignIn"));
+    AddEmailButton(login, "Sign In", -130, "Scenes/Authorization/SignIn");
     login.GetGameObject().SetActive(false);
     animator.LoginContainer = login.GetGameObject().GetRectTransform();
 
     Image& recover = AddPanelOf(animator, "Recover", "Scenes/Authorization/Recover");
     AddField(recover, "Email", 30, "Scenes/Authorization/Email");
-    AddButton(recover, "Send", At({0, -100}, {300, 70}), Term("Scenes/Authorization/Send"));
+    AddEmailButton(recover, "Send", -100, "Scenes/Authorization/Send");
     recover.GetGameObject().SetActive(false);
     animator.RecoverContainer = recover.GetGameObject().GetRectTransform();
 

@@ -154,8 +154,8 @@ void AnalyticsManager::SendWelcomePopupShownEvent() {
     Event("AnalyticsManager welcome_popup_shown");
 }
 
-void AnalyticsManager::SendWelcomePopupClosedEvent(bool) {
-    Event("AnalyticsManager welcome_popup_closed");
+void AnalyticsManager::SendWelcomePopupClosedEvent(bool dataChanged) {
+    Event(std::string("AnalyticsManager welcome_popup_closed, data_changed: ") + Flag(dataChanged));
 }
 
 void AnalyticsManager::SendWelcomePopupDataChangedEvent() {

@@ -39,6 +39,12 @@ void SessionChecker::Init() {
     }
     auto* preferences = managers->Preferences();
     if (!preferences->HasSession() || !preferences->HasUserRating()) {
+        // Back from an offline game without a profile: the menu's single-player setup serves, and the sign-in,
+        // which needs the back end, waits for the next start.
+        if (preferences->BackToSingleplayer) {
+            GetGameObject().Destroy();
+            return;
+        }
         GoToAuthorization();
         return;
     }

@@ -3,6 +3,7 @@
 #include "backend/packs/DlcManager.h"
 #include "core/managers/Managers.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/builders/Graphics.h"
@@ -35,13 +36,13 @@ private:
             return;
         const DlcManager* packs = Managers::Instance()->DLC();
         if (!packs->IsDone()) {
-            Status->SetText("PACK " + Whole(packs->CurrentPack()) + "/" + Whole(packs->PacksCount()) + "   " +
-                            Whole(packs->DownloadedKBytes()) + " / " + Whole(packs->TotalKBytes()) + " KB   " +
-                            Whole(packs->Progress() * 100) + "%");
+            Status->SetText(Translate("Demo/Packs/Progress", Whole(packs->CurrentPack()), Whole(packs->PacksCount()),
+                                      Whole(packs->DownloadedKBytes()), Whole(packs->TotalKBytes()),
+                                      Whole(packs->Progress() * 100)));
             return;
         }
         _shown = true;
-        Status->SetText("Content packs: smiles and gifts");
+        Status->SetText(Translate("Demo/Packs/Title"));
         float y = RowsTop;
         for (const DlcAtlases* kind :
              {static_cast<const DlcAtlases*>(packs->Smiles()), static_cast<const DlcAtlases*>(packs->Gifts())})
@@ -53,14 +54,16 @@ private:
 
     void ShowRow(const DlcAtlases& kind, const DlcPack& pack, float y) {
         GameObject& row = GetGameObject();
-        AddLabel(row, "Pack " + pack.Codename, At({Left + LabelWidth / 2, y}, {LabelWidth, 60}),
-                 Caption(pack.Type + ": " + pack.Codename + (kind.CheckDlcPack(pack.Id) ? "" : " (hidden)")),
-                 {.Size = 22, .Alignment = Align::Left, .Ellipsis = true});
+        const std::string name = pack.Type + ": " + pack.Codename;
+        AddLabel(row, "Pack " + pack.Codename, At({Left + LabelWidth / 2, y}, {LabelWidth, 60}), {},
+                 {.Size = 22, .Alignment = Align::Left, .Ellipsis = true})
+            .SetText(kind.CheckDlcPack(pack.Id) ? name : Translate("Demo/Packs/Hidden", name));
         const SpriteAtlasPtr atlas = kind.GetAtlas(pack.Codename);
         float x = Left + LabelWidth + CellSide / 2;
         for (const std::string& name : atlas ? atlas->Names() : std::vector<std::string>{}) {
             AddImage(row, name, At({x, y + 10}, {PictureSide, PictureSide})).SetSprite(kind.GetSprite(pack.Id, name));
-            AddLabel(row, name + " name", At({x, y - 55}, {CellSide, 24}), Caption(name), {.Size = 14, .Shrink = true});
+            AddLabel(row, name + " name", At({x, y - 55}, {CellSide, 24}), {}, {.Size = 14, .Shrink = true})
+                .SetText(name);
             x += CellSide;
         }
     }
@@ -74,8 +77,8 @@ void Build() {
     AddCamera();
     Canvas& canvas = AddCanvas("Canvas", 0, {1334, 750}, RenderMode::Camera);
     AddBackdrop(canvas, "Background", Theme::Background);
-    Text& status =
-        AddLabel(canvas, "Status", At({0, 330}, {1200, 60}), Caption("Waiting for the pack list"), TitleStyle());
+    Text& status = AddLabel(canvas, "Status", At({0, 330}, {1200, 60}), {}, TitleStyle());
+    status.SetText(Translate("Demo/Packs/Waiting"));
     Add<PacksView>(canvas, "Packs").Status = &status;
 }
 

@@ -110,10 +110,10 @@ std::function<void(float)> AddGauges(Parent panel, float y) {
 
 void AddButtons(Parent panel, float y, const std::function<void(float)>& setGauges) {
     const std::tuple<const char*, const char*, Color, float> buttons[] = {
-        {"Russian", "Играть", Theme::Primary, 0.9f}, {"Georgian", "თამაში", Theme::Secondary, 0.25f}};
+        {"More", "Demo/Platform/More", Theme::Primary, 0.9f}, {"Less", "Demo/Platform/Less", Theme::Secondary, 0.25f}};
     float x = -103;
-    for (const auto& [name, label, color, amount] : buttons) {
-        Button& button = AddButton(panel, name, At({x, y}, {190, 64}), label, color);
+    for (const auto& [name, term, color, amount] : buttons) {
+        Button& button = AddButton(panel, name, At({x, y}, {190, 64}), Term(term), color);
         button.Clicked.Subscribe(&button, [setGauges, amount = amount] { setGauges(amount); });
         x = -x;
     }
@@ -125,17 +125,15 @@ void AddClippedGroup(Parent panel, float y) {
     auto& group = Add<CanvasGroup>(box, "Faded");
     group.SetAlpha(0.55f);
     AddImage(group, "Card", At({-125, -40}, {110, 162}), "rank_10 suit_H").GetTransform().SetEulerAngles({0, 0, 15});
-    AddLabel(group, "Label", At({20, 0}, {150, 84}), "Clipped and faded", {.Size = Theme::SmallSize});
+    AddLabel(group, "Label", At({20, 0}, {150, 84}), Term("Demo/Platform/Clipped"), {.Size = Theme::SmallSize});
     AddImage(box, "Placeholder", At({150, 0}, {72, 72}), "missing sprite");
 }
 
 void AddPanelOfWidgets() {
     Image& panel = AddPanel(AddCanvas("Canvas"), "Panel", At(Align::Right, {-28, 0}, {444, 694}));
-    AddLabel(panel, "Title", At({0, 302}, {400, 56}), "Platform demo", TitleStyle());
+    AddLabel(panel, "Title", At({0, 302}, {400, 56}), Term("Demo/Platform/Title"), TitleStyle());
 
-    Text& text = AddLabel(panel, "Rich Text", At({0, 212}, {396, 110}),
-                          "Text wraps and changes <color=#F2C14E>colour</color> or <size=30>size</size>. Ставка 120 "
-                          "<sprite=0>, козырь <sprite=1>. სამი მოთამაშე.",
+    Text& text = AddLabel(panel, "Rich Text", At({0, 212}, {396, 110}), Term("Demo/Platform/RichText"),
                           {.Size = Theme::SmallSize, .Alignment = Align::Left});
     text.Pictures = {GetSprite("chips"), GetSprite("suit_H")};
 

@@ -15,6 +15,7 @@
 #include "core/popups/small/SmallMessagePopup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Builders.h"
 
 namespace qv {
@@ -57,7 +58,7 @@ PopupController& AddController(Canvas& canvas) {
 }
 
 // Lists `popup` and gives it a closed card with a title.
-GameObject& AddCard(PopupController& controller, Popup& popup, const char* title) {
+GameObject& AddCard(PopupController& controller, Popup& popup, const Caption& title) {
     controller.popups.push_back(popup);
     GameObject& card = AddPanel(popup, "Card", At({}, CardSize)).GetGameObject();
     card.SetActive(false);
@@ -65,8 +66,8 @@ GameObject& AddCard(PopupController& controller, Popup& popup, const char* title
     return card;
 }
 
-Button& AddCardButton(GameObject& card, const char* text, float x, Color color = Theme::Primary) {
-    return AddButton(card, text, At({x, -105}, ButtonSize), text, color);
+Button& AddCardButton(GameObject& card, const char* name, const char* term, float x, Color color = Theme::Primary) {
+    return AddButton(card, name, At({x, -105}, ButtonSize), Term(term), color);
 }
 
 template <std::derived_from<ZoomCard> Anim>
@@ -79,10 +80,10 @@ Anim& AddZoom(Popup& popup, GameObject& card) {
 
 void AddUsernamePopup(PopupController& controller, BlurHelper& blur) {
     auto& popup = Add<EnterUsernamePopup>(controller, "Username", At({-CardsApart, CardY}, {}));
-    GameObject& card = AddCard(controller, popup, "Your name");
-    popup.UserNameInputField = AddInputField(card, "Name", At({0, 10}, {340, 64}), "2 to 10 letters");
+    GameObject& card = AddCard(controller, popup, Term("Popup/Welcome/Name"));
+    popup.UserNameInputField = AddInputField(card, "Name", At({0, 10}, {340, 64}), Term("Demo/Popups/NameHint"));
     popup.UserNameInputField->ValueChanged.Wire(&popup, [](auto& self, const std::string&) { self.ValidateName(); });
-    popup.ApplyButton = AddCardButton(card, "Apply", 0);
+    popup.ApplyButton = AddCardButton(card, "Apply", "Demo/Popups/Apply", 0);
     popup.ApplyButton->Clicked.Wire(&popup, &EnterUsernamePopup::PickUsername);
     popup.ValidateName();
 
@@ -94,38 +95,38 @@ void AddUsernamePopup(PopupController& controller, BlurHelper& blur) {
 
 void AddMessagePopup(PopupController& controller) {
     auto& popup = AddBox(controller, "Message", At({0, CardY}, {})).AddComponent<Popup>(PopupType::SmallMessage);
-    GameObject& card = AddCard(controller, popup, "");
+    GameObject& card = AddCard(controller, popup, {});
     auto& view = popup.GetGameObject().AddComponent<SmallMessagePopup>();
     view.Title = card.Find("Title")->GetComponent<Text>();
     view.Label = AddLabel(card, "Label", At({0, 10}, {350, 130}));
     popup.OnShow.Wire(&view, &SmallMessagePopup::Show);
     popup.Animation = AddZoom<WarningPopupAnimation>(popup, card);
-    AddCardButton(card, "OK", 0).Clicked.Wire(&popup, &Popup::Hide);
+    AddCardButton(card, "OK", "Popup/Common/OK", 0).Clicked.Wire(&popup, &Popup::Hide);
 }
 
 void AddRatePopup(PopupController& controller) {
     auto& popup = Add<PopupRateUs>(controller, "Rate Us", At({CardsApart, CardY}, {}));
-    GameObject& card = AddCard(controller, popup, "Like the game?");
-    AddLabel(card, "Label", At({0, 10}, {350, 130}), "A rating in the store helps others find it.");
+    GameObject& card = AddCard(controller, popup, Term("Popup/RateUs/Title"));
+    AddLabel(card, "Label", At({0, 10}, {350, 130}), Term("Popup/RateUs/Message"));
     popup.WarningPopupAnim = AddZoom<WarningPopupAnim>(popup, card);
-    AddCardButton(card, "Later", -95, Theme::Secondary).Clicked.Wire(&popup, &PopupRateUs::Hide);
-    AddCardButton(card, "Rate", 95).Clicked.Wire(&popup, &PopupRateUs::RateUs);
+    AddCardButton(card, "Later", "Popup/RateUs/Later", -95, Theme::Secondary).Clicked.Wire(&popup, &PopupRateUs::Hide);
+    AddCardButton(card, "Rate", "Popup/RateUs/Rate", 95).Clicked.Wire(&popup, &PopupRateUs::RateUs);
 }
 
 void ShowMessage(PopupController& controller) {
     controller.ShowPopup(PopupType::SmallMessage,
-                         std::make_shared<SmallMessagePopupArgs>("Message", "The blackout stays until the last popup "
-                                                                            "closes."));
+                         std::make_shared<SmallMessagePopupArgs>(Translate("Demo/Popups/Message"),
+                                                                 Translate("Demo/Popups/MessageText")));
 }
 
-void AddOpener(Parent bar, const char* text, PopupType type) {
-    Button& button = AddButton(bar, text, At({}, ButtonSize), text, Theme::Secondary);
+void AddOpener(Parent bar, const char* name, const char* term, PopupType type) {
+    Button& button = AddButton(bar, name, At({}, ButtonSize), Term(term), Theme::Secondary);
     button.Clicked.Wire(&button.GetGameObject().AddComponent<PopupShow>(type), &PopupShow::Show);
 }
 
 ButtonCooldown& AddMessageOpener(Parent bar, PopupController& controller) {
     auto& cooldown = Add<ButtonCooldown>(bar, "Message", At({}, ButtonSize));
-    cooldown.RelatedButton = AddButton(cooldown, "Button", Fill(), "Message", Theme::Secondary);
+    cooldown.RelatedButton = AddButton(cooldown, "Button", Fill(), Term("Demo/Popups/Message"), Theme::Secondary);
     cooldown.RelatedButton->Clicked.Wire(&cooldown, &ButtonCooldown::Run);
     cooldown.RelatedButton->Clicked.Wire(&controller, ShowMessage);
     cooldown.ButtonImage =
@@ -155,15 +156,19 @@ void AddStatus(Parent bar) {
     spinner.Clockwise = true;
 
     auto& icon = Add<ConnectionIcon>(bar, "Connection", Sized(120, 56));
-    icon.OnlineLabel = AddLabel(icon, "Online", Fill(), "Online", {.Ink = Theme::Primary}).GetGameObject();
-    icon.OfflineLabel = AddLabel(icon, "Offline", Fill(), "Offline", {.Ink = Theme::Danger}).GetGameObject();
+    icon.OnlineLabel = AddLabel(icon, "Online", Fill(), Term("Friends/TabFriends/StatusOnline"),
+                                {.Ink = Theme::Primary, .Shrink = true})
+                           .GetGameObject();
+    icon.OfflineLabel = AddLabel(icon, "Offline", Fill(), Term("Friends/TabFriends/StatusOffline"),
+                                 {.Ink = Theme::Danger, .Shrink = true})
+                            .GetGameObject();
 }
 
 void AddWidgetBar(Canvas& canvas, PopupController& controller) {
     auto& bar = AddRow(AddPanel(canvas, "Bar", Strip(Align::Bottom, 140, 24, 40)), "Row", Fill(), 28);
-    AddOpener(bar, "Name", PopupType::EnterUsername);
+    AddOpener(bar, "Name", "Scenes/Authorization/Name", PopupType::EnterUsername);
     AddMessageOpener(bar, controller).Run();
-    AddOpener(bar, "Rate us", PopupType::RateUs);
+    AddOpener(bar, "Rate us", "Demo/Popups/RateUs", PopupType::RateUs);
 
     auto& frames = GameObject::Create("Frames").AddComponent<SceneDLCManager>();
     frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);

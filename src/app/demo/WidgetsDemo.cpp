@@ -3,6 +3,7 @@
 #include "core/debug/audio/DebugAudioMenuBuilder.h"
 #include "core/gallery/HiResScreenShots.h"
 #include "core/gallery/ImagePicker.h"
+#include "core/gallery/PhotoViewerBuilder.h"
 #include "core/gallery/UserPhotoViewer.h"
 #include "core/managers/Managers.h"
 #include "core/meshes/Image2.h"
@@ -53,9 +54,9 @@ Place Line(float y) {
     return At({0, y}, LineSize);
 }
 
-GameObject& AddTitledPanel(Canvas& canvas, const char* title, float x) {
-    GameObject& panel = AddPanel(canvas, title, At({x, 0}, PanelSize)).GetGameObject();
-    AddLabel(panel, "Title", Line(305), title, TitleStyle());
+GameObject& AddTitledPanel(Canvas& canvas, const char* name, const char* title, float x) {
+    GameObject& panel = AddPanel(canvas, name, At({x, 0}, PanelSize)).GetGameObject();
+    AddLabel(panel, "Title", Line(305), Term(title), TitleStyle());
     return panel;
 }
 
@@ -63,9 +64,11 @@ void AddTabs(Parent panel, float y) {
     auto& group = Add<TabGroup>(panel, "Tabs", Line(y));
     for (const bool first : {true, false}) {
         const std::string name = first ? "Friends" : "Invites";
-        Text& page = AddLabel(panel, name + " Page", Line(y - 70), name + " page", {.Ink = Theme::MutedText});
-        AddTab(group, name, At(first ? Align::Left : Align::Right, {}, {180, LineSize.y}), name, page.GetGameObject(),
-               first);
+        Text& page =
+            AddLabel(panel, name + " Page", Line(y - 70),
+                     Term(first ? "Demo/Widgets/FriendsPage" : "Demo/Widgets/InvitesPage"), {.Ink = Theme::MutedText});
+        AddTab(group, name, At(first ? Align::Left : Align::Right, {}, {180, LineSize.y}),
+               Term(first ? "Friends/TabFriends/Title" : "Friends/TabInvites/Title"), page.GetGameObject(), first);
     }
 }
 
@@ -85,7 +88,7 @@ void FillSelection(Parent panel, EnumPicker& picker) {
                        {{.ContentType = Content::Chips, .IntValue = 1500},
                         {.ContentType = Content::Coins, .IntValue = 250000},
                         {.ContentType = Content::Chips, .IntValue = 2000000, .Disabled = true},
-                        {.ContentType = Content::Text, .Text = "No stake"}})
+                        {.ContentType = Content::Text, .Text = "Demo/Widgets/NoStake", .Localize = true}})
         .TitleTerm = "Common/GameType/Full";
     AddTabs(panel, -140);
 }
@@ -112,12 +115,15 @@ T& AddMeshImage(Parent panel, std::string name, const Place& place, std::string_
 void FillTextAndMeshes(Parent panel) {
     auto& timer = Add<RunningTimer>(panel, "Timer", Line(225));
     timer.lblTimer = AddLabel(timer, "Label", Fill(), {}, {.Ink = Theme::Gold});
-    timer.ConcatinateTimeParts = true;
+    // The units in the user's language.
+    timer.TextFromat = "{0}{1}{2}{3}{4}{5}";
+    timer.TranslateTimeLabels = true;
+    timer.HourLabel = "Recharge/Hours";
+    timer.MinuteLabel = "Recharge/Minutes";
+    timer.SecondLabel = "Recharge/Seconds";
     timer.UseMiliseconds = false;
     AddTicker(panel, 150);
-    AddLabel(panel, "Link", Line(75), "Read the <link=https://quorvane.example><color=#F2C14E>terms</color></link>")
-        .GetGameObject()
-        .AddComponent<OpenHyperlink>();
+    AddLabel(panel, "Link", Line(75), Term("Demo/Widgets/TermsLink")).GetGameObject().AddComponent<OpenHyperlink>();
 
     AddMeshImage<GradientImage>(panel, "Sliced", At({0, -30}, {368, 110}), WidgetSprites::Panel).Type =
         ImageType::Sliced;
@@ -132,43 +138,13 @@ SpriteNormalizer& AddPicture(Parent parent, std::string name, const Place& place
     return view;
 }
 
-EmailReporter& AddReporter(Canvas& canvas) {
-    auto& reporter = Add<EmailReporter>(canvas, "Reporter");
-    auto& anim = reporter.GetGameObject().AddComponent<WarningPopupAnim>();
-    reporter.WarningPopupAnim = anim;
-    anim.Blackout = AddBackdrop(reporter, "Blackout");
-    GameObject& card = AddPanel(reporter, "Card", Sized(460, 200), Theme::Raised).GetGameObject();
-    anim.ContentRect = card.GetRectTransform();
-    anim.ContentGroup = card.AddComponent<CanvasGroup>();
-    anim.HideImmediately();
-    AddLabel(card, "Question", Line(45), "Report this picture?");
-    AddButton(card, "Yes", At({-105, -45}, {190, 60}), "Yes").Clicked.Wire(&reporter, &EmailReporter::Report);
-    AddButton(card, "No", At({105, -45}, {190, 60}), "No").Clicked.Wire(&reporter, &EmailReporter::Hide);
-    return reporter;
-}
-
-UserPhotoViewer& AddPhotoViewer(Canvas& canvas) {
-    FromCellPopupAnim& anim = AddFromCellPopup(canvas, "Photo", {520, 620});
-    auto& viewer = anim.GetGameObject().AddComponent<UserPhotoViewer>();
-    viewer.Anim = anim;
-    viewer.Content = anim.ContainerGroup->GetGameObject();
-    viewer.DefaultAvatar = GetSprite("Quorvane/Images Loader/default_texture")->Source;
-    viewer.FakeAvatar = AddPicture(*anim.FakeBackgroundRect, "Avatar", Fill(Insets::All(20)));
-    viewer.Avatar = AddPicture(*viewer.Content, "Avatar", Fill({20, 120, 20, 20}));
-    viewer.Nickname = AddLabel(*viewer.Content, "Nickname", At(Align::BottomLeft, {20, 30}, {280, 60}));
-    AddButton(*viewer.Content, "Report", At(Align::BottomRight, {-20, 30}, {180, 60}), "Report", Theme::Danger)
-        .Clicked.Wire(&viewer, &UserPhotoViewer::ShowReportScreen);
-    viewer.EmailReporter = AddReporter(canvas);
-    return viewer;
-}
-
 void FillTools(Parent panel, Camera& camera, UserPhotoViewer& viewer, DebugAudioMenu& audioMenu) {
     SpriteNormalizer& avatar = AddPicture(panel, "Avatar", At({0, 160}, {180, 180}));
     avatar.Normalize(viewer.DefaultAvatar);
     MakeButton(*avatar.RawImage).Clicked.Wire(&viewer, [avatar = Ref(avatar)](UserPhotoViewer& self) {
         self.Show(avatar->RawImage->GetTexture(), *avatar->BoundingBox, "1", "", "Anna");
     });
-    AddButton(panel, "Pick", Line(0), "Pick a picture").Clicked.Wire(&avatar, [](SpriteNormalizer& self) {
+    AddButton(panel, "Pick", Line(0), Term("Popup/Welcome/Avatar")).Clicked.Wire(&avatar, [](SpriteNormalizer& self) {
         Managers::Instance()->GetImagePicker()->Pick([view = Ref(self)](const TexturePtr& picture) {
             if (view)
                 view->Normalize(picture);
@@ -177,19 +153,19 @@ void FillTools(Parent panel, Camera& camera, UserPhotoViewer& viewer, DebugAudio
 
     auto& shots = camera.GetGameObject().AddComponent<HiResScreenShots>();
     shots.cameraForScrenShots = camera;
-    AddButton(panel, "Screenshot", Line(-80), "Save a screenshot").Clicked.Wire(&shots, [](HiResScreenShots& self) {
-        self.TakeHiResShot("widgets.png");
-    });
-    AddButton(panel, "Audio", Line(-160), "Audio menu").Clicked.Wire(&audioMenu, &DebugAudioMenu::Open);
+    AddButton(panel, "Screenshot", Line(-80), Term("Demo/Widgets/Screenshot"))
+        .Clicked.Wire(&shots, [](HiResScreenShots& self) { self.TakeHiResShot("widgets.png"); });
+    AddButton(panel, "Audio", Line(-160), Term("Demo/Widgets/AudioMenu"))
+        .Clicked.Wire(&audioMenu, &DebugAudioMenu::Open);
 }
 
 void BuildWidgets() {
     Camera& camera = AddCamera();
     Canvas& canvas = AddCanvas("Canvas", 0, {1334, 750}, RenderMode::Camera); // A screenshot leaves overlays out.
     AddBackdrop(canvas, "Background", Theme::Background);
-    GameObject& selection = AddTitledPanel(canvas, "Selection", -PanelsApart);
-    FillTextAndMeshes(AddTitledPanel(canvas, "Text and meshes", 0));
-    GameObject& tools = AddTitledPanel(canvas, "Tools", PanelsApart);
+    GameObject& selection = AddTitledPanel(canvas, "Selection", "Demo/Widgets/Selection", -PanelsApart);
+    FillTextAndMeshes(AddTitledPanel(canvas, "Text and meshes", "Demo/Widgets/TextAndMeshes", 0));
+    GameObject& tools = AddTitledPanel(canvas, "Tools", "Demo/Widgets/Tools", PanelsApart);
 
     FillSelection(selection, AddEnumPicker(canvas, "Picker", 4));
     UserPhotoViewer& viewer = AddPhotoViewer(canvas);

@@ -42,11 +42,11 @@ void ProxySelector::TestProxyConnection(std::size_t server) {
 
 void ProxySelector::OnConnected(Test& test, const TcpResult& result) {
     if (result.Status == TcpStatus::TimedOut)
-        return Fail(test, "Connection timeout", false);
+        return Fail(test, "Connection timeout", true);
     if (result.Status == TcpStatus::Failed)
-        return Fail(test, result.Error, true);
+        return Fail(test, result.Error);
     if (!test.Client->Write(testRequest))
-        return Fail(test, "Cannot send the test request", true);
+        return Fail(test, "Cannot send the test request");
 
     test.Started = Service<Clock>().UnscaledTime();
     // The answer is bounded by the same time as the connection, so that a silent server cannot hold the choice.
@@ -55,11 +55,11 @@ void ProxySelector::OnConnected(Test& test, const TcpResult& result) {
 
 void ProxySelector::OnAnswered(Test& test, const TcpResult& result) {
     if (result.Status == TcpStatus::TimedOut)
-        return Fail(test, "Response timeout", false);
+        return Fail(test, "Response timeout", true);
     if (result.Status == TcpStatus::Failed)
-        return Fail(test, result.Error, true);
+        return Fail(test, result.Error);
     if (result.Data.empty())
-        return Fail(test, "No response data", true);
+        return Fail(test, "No response data");
 
     ProxyServer& proxy = (*_proxyServers)[test.Server];
     const double elapsed = Service<Clock>().UnscaledTime() - test.Started;
@@ -70,15 +70,12 @@ void ProxySelector::OnAnswered(Test& test, const TcpResult& result) {
     End(test);
 }
 
-void ProxySelector::Fail(Test& test, const std::string& error, bool warning) {
+// A server that does not answer is only ranked last, and the client offline has none: no warning.
+void ProxySelector::Fail(Test& test, const std::string& error, bool timedOut) {
     ProxyServer& proxy = (*_proxyServers)[test.Server];
     proxy.lastError = error;
-    if (debugLog) {
-        if (warning)
-            Log::Warning("ProxySelector " + proxy.name + (error == "No response data" ? ": " : " error: ") + error);
-        else
-            Log::Info("ProxySelector " + proxy.name + ": " + error);
-    }
+    if (debugLog)
+        Log::Info("ProxySelector " + proxy.name + (timedOut || error == "No response data" ? ": " : " error: ") + error);
     End(test);
 }
 

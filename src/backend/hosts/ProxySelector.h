@@ -38,7 +38,7 @@ private:
     void TestProxyConnection(std::size_t server);
     void OnConnected(Test& test, const platform::TcpResult& result);
     void OnAnswered(Test& test, const platform::TcpResult& result);
-    void Fail(Test& test, const std::string& error, bool warning);
+    void Fail(Test& test, const std::string& error, bool timedOut = false);
     void End(Test& test);
     void Report();
 

@@ -30,6 +30,15 @@ std::string Shown(const std::string& url) {
     return url.substr(0, payload) + "<" + std::to_string(url.size() - payload) + " characters>";
 }
 
+// A link of the application's own scheme in the form of the base address's: the base's scheme instead of it.
+std::string UnderBaseScheme(const std::string& url, std::string_view base) {
+    const std::string own = std::string(DeepLinkManager::AppScheme) + "://";
+    const std::size_t baseScheme = base.find("://");
+    if (!url.starts_with(own) || baseScheme == std::string_view::npos)
+        return url;
+    return std::string(base.substr(0, baseScheme)) + url.substr(own.size() - 3);
+}
+
 } // namespace
 
 void DeepLinkManager::OnInit(const ManagerArgs&) {
@@ -39,10 +48,11 @@ void DeepLinkManager::OnInit(const ManagerArgs&) {
         onDeepLinkActivated(links.LaunchLink);
 }
 
-void DeepLinkManager::onDeepLinkActivated(const std::string& url) {
-    Log::Info(">>>>>>>>>>>>>>>>>> onDeepLinkActivated url: " + Shown(url) + " <<<<<<<<<<<<<<<<<<<<<<");
+void DeepLinkManager::onDeepLinkActivated(const std::string& activated) {
+    Log::Info(">>>>>>>>>>>>>>>>>> onDeepLinkActivated url: " + Shown(activated) + " <<<<<<<<<<<<<<<<<<<<<<");
     const GameSettings* settings = Managers::Instance()->Settings();
     const std::string base = settings ? settings->InvitationHost : std::string();
+    const std::string url = UnderBaseScheme(activated, base);
     const auto parts = std::ranges::count(url, '?');
     const bool game = url.starts_with(base + std::string(InviteGameData::LinkPath));
     const bool friends = url.starts_with(base + std::string(InviteFriendsData::LinkPath));

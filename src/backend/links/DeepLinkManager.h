@@ -19,8 +19,12 @@ public:
     platform::Event<> OnInviteGameReceived;
     platform::Event<> OnInviteFriendsReceived;
 
-    // Only a link that begins with the invitation base address and one of the two invitation paths, and has a single
-    // "?", is read; others are ignored with a log line.
+    // The scheme that the desktop entry registers: "quorvane://HOST/invite?data=..." stands for the link of the
+    // invitation base address with that host.
+    static constexpr std::string_view AppScheme = "quorvane";
+
+    // Only a link that begins with the invitation base address (or its form under `AppScheme`) and one of the two
+    // invitation paths, and has a single "?", is read; others are ignored with a log line.
     void onDeepLinkActivated(const std::string& url);
 
     bool HasInviteGameData() const { return _inviteGameData.has_value(); }

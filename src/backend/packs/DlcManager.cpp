@@ -140,7 +140,12 @@ void DlcManager::DownloadNext(std::vector<DlcPack>& packs, const char* next, flo
 
 Routine DlcManager::GetAssetBundle(std::string uri, std::uint32_t version, std::uint32_t crc, std::size_t maxBytes,
                                    std::function<void(AssetBundlePtr)> onSuccess, std::function<void()> onFail) {
-    const auto request = AssetBundleRequest::Send(std::move(uri), version, crc, maxBytes);
+    // An address relative to the back end is fetched from it and kept under the address as listed, which stays the
+    // same when the back end moves to another port.
+    const bool relative = !uri.starts_with("http://") && !uri.starts_with("https://");
+    const std::string url =
+        relative ? Managers::Instance()->Http()->Host() + (uri.starts_with('/') ? uri.substr(1) : uri) : uri;
+    const auto request = AssetBundleRequest::Send(url, version, crc, maxBytes, relative ? uri : std::string());
     _currentPackProgress = 0;
     while (!request->IsDone()) {
         _currentPackProgress = request->Progress();

@@ -21,7 +21,7 @@ MarkOnline& MarkOnline::Build() {
     canvas.ReferenceSize.reset();
     auto& mark = canvas.GetGameObject().AddComponent<MarkOnline>();
     const ui::Place place{Align::TopRight, Align::TopRight, Align::TopLeft, {-80, 0}, {100, 20}};
-    mark.Label = ui::AddLabel(canvas, "Label", place, "Offline", {.Size = 14, .Alignment = Align::TopLeft});
+    mark.Label = ui::AddLabel(canvas, "Label", place, {}, {.Size = 14, .Alignment = Align::TopLeft});
     mark.Label->Wrap = false;
     return mark;
 }

@@ -77,7 +77,7 @@ void WsWrapper::RaiseConnectionOpened() {
 }
 
 void WsWrapper::OnOpen() {
-    Log::Error("OnOpenWS");
+    Log::Info("OnOpenWS"); // An open socket is no fault.
     Invoke("RaiseConnectionOpened", static_cast<float>(OpenedDelay));
 }
 

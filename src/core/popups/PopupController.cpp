@@ -14,17 +14,31 @@ void PopupController::Awake() {
         Instance = this;
 }
 
+bool PopupController::OpenedElsewhere(PopupType type) const {
+    if (type != PopupType::Shop || GetPopup(type) || !TableOverlays::Instance)
+        return false;
+    TableOverlays::Instance->HideImmediatelyChats();
+    TableOverlays::Instance->ShowStore();
+    return true;
+}
+
 void PopupController::ShowPopup(PopupType type, const PopupArgsPtr& args) {
+    if (OpenedElsewhere(type))
+        return;
     if (Popup* popup = BringForward(type))
         popup->Show(args);
 }
 
 void PopupController::ShowPopup(PopupType type, const PopupArgsPtr& args, const RectTransform& sourceRect) {
+    if (OpenedElsewhere(type))
+        return;
     if (Popup* popup = BringForward(type))
         popup->Show(args, sourceRect);
 }
 
 void PopupController::ShowImmediatelyPopup(PopupType type, const PopupArgsPtr& args) {
+    if (OpenedElsewhere(type))
+        return;
     if (Popup* popup = BringForward(type))
         popup->ShowImmediately(args);
 }

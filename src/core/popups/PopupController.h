@@ -9,7 +9,8 @@
 namespace qv {
 
 // Opens and closes the scene's popups by type, and keeps the blackout and the table's input locker in step with
-// them. A type that the scene does not have is ignored.
+// them. A type that the scene does not have is ignored, but for the store at the card table, whose in-game menu has
+// its own store panel.
 class PopupController : public platform::Component {
 public:
     static inline platform::Ref<PopupController> Instance;
@@ -45,6 +46,8 @@ protected:
     void Awake() override;
 
 private:
+    // Opens the table's store panel in the place of a store popup that the scene does not have.
+    bool OpenedElsewhere(PopupType type) const;
     Popup* BringForward(PopupType type) const;
     BlackoutAnimator* BlackoutOf(int blackoutType) const;
 

@@ -5,6 +5,7 @@
 namespace qv {
 
 struct PopupStoreArgs : PopupArgs {
+    static constexpr int ChipsTab = 1;
     static constexpr int GemsTab = 3;
 
     int Tab; // 1, 2 or 3.

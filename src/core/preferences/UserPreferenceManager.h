@@ -38,6 +38,8 @@ public:
     std::shared_ptr<GameRules> SingleplayerGameRules;
     bool OneMoreGame = false;
     int OneMoreGameType = 0;
+    // A single-player game was left with no profile to sign in with: the menu opens on the single-player setup.
+    bool BackToSingleplayer = false;
     bool NewGuestProfile = false;
     bool IsShopOpened = false;
     float RatingGameFoundDuration = 0;

@@ -3,6 +3,7 @@
 #include "core/records/AvatarFrame.h"
 #include "core/records/ClampedSum.h"
 #include "platform/base/Log.h"
+#include "platform/text/Strings.h"
 
 namespace qv {
 
@@ -16,10 +17,16 @@ std::optional<std::string> ReadPicture(const JsonNode& node, std::string_view ke
     return url == NoPicture ? std::nullopt : std::optional(std::move(url));
 }
 
+// The league's name, or its number (channel payloads send numbers as text).
 QLeague ReadLeague(const JsonNode& node) {
+    if (!node.Has("league"))
+        return QLeague::newbie;
     const std::string name = node.Text("league");
     if (const auto league = ParseEnum<QLeague>(name))
         return *league;
+    if (const auto number = platform::ParseInt(name);
+        number && *number >= static_cast<int>(QLeague::newbie) && *number <= static_cast<int>(QLeague::dovra))
+        return static_cast<QLeague>(*number);
     platform::Log::Warning("UserItem: unknown league \"" + name + "\", taken as newbie");
     return QLeague::newbie;
 }

@@ -147,7 +147,7 @@ EnumPicker& AddEnumPicker(Parent parent, std::string name, int rows) {
     for (int i = 0; i < rows; ++i)
         picker.Items.push_back(AddPickerRow(group, "Row " + std::to_string(i)));
 
-    Button& ok = AddButton(container, "OK", At(Align::Bottom, {0, 22}, {200, 60}), "OK");
+    Button& ok = AddButton(container, "OK", At(Align::Bottom, {0, 22}, {200, 60}), Term("Popup/Common/OK"));
     ok.Clicked.Wire(&picker, &EnumPicker::OnClickOk);
     ok.Clicked.Wire(&anim, &FromCellPopupAnim::Hide);
     return picker;

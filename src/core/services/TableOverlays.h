@@ -11,6 +11,8 @@ public:
     static inline platform::Ref<TableOverlays> Instance;
 
     virtual void HideImmediatelyChats() = 0;
+    // The table's own store: its menu's store panel, opened alone.
+    virtual void ShowStore() = 0;
 };
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "gameend/chat/ChatUserGiftAnimator.h"
 #include "gameend/chat/PlayerSmileView.h"
 #include "platform/ui/Builders.h"
+#include "table/scene/GamePlayScene.h"
 
 namespace qv {
 
@@ -47,9 +48,10 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, platform::RectTrans
 void AttachSeat(PlayerView& seat, platform::RectTransform& flights);
 
 // For a table scene built with stand-ins: removes them, builds the chat on a canvas of its own above the table's
-// (`sortingOrder`), with the table's packs, attaches it as above and hands it to the overlay coordinator, if any.
+// (`sortingOrder`), with the table's packs, attaches it as above and hands it to the overlay coordinator, if any. By
+// default the canvas lies under the end screens and the score list, which cover the table, its chat buttons included.
 TableChat InstallTableChat(Quorvane& table, platform::RectTransform& flights, HidePopups* overlays = nullptr,
-                           int sortingOrder = 20);
+                           int sortingOrder = GamePlayScene::EndScreensSortingOrder - 1);
 
 } // namespace chat
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "gameend/podium/PodiumScreens.h"
 #include "gameend/scorelist/ScoreListPanel.h"
 #include "platform/base/Log.h"
+#include "platform/data/Json.h"
 #include "platform/data/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Builders.h"
@@ -139,6 +140,21 @@ void BuildPromoClips(Canvas& canvas) {
     });
 }
 
+// The division of the local player as the hall of fame gives it, which the demo has no back end to ask.
+void FillLadder(PodiumView& view, const GameCommand& command) {
+    const auto local = command.UpdatedUsers.find(command.Position);
+    if (local == command.UpdatedUsers.end())
+        return;
+    Json top = Json::array();
+    for (int i = 0; i < 8; ++i) {
+        const bool own = i == 5;
+        top.push_back(WriteJson(Json{{"id", own ? local->second.Id : "p" + std::to_string(i)},
+                                     {"username", own ? local->second.Username() : "Player " + std::to_string(i + 1)},
+                                     {"rating", local->second.Rating + 15 * (5 - i)}}));
+    }
+    view.FillLadder(HallOfFameDTO(WriteJson(Json{{"top_first_rank", 1}, {"top", top}})), local->second.Id);
+}
+
 void AddPodiumViewScene(const char* name, const char* record, void (PodiumView::*show)()) {
     AddScene(name, [=](Canvas& canvas) {
         PodiumView& view = AlternativeScreens::BuildPodiumView(canvas);
@@ -146,6 +162,8 @@ void AddPodiumViewScene(const char* name, const char* record, void (PodiumView::
             const GameCommand command = PodiumDemo::Record(record);
             view.SetInfo(command.Position, command);
             (view.*show)();
+            if (show == &PodiumView::Show)
+                FillLadder(view, command);
         });
     });
 }

@@ -103,7 +103,7 @@ public:
 private:
     void Start() override {
         const GameCommand game = LoadGame(ScoreListDemo::FinishedGame);
-        View->SetState(game.GameLeader, "game 2435", game.Players, game.ScoreList);
+        View->SetState(game.GameLeader, "2435", game.Players, game.ScoreList);
         View->SetPodium(game.Result.empty() ? PlacesByTotal(game.ScoreList) : game.Result, false, false, false, false,
                         true);
         View->ShowWithoutBlur();

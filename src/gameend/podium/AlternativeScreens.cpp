@@ -2,6 +2,7 @@
 
 #include "core/art/GameArt.h"
 #include "core/images/AvatarPicture.h"
+#include "gameend/podium/LadderItemView.h"
 #include "gameend/podium/PodiumTotal.h"
 #include "gameend/views/AchivmentView.h"
 #include "gameend/views/PromoSeriesViewBuilder.h"
@@ -137,7 +138,7 @@ PodiumPromoWin& AlternativeScreens::BuildPodiumPromoWin(Parent parent, Kind kind
         screen.DivisionLabel = AddLabel(container, "Division", At({0, -158}, {500, 36}), {}, {.Size = 26});
     }
     if (kind != Kind::Loading) {
-        Button& next = AddButton(container, "Continue", At({0, -215}, {260, 60}), "Continue");
+        Button& next = AddButton(container, "Continue", At({0, -215}, {260, 60}), Term("GamePlay/Podium/Continue"));
         next.Clicked.Wire(&screen, &PodiumPromoWin::Continue);
     }
     return screen;
@@ -214,33 +215,35 @@ void BuildDetails(PodiumView& view, GameObject& panel) {
     // Its rows keep a margin above the lower edge.
     GameObject& details = AddBox(panel, "Details", At({-250, -190}, {520, 196}));
     AddImage(details, "Back", Fill(), WidgetSprites::Panel, Column.WithAlpha(0.6f));
-    const auto header = [&](const char* name, const char* text, Color ink) -> Ref<GameObject> {
-        return Hidden(AddLabel(details, name, At(Align::Top, {0, -20}, {480, 30}), text,
+    const auto header = [&](const char* name, const char* term, Color ink) -> Ref<GameObject> {
+        return Hidden(AddLabel(details, name, At(Align::Top, {0, -20}, {480, 30}), Term(term),
                                {.Size = 22, .Ink = ink, .Font = Theme::BoldFont, .Shrink = true}))
             .GetGameObject();
     };
-    view.DetalizationUsual = header("Usual", "Points of the game", Theme::Text);
-    view.DetalizationPromo = header("Promo", "Promotion series game", Theme::Gold);
-    view.DetalizationJumpUpDivision = header("Jump Up Division", "A new division!", Color::FromRgb(0x09cf4e));
-    view.DetalizationJumpUpLeague = header("Jump Up League", "A new league!", Color::FromRgb(0x09cf4e));
-    view.DetalizationDeflation =
-        Hidden(AddLabel(details, "Deflation", At(Align::Top, {0, -46}, {480, 24}), "Deflation game",
-                        {.Size = 18, .Ink = Color::FromRgb(0xfc9999), .Shrink = true}))
-            .GetGameObject();
-    view.DetalizationPromoLoose = header("Promo Loose", "The series is over", Color::FromRgb(0xfc9999));
+    view.DetalizationUsual = header("Usual", "GamePlay/Podium/Details/Usual", Theme::Text);
+    view.DetalizationPromo = header("Promo", "GamePlay/Podium/Details/Promo", Theme::Gold);
+    view.DetalizationJumpUpDivision =
+        header("Jump Up Division", "GamePlay/Podium/Details/JumpUpDivision", Color::FromRgb(0x09cf4e));
+    view.DetalizationJumpUpLeague =
+        header("Jump Up League", "GamePlay/Podium/Details/JumpUpLeague", Color::FromRgb(0x09cf4e));
+    view.DetalizationDeflation = Hidden(AddLabel(details, "Deflation", At(Align::Top, {0, -46}, {480, 24}),
+                                                 Term("GamePlay/Podium/Details/Deflation"),
+                                                 {.Size = 18, .Ink = Color::FromRgb(0xfc9999), .Shrink = true}))
+                                     .GetGameObject();
+    view.DetalizationPromoLoose = header("Promo Loose", "GamePlay/Podium/Details/PromoLoose", Color::FromRgb(0xfc9999));
     view.PointsWinnerLabel = AddLabel(details, "Winner Label", At({-90, 14}, {300, 28}), {},
-                                      {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left});
+                                      {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
     view.PointsWinnerValue = AddValue(details, "Winner", At({190, 14}, {100, 28}), 22, Align::Right);
-    AddLabel(details, "Bonus Label", At({-90, -14}, {300, 28}), "Bonus",
+    AddLabel(details, "Bonus Label", At({-90, -14}, {300, 28}), Term("GamePlay/Podium/Details/Bonus"),
              {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left});
     view.PointsBonusValue = AddValue(details, "Bonus", At({190, -14}, {100, 28}), 22, Align::Right);
-    AddLabel(details, "Booster Label", At({-90, -42}, {300, 28}), "Boosters",
+    AddLabel(details, "Booster Label", At({-90, -42}, {300, 28}), Term("GamePlay/Podium/Details/Boosters"),
              {.Size = 20, .Ink = Theme::MutedText, .Alignment = Align::Left});
     view.PointsBoosterValue = AddValue(details, "Booster", At({190, -42}, {100, 28}), 22, Align::Right);
-    AddLabel(details, "Total Label", At({-150, -70}, {160, 28}), "Rating",
+    AddLabel(details, "Total Label", At({-150, -70}, {160, 28}), Term("GamePlay/Podium/Details/Rating"),
              {.Size = 20, .Ink = Theme::Text, .Alignment = Align::Left});
     view.PointsTotalValue = AddValue(details, "Total", At({-40, -70}, {80, 28}), 22, Align::Right);
-    AddLabel(details, "Chips Label", At({70, -70}, {100, 28}), "Chips",
+    AddLabel(details, "Chips Label", At({70, -70}, {100, 28}), Term("GamePlay/Podium/Details/Chips"),
              {.Size = 20, .Ink = Theme::Text, .Alignment = Align::Left});
     view.ChipsTotalValue = AddValue(details, "Chips", At({190, -70}, {100, 28}), 22, Align::Right);
 }
@@ -292,8 +295,22 @@ PodiumView& AlternativeScreens::BuildPodiumView(Parent parent) {
     ScrollView& ladder = AddScrollView(panel, "Ladder", At({250, -220}, {420, 196}));
     view.LadderScroll = ladder;
     view.LadderRoot = ladder.Content;
+    Image& rowFace = Hidden(AddImage(panel, "Ladder Row Template", Sized(420, PodiumView::LadderRowHeight),
+                                     WidgetSprites::Field, Theme::Raised));
+    auto& row = rowFace.GetGameObject().AddComponent<LadderItemView>();
+    row.Background = rowFace;
+    row.NormalColor = Theme::Raised;
+    row.MainColor = Theme::Secondary;
+    row.Place = AddLabel(rowFace, "Place", At(Align::Left, {10, 0}, {60, 40}), {},
+                         {.Size = 22, .Ink = Theme::Gold, .Font = Theme::BoldFont});
+    row.Name = AddLabel(rowFace, "Name", At(Align::Left, {80, 0}, {230, 40}), {},
+                        {.Size = 22, .Alignment = Align::Left, .Shrink = true});
+    row.Rating = AddLabel(rowFace, "Rating", At(Align::Right, {-10, 0}, {90, 40}), {},
+                          {.Size = 22, .Ink = Theme::Gold, .Alignment = Align::Right});
+    view.LadderItemTemplate = rowFace.GetGameObject();
 
-    Button& ads = AddButton(panel, "Reward Ads", At({470, 290}, {150, 56}), "+ad", Theme::Secondary);
+    Button& ads =
+        AddButton(panel, "Reward Ads", At({470, 290}, {150, 56}), Term("GamePlay/Podium/AdsBonus"), Theme::Secondary);
     ads.Clicked.Wire(&view, &PodiumView::ShowAds);
     view.RewardAdsButton = ads.GetGameObject();
 

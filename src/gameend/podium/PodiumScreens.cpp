@@ -78,8 +78,8 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, PodiumPortr
     podium.PointsChanges[c] = AddValue(row, "Points", Sized(90, 36), 26);
     podium.ChipsChanges[c] = Hidden(AddValue(row, "Chips", Sized(80, 36), 26));
     podium.ChipsIcons[c] = Hidden(AddImage(row, "Chips Icon", Sized(28, 28), "chips", Color::White())).GetGameObject();
-    Button& ads =
-        AddButton(info, "Ads Bonus", At(Align::Top, {ColumnWidth / 2 + 10, -84.3f}, {64, 40}), "+ad", Theme::Secondary);
+    Button& ads = AddButton(info, "Ads Bonus", At(Align::Top, {ColumnWidth / 2 + 10, -84.3f}, {64, 40}),
+                            Term("GamePlay/Podium/AdsBonus"), Theme::Secondary);
     ads.Clicked.Wire(&podium, &PodiumTotal::ShowAdsBonus);
     podium.AdsBonusButtons[c] = Hidden(ads.GetGameObject());
 
@@ -165,13 +165,15 @@ void BuildLowerBlock(PodiumTotal& podium, GameObject& root) {
 void BuildBottomBand(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject& container) {
     Image& band = AddImage(container, "Bottom Black", Strip(Align::Bottom, 84), WidgetSprites::Fill, Band);
     motion.BottomBlack = band.GetRectTransform();
-    auto& row = AddRow(band, "Buttons", Fill(), 40);
-    Button& back = AddButton(row, "Back", Sized(240, 60), "Menu", Theme::Secondary);
+    auto& row = band.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.Spacing = 40;
+    row.ChildAlignment = Align::Center;
+    Button& back = AddButton(band, "Back", Sized(240, 60), Term("GamePlay/Podium/Menu"), Theme::Secondary);
     back.Clicked.Wire(&podium, &PodiumTotal::LeaveToMenu);
     motion.ButtonBack = back.GetGameObject();
-    Button& scores = AddButton(row, "Score List", Sized(240, 60), "Score list", Theme::Secondary);
+    Button& scores = AddButton(band, "Score List", Sized(240, 60), Term("GamePlay/Podium/ScoreList"), Theme::Secondary);
     scores.Clicked.Wire(&podium, &PodiumTotal::ShowScoreList);
-    Button& more = AddButton(row, "New Game", Sized(240, 60), "New game");
+    Button& more = AddButton(band, "New Game", Sized(240, 60), Term("GamePlay/Podium/NewGame"));
     more.Clicked.Wire(&podium, &PodiumTotal::NewGame);
     motion.ButtonNewGame = podium.NewGameButton = more.GetGameObject();
 }
@@ -268,8 +270,9 @@ GameDonePrepare& PodiumScreens::BuildGameDonePrepare(Parent parent, Kind kind, P
         screen.DivisionName = AddLabel(content, "Division", At({0, -160}, {500, 36}), {}, {.Size = 26});
     }
     if (kind != Kind::Prepare) {
-        Button& next = AddButton(content, "Continue",
-                                 At({0, -200 + (kind == Kind::PromoWin ? -30.0f : 0.0f)}, {260, 60}), "Continue");
+        Button& next =
+            AddButton(content, "Continue", At({0, -200 + (kind == Kind::PromoWin ? -30.0f : 0.0f)}, {260, 60}),
+                      Term("GamePlay/Podium/Continue"));
         next.Clicked.Wire(&screen, &GameDonePrepare::ToPodium);
     }
     return screen;
@@ -285,6 +288,8 @@ PodiumScreens::EndScreens PodiumScreens::BuildEndScreens(Parent parent, ScoreLis
     screens.Prepare->GameDonePromoStart = screens.PromoStart;
     screens.Prepare->GameDonePromoWin = screens.PromoWin;
     screens.Prepare->GameDonePromoLose = screens.PromoLose;
+    // A screen that leaves for the podium stays on behind it as its backdrop, so the podium lies over all four.
+    screens.Podium->GetGameObject().SetAsLastSibling();
     return screens;
 }
 

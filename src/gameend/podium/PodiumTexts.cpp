@@ -4,9 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/text/Localization.h"
-
-#include <algorithm>
-#include <cctype>
+#include "platform/text/Utf8.h"
 
 namespace qv::podium {
 
@@ -88,9 +86,7 @@ std::string ValueToString(int value) {
 }
 
 std::string DivisionWord() {
-    std::string word = Translate("Common/Division");
-    std::ranges::transform(word, word.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return word;
+    return utf8::ToLower(Translate("Common/Division"));
 }
 
 } // namespace qv::podium

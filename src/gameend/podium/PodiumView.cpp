@@ -1,10 +1,12 @@
 #include "gameend/podium/PodiumView.h"
 
 #include "core/art/GameArt.h"
+#include "backend/http/HttpWrapper.h"
 #include "core/managers/Managers.h"
 #include "core/services/AchievementCatalogue.h"
 #include "core/services/RewardedAds.h"
 #include "core/settings/GameSettings.h"
+#include "gameend/podium/LadderItemView.h"
 #include "gameend/podium/PodiumPromoWin.h"
 #include "gameend/podium/PodiumTexts.h"
 #include "gameend/views/AchivmentView.h"
@@ -48,6 +50,7 @@ Color PodiumView::ValueColor(int value) const {
 
 void PodiumView::SetInfo(int positionOnTable, const GameCommand& podium) {
     _podium = podium;
+    _positionOnTable = positionOnTable;
     const GameSettings* settings = Managers::Instance() ? Managers::Instance()->Settings() : nullptr;
     if (settings && settings->DebugMode && DebugPodiumView)
         DebugPodiumView->SetText(podium.ToString(""));
@@ -307,6 +310,51 @@ void PodiumView::ShowAds() {
         if (rewarded && Quorvane::Instance)
             Quorvane::Instance->GetAdsBonus();
     });
+}
+
+void PodiumView::RequestLadder() {
+    if (!_podium || !LadderRoot || !LadderItemTemplate)
+        return;
+    const auto updated = _podium->UpdatedUsers.find(_positionOnTable);
+    HttpWrapper* http = Managers::Instance()->Http();
+    if (updated == _podium->UpdatedUsers.end() || !http)
+        return;
+    const UserRating& user = updated->second;
+    http->GetHallOfFame(static_cast<int>(user.League), user.Division,
+                        [self = Ref<PodiumView>(this), id = user.Id](const HttpResponseResult& result,
+                                                                     const std::optional<HallOfFameDTO>& hall) {
+                            if (self && result.Success && hall)
+                                self->FillLadder(*hall, id);
+                        });
+}
+
+void PodiumView::FillLadder(const HallOfFameDTO& hall, const std::string& mainId) {
+    if (!LadderRoot || !LadderItemTemplate)
+        return;
+    // The division's top, then the players around the local one that the top does not hold.
+    std::vector<const UserRating*> rows;
+    for (const UserRating& user : hall.Top)
+        rows.push_back(&user);
+    for (const UserRating& user : hall.Segment)
+        if (std::ranges::none_of(hall.Top, [&](const UserRating& top) { return top.Id == user.Id; }))
+            rows.push_back(&user);
+
+    GameObject& root = LadderRoot->GetGameObject();
+    for (GameObject* old : std::vector<GameObject*>(root.Children()))
+        old->DestroyImmediate();
+    int position = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool main = !mainId.empty() && rows[i]->Id == mainId;
+        if (main)
+            position = static_cast<int>(i);
+        GameObject& row = LadderItemTemplate->Clone(&root);
+        row.SetActive(true);
+        row.GetTransform().SetLocalScale({1, 1, 1});
+        if (auto* view = row.GetComponent<LadderItemView>())
+            view->Set(*rows[i], main);
+    }
+    SetLadder(static_cast<int>(rows.size()), position);
+    StartRoutine(ProcessFocusOnMain());
 }
 
 void PodiumView::SetLadder(int count, int position) {

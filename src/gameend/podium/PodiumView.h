@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/HallOfFameDTO.h"
 #include "engine/model/GameCommand.h"
 #include "gameend/podium/PodiumPortraits.h"
 #include "gameend/views/AchievementDetails.h"
@@ -93,7 +94,10 @@ public:
     void PlayShowScore();
     void PlayHideScore();
     void ShowAds();
-    void RequestLadder() {}
+    // Fills the ladder with the division of the local player's new league from the hall of fame, then scrolls to the
+    // local player's row.
+    void RequestLadder();
+    void FillLadder(const HallOfFameDTO& hall, const std::string& mainId);
 
     // Scrolls the ladder to the local player's row once the ladder is shown.
     platform::Routine ProcessFocusOnMain();
@@ -122,6 +126,7 @@ private:
     platform::Color _redColor{0.9882353f, 0.6f, 0.6f, 1};
     platform::Color _greyColor{0.5882353f, 0.5882353f, 0.5882353f, 1};
     std::optional<GameCommand> _podium;
+    int _positionOnTable = 0;
     int _count = 0;
     int _position = 0;
 };

@@ -243,8 +243,10 @@ void BuildAlt(Parent parent, ScoreListControl& control) {
     GameObject& headings = AddBox(view, "Bid Headings", {{0, 1}, {1, 1}, Align::Center, {0, -223}, {0, 30}});
     for (int c = 0; c < 3; ++c) {
         GameObject& bid = AddBox(headings, "Bids " + std::to_string(c + 1), Column(c));
-        AddLabel(bid, "Bid", At(Align::Left, {10, 0}, {90, 28}), "bid", {.Size = 18, .Ink = Muted});
-        AddLabel(bid, "Result", At(Align::Right, {-10, 0}, {110, 28}), "result", {.Size = 18, .Ink = Muted});
+        AddLabel(bid, "Bid", At(Align::Left, {10, 0}, {90, 28}), Term("GamePlay/ScoreList/Bid"),
+                 {.Size = 18, .Ink = Muted, .Shrink = true});
+        AddLabel(bid, "Result", At(Align::Right, {-10, 0}, {110, 28}), Term("GamePlay/ScoreList/Result"),
+                 {.Size = 18, .Ink = Muted, .Shrink = true});
         toggle.Bids.push_back(bid.GetRectTransform());
     }
     auto& scroller = AddRows<ScoreListScrollerAlt>(view, -69, -338);
@@ -298,16 +300,17 @@ ScoreListControl& ScoreListPanel::Build(Parent parent) {
         AddIconButton(panel, "Close", At(Align::TopRight, {-30, -30}, {40, 40}), WidgetSprites::Close, Muted);
     close.Clicked.Wire(&control, &ScoreListControl::Hide);
     animations.ButtonClose = close.GetGameObject();
-    animations.ShowScoreLabel =
-        AddLabel(panel, "Score Caption", At(Align::Bottom, {0, 50}, {400, 40}), "Score list", {.Ink = Ink})
-            .GetGameObject();
-    animations.ShowResultsLabel =
-        AddLabel(panel, "Results Caption", At(Align::Bottom, {0, 50}, {400, 40}), "Results", {.Ink = Ink})
-            .GetGameObject();
+    animations.ShowScoreLabel = AddLabel(panel, "Score Caption", At(Align::Bottom, {0, 50}, {400, 40}),
+                                         Term("GamePlay/ScoreList/Title"), {.Ink = Ink, .Shrink = true})
+                                    .GetGameObject();
+    animations.ShowResultsLabel = AddLabel(panel, "Results Caption", At(Align::Bottom, {0, 50}, {400, 40}),
+                                           Term("GamePlay/ScoreList/Results"), {.Ink = Ink, .Shrink = true})
+                                      .GetGameObject();
     animations.ShowScoreLabel->SetActive(false);
     animations.ShowResultsLabel->SetActive(false);
 
-    Button& back = AddButton(container, "Back To Podium", At(Align::Top, {0, -42}, {320, 64}), "Back to podium");
+    Button& back = AddButton(container, "Back To Podium", At(Align::Top, {0, -42}, {320, 64}),
+                             Term("GamePlay/ScoreList/BackToPodium"));
     back.Clicked.Wire(&control, &ScoreListControl::HideForPodium);
     back.GetGameObject().SetActive(false);
     animations.BackToPodiumButton = back.GetGameObject().GetRectTransform();

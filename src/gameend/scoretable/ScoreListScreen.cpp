@@ -145,16 +145,17 @@ ScoreListView& ScoreListScreen::Build(Parent parent, Camera* camera) {
     table.HiResScreenShots = shots;
 
     GameObject& buttons = AddRow(card, "Buttons", Strip(Align::Bottom, 64, 20), 20).GetGameObject();
-    Button& save = AddButton(buttons, "Save", Sized(220, 60), "Save picture");
+    Button& save = AddButton(buttons, "Save", Sized(220, 60), Term("GamePlay/ScoreTable/SavePicture"));
     save.Clicked.Wire(&view, &ScoreListView::SavePicture);
     view.SaveScrenshotButton = {save.GetGameObject()};
     view.SaveScrenshotRealButton = {save.GetGameObject()};
     save.GetGameObject().SetActive(false);
-    Button& eat = AddButton(buttons, "Eat", Sized(220, 60), "Eat score", Theme::Secondary);
+    Button& eat = AddButton(buttons, "Eat", Sized(220, 60), Term("GamePlay/ScoreTable/EatScore"), Theme::Secondary);
     eat.Clicked.Wire(&view, &ScoreListView::EatScore);
     view.EatScoreButton = {eat.GetGameObject()};
     eat.GetGameObject().SetActive(false);
-    AddButton(buttons, "Close", Sized(220, 60), "Close", Theme::Secondary).Clicked.Wire(&view, &ScoreListView::Hide);
+    AddButton(buttons, "Close", Sized(220, 60), Term("GamePlay/ScoreTable/Close"), Theme::Secondary)
+        .Clicked.Wire(&view, &ScoreListView::Hide);
     return view;
 }
 

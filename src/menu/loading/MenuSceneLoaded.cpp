@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 
+#include <utility>
+
 namespace qv {
 
 using namespace platform;
@@ -17,6 +19,11 @@ void MenuSceneLoaded::Awake() {
 
 void MenuSceneLoaded::OnSceneLoaded(const std::string&) {
     UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
+    if (std::exchange(preferences.BackToSingleplayer, false)) {
+        if (MenuAnimator)
+            MenuAnimator->ShowSingleplayerImmediately();
+        return;
+    }
     if (!preferences.OneMoreGame)
         return;
     preferences.OneMoreGame = false;

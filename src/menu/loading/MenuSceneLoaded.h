@@ -8,7 +8,8 @@ namespace qv {
 class MenuAnimator;
 class RatingGameStart;
 
-// Takes the user straight into a new rating game when the game scene was left with "Play again".
+// Takes the user straight into a new rating game when the game scene was left with "Play again", and back to the
+// single-player setup when a single-player game was left without a profile.
 class MenuSceneLoaded : public platform::Component {
 public:
     platform::Ref<qv::MenuAnimator> MenuAnimator;

@@ -133,6 +133,8 @@ void MenuAnimator::Kill() {
 
 void MenuAnimator::ShowSplashScreen() {
     _isShlashHidden = false;
+    if (SplashScreenAnimator) // Its clip plays again from the start.
+        SplashScreenAnimator->SetBool("hidden", false);
     SetActive(SplashScreen, true);
     PutAt(SplashScreen, {0, 0});
 }
@@ -427,6 +429,18 @@ void MenuAnimator::ShowGameSelectImmediately(std::function<void()> midCallback) 
     sequence.AppendCallback([blackout = HomeBlackout] { SetActive(blackout, false); });
     sequence.SetAutoKill(true);
     sequence.Play();
+}
+
+void MenuAnimator::ShowSingleplayerImmediately() {
+    ShowGameSelectImmediately([self = Ref<MenuAnimator>(this)] {
+        if (!self)
+            return;
+        PutAtX(self->SelectGame, -2 - W());
+        PutAtX(self->UserProfile, -2 - W());
+        SetActive(self->UserProfile, false);
+        PutAt(self->Singleplayer, {0, 0});
+        SetActive(self->Singleplayer, true);
+    });
 }
 
 void MenuAnimator::MainMenuToBottomScreen(const ScreenRef& bottom) {

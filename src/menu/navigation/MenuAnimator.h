@@ -59,6 +59,8 @@ public:
     void ShowRoomsWaitingImmediately();
     void ShowGameSelectImmediately();
     void ShowGameSelectImmediately(std::function<void()> midCallback);
+    // As `ShowGameSelectImmediately`, ending where `SelectGameToSingleplayer` ends.
+    void ShowSingleplayerImmediately();
     void MainMenuToBottomScreen(const platform::Ref<platform::RectTransform>& bottom);
     void BottomScreenToMainMenu(const platform::Ref<platform::RectTransform>& bottom);
 

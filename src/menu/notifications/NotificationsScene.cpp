@@ -55,9 +55,10 @@ Item& AddToast(GameObject& holder, const std::string& name, const std::string& t
 GameObject& AddInviteTemplate(GameObject& holder) {
     auto& item = AddToast<InviteToGameNotificationItem>(holder, "Invite To Free Game", "Notifications/Invite");
     GameObject& card = *item.GetGameObject().Find("Card");
-    AddButton(card, "Join", At(Align::BottomLeft, {124, 8}, {150, 40}), Term("Notifications/Join"))
+    // Below the message.
+    AddButton(card, "Join", At(Align::BottomLeft, {124, 8}, {150, 36}), Term("Notifications/Join"))
         .Clicked.Wire(&item, &InviteToGameNotificationItem::OnClickAccept);
-    AddButton(card, "Decline", At(Align::BottomLeft, {286, 8}, {150, 40}), Term("Notifications/Decline"),
+    AddButton(card, "Decline", At(Align::BottomLeft, {286, 8}, {150, 36}), Term("Notifications/Decline"),
               Theme::Secondary)
         .Clicked.Wire(&item, &InviteToGameNotificationItem::OnClickDecline);
     return item.GetGameObject();

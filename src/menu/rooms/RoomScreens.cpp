@@ -129,9 +129,10 @@ void BuildCellTemplate(RoomJoinPanel& panel, VirtualList& list) {
     GameObject& info = AddBox(face, "Info", Fill());
     cell.InfoContent = info;
     cell.NameLabel = AddCaption(info, "Name", At(Align::Left, {40, 17}, {520, 50}), "", 34, Theme::Text, Align::Left);
-    // Five rule texts take two lines; more end in an ellipsis.
+    // Five rule texts take two lines, or three in smaller letters; more end in an ellipsis.
     cell.Description = AddLabel(info, "Description", At(Align::Left, {40, -54}, {540, 56}), "",
                                 {.Size = 19, .Alignment = Align::Left, .Ellipsis = true});
+    cell.Description->MinFontSize = 12;
     AddCaption(info, "Bid Caption", At(Align::Left, {600, 24}, {160, 34}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
     cell.BidLabel = AddCaption(info, "Bid", At(Align::Left, {600, -16}, {160, 44}), "", 32);
@@ -268,8 +269,10 @@ void BuildWaiting(Parent parent, MenuAnimator& animator) {
 
     GameObject& top = AddBox(screen, "Top", Fill());
     animations.TopGroup = top.AddComponent<CanvasGroup>();
-    AddLabel(top, "Title", At(Align::Top, {0, -60}, {800, 70}), Term("Menu/Rooms/Waiting"), TitleStyle());
-    AddButton(top, "Leave", At(Align::TopLeft, {30, -24}, {220, 72}), Term("Menu/PrepareGame/Leave"), Theme::Secondary)
+    // Between the buttons on either side.
+    AddLabel(top, "Title", At(Align::Top, {0, -60}, {380, 70}), Term("Menu/Rooms/Waiting"), TitleStyle());
+    AddButton(top, "Leave", At(Align::TopLeft, {30, -24}, {220, 72}), Term("Menu/PrepareGame/Leave"),
+              Theme::Secondary)
         .Clicked.Wire(&view, &RoomView::LeaveRoom);
     AddButton(top, "Invite", At(Align::TopRight, {-30, -24}, {220, 72}), Term("MainMenu/RoomView/Invite"),
               Theme::Secondary);

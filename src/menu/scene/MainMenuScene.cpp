@@ -17,6 +17,7 @@
 #include "menu/loading/MenuSceneLoaded.h"
 #include "menu/navigation/MenuAnimator.h"
 #include "menu/navigation/ProfileMover.h"
+#include "menu/navigation/SplashScreenEvents.h"
 #include "menu/notifications/NotificationsScene.h"
 #include "menu/rewards/RewardsScene.h"
 #include "menu/rooms/RoomScreens.h"
@@ -32,9 +33,12 @@
 #include "menu/waiting/WaitingScreens.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimatedProperties.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
 
 #include <string>
@@ -51,6 +55,9 @@ constexpr float TabWidth = 880;
 constexpr float ButtonPanel = 272;
 constexpr Vector2 SmallButton{240, 72};
 constexpr Vector2 BackButton{72, 72};
+constexpr float SplashFadeIn = 0.5f;
+constexpr float SplashShown = 1.5f;
+constexpr float SplashFadeOut = 0.3f;
 
 // The cached name and chips of the user in the mini-profile strip, until the profile block draws it.
 class CachedProfileView : public Component {
@@ -103,13 +110,30 @@ Text& AddCaption(Parent parent, std::string name, const Place& place, const Capt
     return AddLabel(parent, std::move(name), place, caption, {.Size = size, .Ink = ink, .Shrink = true});
 }
 
+// The splash's title fades in and stays a moment, then the clip's last event sends the splash away; hidden, the title
+// fades out as the splash slides off.
+void AddSplashClips(Animator& splash) {
+    const auto keys = [](std::initializer_list<Keyframe> list) { return AnimationCurve(list); };
+    splash.AddClip(AnimationClip("Splash")
+                       .AddCurve("Title", animated::Alpha(), keys({{0, 0}, {SplashFadeIn, 1}, {SplashShown, 1}}))
+                       .AddCurve("Title", animated::Scale(), keys({{0, 0.9f}, {SplashFadeIn, 1}}))
+                       .AddEvent(SplashShown, "HideSplashScreen"));
+    splash.AddClip(AnimationClip("Hidden").AddCurve("Title", animated::Alpha(), keys({{0, 1}, {SplashFadeOut, 0}})));
+    splash.AddTransition({"Splash", "Hidden", {{"hidden", true}}});
+    splash.AddTransition({"Hidden", "Splash", {{"hidden", false}}});
+}
+
 void BuildSplash(Scene& scene, MenuAnimator& animator) {
     RectTransform& splash = Screen(*scene.Root, "Splash Screen", false);
     AddBackdrop(splash, "Image", Theme::Background);
-    AddLabel(splash, "Title", At({0, 0}, {900, 100}), Term("Menu/Splash/Title"),
-             {.Size = 64, .Ink = Theme::Gold, .Font = Theme::BoldFont});
+    Text& title = AddLabel(splash, "Title", At({0, 0}, {900, 100}), Term("Menu/Splash/Title"),
+                           {.Size = 64, .Ink = Theme::Gold, .Font = Theme::BoldFont});
+    title.GetGameObject().AddComponent<CanvasGroup>();
     animator.SplashScreen = splash;
-    animator.SplashScreenAnimator = splash.GetGameObject().AddComponent<Animator>();
+    auto& clips = splash.GetGameObject().AddComponent<Animator>();
+    AddSplashClips(clips);
+    animator.SplashScreenAnimator = clips;
+    splash.GetGameObject().AddComponent<SplashScreenEvents>().MenuAnimator = animator;
 }
 
 void BuildHallOfFame(Scene& scene, MenuAnimator& animator) {
@@ -187,13 +211,14 @@ Text& AddCount(GameObject& header, std::string name) {
 Button& AddRatingRow(Parent panel, const std::string& name, float y, const std::string& term, Ref<Text>& chips,
                      Ref<Text>& rating) {
     GameObject& row = AddBox(panel, name, {{0, 0}, {1, 0}, {0.5f, 0}, {0, y}, {-60, 100}});
-    AddCaption(row, "Name", At(Align::Left, {20, 0}, {260, 60}), Term(term), 30).Alignment = Align::Left;
-    AddCaption(row, "Chips Caption", At(Align::Left, {290, 18}, {160, 36}), Term("Menu/SelectGame/Bet"), 22,
+    // The columns end before the button.
+    AddCaption(row, "Name", At(Align::Left, {20, 0}, {240, 60}), Term(term), 30).Alignment = Align::Left;
+    AddCaption(row, "Chips Caption", At(Align::Left, {270, 18}, {150, 36}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
-    chips = AddCaption(row, "Chips", At(Align::Left, {290, -18}, {160, 40}), "-", 28, Theme::Gold);
-    AddCaption(row, "Rating Caption", At(Align::Left, {460, 18}, {160, 36}), Term("Menu/SelectGame/Rating"), 22,
+    chips = AddCaption(row, "Chips", At(Align::Left, {270, -18}, {150, 40}), "-", 28, Theme::Gold);
+    AddCaption(row, "Rating Caption", At(Align::Left, {425, 18}, {150, 36}), Term("Menu/SelectGame/Rating"), 22,
                Theme::MutedText);
-    rating = AddCaption(row, "Rating", At(Align::Left, {460, -18}, {160, 40}), "-", 28, Theme::Gold);
+    rating = AddCaption(row, "Rating", At(Align::Left, {425, -18}, {150, 40}), "-", 28, Theme::Gold);
     return AddButton(row, "Play", At(Align::Right, {-10, 0}, {200, 76}), Term("Menu/SelectGame/Play"));
 }
 

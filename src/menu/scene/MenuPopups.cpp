@@ -51,19 +51,31 @@ void AddRateUs(PopupController& controller) {
         .Clicked.Wire(&popup, &PopupRateUs::RateUs);
 }
 
-} // namespace
-
-PopupController& Build(Canvas& canvas) {
+// The controller with the popups that services open wherever the user is; the menu's own go in between.
+PopupController& Build(Canvas& canvas, bool menu) {
     PopupController& controller = AuthPopups::AddController(canvas);
     AddMessage(controller, PopupType::NoSession, "No Session", "NoSession");
     AddMessage(controller, PopupType::NoConnection, "No Connection", "NoConnection");
     AddNoChips(controller);
     AddMessage(controller, PopupType::ServerMaintenance, "Server Maintenance", "ServerMaintenance");
-    AddRateUs(controller);
+    if (menu)
+        AddRateUs(controller);
     AuthPopups::AddUpdateClient(controller);
-    SettingsPopup::Add(controller);
-    TopsPopup::Add(controller);
+    if (menu) {
+        SettingsPopup::Add(controller);
+        TopsPopup::Add(controller);
+    }
     return controller;
+}
+
+} // namespace
+
+PopupController& Build(Canvas& canvas) {
+    return Build(canvas, true);
+}
+
+PopupController& BuildForTable(Canvas& canvas) {
+    return Build(canvas, false);
 }
 
 } // namespace qv::MenuPopups

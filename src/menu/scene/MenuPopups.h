@@ -9,4 +9,8 @@ namespace qv::MenuPopups {
 // session, no connection, no chips, server maintenance, rate us and update client.
 PopupController& Build(platform::Canvas& canvas);
 
+// The card table's controller in the same way, with the popups of the services alone: no session, no connection, no
+// chips, server maintenance and update client.
+PopupController& BuildForTable(platform::Canvas& canvas);
+
 } // namespace qv::MenuPopups

@@ -28,9 +28,13 @@ constexpr Vector2 CardSize{1240, 700};
 constexpr Vector2 ColumnSize{390, 560};
 constexpr float RowStep = 62;
 constexpr Vector2 SwitchSize{96, 52};
+// A row's name ends before the buttons on its right begin.
+constexpr float BesideSwitch = 200;
+constexpr float BesideValue = 176;
+constexpr float BesideTwoButtons = 150;
 
-Text& RowLabel(Parent column, std::string name, float y, const char* term) {
-    return AddLabel(column, std::move(name), At(Align::TopLeft, {20, y}, {160, 52}), Term(term),
+Text& RowLabel(Parent column, std::string name, float y, const char* term, float width = BesideSwitch) {
+    return AddLabel(column, std::move(name), At(Align::TopLeft, {20, y}, {width, 52}), Term(term),
                     {.Size = 24, .Alignment = Align::Left, .Shrink = true});
 }
 
@@ -43,7 +47,7 @@ Button& SwitchButton(const SimpleIOSToggle& toggle) {
 }
 
 Text& ValueButton(Parent column, std::string name, float y, Button*& button) {
-    button = &AddButton(column, std::move(name), At(Align::TopRight, {-20, y}, {190, 52}), "", Theme::Raised);
+    button = &AddButton(column, std::move(name), At(Align::TopRight, {-20, y}, {170, 52}), "", Theme::Raised);
     return *button->GetGameObject().Find("Label")->GetComponent<Text>();
 }
 
@@ -78,7 +82,7 @@ void AddDeviceRows(Parent card) {
     y -= RowStep;
     auto& sorting = rows.AddComponent<CardsSortingsSettings>();
     Button* order = nullptr;
-    RowLabel(column, "Sorting Label", y, "GamePlay/Menu/HandSort");
+    RowLabel(column, "Sorting Label", y, "GamePlay/Menu/HandSort", BesideValue);
     sorting.SortingValue = ValueButton(column, "Sorting", y, order);
     order->Clicked.Wire(&sorting, &CardsSortingsSettings::ClickSwitchSorting);
     y -= RowStep;
@@ -89,17 +93,17 @@ void AddDeviceRows(Parent card) {
     y -= RowStep;
     auto& scoreList = rows.AddComponent<ScoreListSettings>();
     Button* style = nullptr;
-    RowLabel(column, "Score List Label", y, "Menu/Settings/ScoreList");
+    RowLabel(column, "Score List Label", y, "Menu/Settings/ScoreList", BesideValue);
     scoreList.ListValue = ValueButton(column, "Score List", y, style);
     style->Clicked.Wire(&scoreList, &ScoreListSettings::ClickSwitch);
     SameTextSize::ForLabelsOf(rows, {&order->GetGameObject(), &style->GetGameObject()});
 
     y -= RowStep;
     auto& quality = rows.AddComponent<SetQualityIndex>();
-    RowLabel(column, "Quality Label", y, "Menu/Settings/Quality");
-    quality.OnButton = AddButton(column, "Quality On", At(Align::TopRight, {-105, y}, {80, 52}),
+    RowLabel(column, "Quality Label", y, "Menu/Settings/Quality", BesideTwoButtons);
+    quality.OnButton = AddButton(column, "Quality On", At(Align::TopRight, {-120, y}, {96, 52}),
                                  Term("Menu/Settings/On"), Theme::Secondary);
-    quality.OffButton = AddButton(column, "Quality Off", At(Align::TopRight, {-20, y}, {80, 52}),
+    quality.OffButton = AddButton(column, "Quality Off", At(Align::TopRight, {-20, y}, {96, 52}),
                                   Term("Menu/Settings/Off"), Theme::Secondary);
     MarkChosenWhenLocked(*quality.OnButton, Theme::Secondary);
     MarkChosenWhenLocked(*quality.OffButton, Theme::Secondary);
@@ -178,13 +182,17 @@ void AddProfileBlock(Parent card, Parent popup) {
     profile.UsernameLabel = AddLabel(column, "Username", At(Align::TopLeft, {146, -72}, {140, 44}), "",
                                      {.Size = 30, .Alignment = Align::Left, .Shrink = true});
 
-    AddLabel(column, "Id Caption", At(Align::TopLeft, {146, -126}, {40, 34}), Term("Menu/Settings/Id"),
+    AddLabel(column, "Id Caption", At(Align::TopLeft, {140, -126}, {26, 34}), Term("Menu/Settings/Id"),
              {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left});
-    profile.UserIdLabel = AddLabel(column, "User Id", At(Align::TopLeft, {188, -126}, {92, 34}), "",
+    // Twelve digits and the copy button's word share the row.
+    profile.UserIdLabel = AddLabel(column, "User Id", At(Align::TopLeft, {168, -126}, {88, 34}), "",
                                    {.Size = 22, .Alignment = Align::Left, .Shrink = true});
-    AddButton(column, "Copy Id", At(Align::TopRight, {-20, -124}, {90, 40}), Term("Menu/Settings/Copy"),
-              Theme::Secondary)
-        .Clicked.Wire(&profile, &SetProfileSettings::CopyIdToClipboard);
+    profile.UserIdLabel->MinFontSize = 10;
+    Button& copy = AddButton(column, "Copy Id", At(Align::TopRight, {-20, -124}, {110, 40}), Term("Menu/Settings/Copy"),
+                             Theme::Secondary);
+    copy.Clicked.Wire(&profile, &SetProfileSettings::CopyIdToClipboard);
+    // A narrow button: the word may come nearer its edges.
+    Fill(Insets{6, 4, 6, 4}).ApplyTo(*copy.GetGameObject().Find("Label")->GetRectTransform());
 
     profile.FirstUsernameButton = AddButton(column, "First Username", At(Align::TopLeft, {146, -192}, {224, 44}),
                                             Term("Menu/Settings/ChangeNameFirst"), Theme::Primary);

@@ -22,7 +22,7 @@ const ProductDescription* Find(const std::string& id) {
     return catalogue ? catalogue->GetProductDescriptionByProductId(id) : nullptr;
 }
 
-// The large drawn icon of the currency; the builder sizes the image.
+// The large icon of the currency, scaled down from its native size.
 void SetCurrencyIcon(Image& image, const char* currency) {
     const SpriteAtlasPtr atlas = Service<SpriteLibrary>().GetAtlas(GameArt::Currency);
     if (!atlas)
@@ -31,6 +31,11 @@ void SetCurrencyIcon(Image& image, const char* currency) {
     if (!sprite)
         sprite = atlas->GetSprite(currency);
     image.SetSprite(sprite);
+    if (!sprite)
+        return;
+    image.SetNativeSize();
+    if (RectTransform* rect = image.GetRectTransform())
+        rect->SetSize(rect->Size() * TopReward::CurrencyIconScale);
 }
 
 } // namespace

@@ -217,8 +217,9 @@ Popup& Add(PopupController& controller) {
     auto& tabs = card.GetGameObject().AddComponent<TopsTabs>();
     auto& row = AddRow(card, "Tabs", At(Align::Top, {0, -100}, {900, 60}), 20);
     Button& all = AddButton(row, "All Time", Sized(280, 56), Term("MainMenu/Top20/AllTime"), Theme::Secondary);
-    // Until the month's name replaces it.
-    Button& month = AddButton(row, "Month", Sized(280, 56), Translate("MainMenu/Top20/Month"), Theme::Secondary);
+    Button& month = AddButton(row, "Month", Sized(280, 56), {}, Theme::Secondary);
+    // Until the month's name replaces it, which then stays: it is no term.
+    month.GetGameObject().Find("Label")->GetComponent<Text>()->SetText(Translate("MainMenu/Top20/Month"));
     Button& day = AddButton(row, "Day", Sized(280, 56), Term("MainMenu/Top20/Day"), Theme::Secondary);
     tabs.Buttons = {Ref<Button>(&all), Ref<Button>(&month), Ref<Button>(&day)};
     for (Button* tab : {&all, &month, &day})

@@ -83,6 +83,8 @@ public:
         return entry->second;
     }
 
+    bool Has(char32_t character) const { return _font && TTF_GlyphIsProvided32(_font, character) != 0; }
+
     const PlacedGlyph& GlyphOf(char32_t character, int pixelsPerEm) {
         const auto [entry, isNew] = _glyphs.try_emplace({character, pixelsPerEm});
         if (isNew && _font)
@@ -133,6 +135,10 @@ float Typeface::Ascent() const {
 
 float Typeface::Descent() const {
     return _backend->Descent;
+}
+
+bool Typeface::Has(char32_t character) const {
+    return _backend->Has(character);
 }
 
 float Typeface::Advance(char32_t character) {

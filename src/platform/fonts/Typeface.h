@@ -26,6 +26,9 @@ public:
     float Ascent() const;
     float Descent() const;
 
+    // Whether the file has a glyph of its own for the character, rather than the box of a missing one.
+    bool Has(char32_t character) const;
+
     // There is no kerning: a line (UTF-8) is as wide as the sum of its advances.
     float Advance(char32_t character);
     float Width(std::string_view text);

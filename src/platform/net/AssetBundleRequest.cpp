@@ -27,10 +27,10 @@ std::string Hex(std::string_view bytes) {
 } // namespace
 
 std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Send(std::string uri, std::uint32_t version, std::uint32_t crc,
-                                                             std::size_t maxBytes) {
+                                                             std::size_t maxBytes, std::string_view cacheKey) {
     std::shared_ptr<AssetBundleRequest> request(new AssetBundleRequest());
     request->_self = request;
-    request->Start(std::move(uri), version, crc, maxBytes);
+    request->Start(std::move(uri), version, crc, maxBytes, cacheKey);
     return request;
 }
 
@@ -52,9 +52,10 @@ float AssetBundleRequest::Progress() const {
     return Service<HttpClient>().Progress(*_http);
 }
 
-void AssetBundleRequest::Start(std::string uri, std::uint32_t version, std::uint32_t crc, std::size_t maxBytes) {
+void AssetBundleRequest::Start(std::string uri, std::uint32_t version, std::uint32_t crc, std::size_t maxBytes,
+                               std::string_view cacheKey) {
     maxBytes = std::min(maxBytes, MostBytes);
-    _cacheName = CacheName(uri, version);
+    _cacheName = CacheName(cacheKey.empty() ? std::string_view(uri) : cacheKey, version);
     auto& folder = Service<DataFolder>();
     const auto file = PathInside(folder.Path(), _cacheName);
     if (file && folder.Exists(_cacheName)) {

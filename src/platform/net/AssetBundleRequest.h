@@ -9,8 +9,9 @@
 
 namespace qv::platform {
 
-// One content bundle by address, version and CRC-32. A bundle fetched before under the same address and version is
-// read from the data folder ("bundles/", named by a digest of both) when its CRC still matches; otherwise it is
+// One content bundle by address, version and CRC-32. A bundle fetched before under the same address (or cache key)
+// and version is read from the data folder ("bundles/", named by a digest of both) when its CRC still matches;
+// otherwise it is
 // fetched over https (plain http to this machine only), at most `maxBytes`, checked against the CRC, kept in the data
 // folder and read. Files are read and written, and pictures decoded, on another thread.
 class AssetBundleRequest {
@@ -18,9 +19,10 @@ public:
     static constexpr std::size_t MostBytes = 16 << 20;
     static constexpr std::string_view CacheFolder = "bundles/";
 
-    // Starts at once; the outcome comes on a later frame. `maxBytes` above `MostBytes` counts as `MostBytes`.
+    // Starts at once; the outcome comes on a later frame. `maxBytes` above `MostBytes` counts as `MostBytes`. The
+    // bundle is kept under `cacheKey`, or under `uri` when that is empty.
     static std::shared_ptr<AssetBundleRequest> Send(std::string uri, std::uint32_t version, std::uint32_t crc,
-                                                    std::size_t maxBytes);
+                                                    std::size_t maxBytes, std::string_view cacheKey = {});
 
     AssetBundleRequest(const AssetBundleRequest&) = delete;
     ~AssetBundleRequest();
@@ -41,7 +43,8 @@ public:
 private:
     AssetBundleRequest() = default;
 
-    void Start(std::string uri, std::uint32_t version, std::uint32_t crc, std::size_t maxBytes);
+    void Start(std::string uri, std::uint32_t version, std::uint32_t crc, std::size_t maxBytes,
+               std::string_view cacheKey);
     void Fetch(std::string uri, std::uint32_t crc, std::size_t maxBytes);
     void Decode(Bytes archive, std::uint32_t crc);
     void Succeed(AssetBundlePtr bundle);

@@ -34,6 +34,9 @@ public:
     // The share of the body that has arrived, from 0 to 1; 1 once the request has ended.
     float Progress(HttpRequestId id) const;
 
+    // Requests that have not yet ended.
+    bool IsBusy() const { return !_pending.empty(); }
+
     void OnFrame(FramePhase phase) override;
 
 protected:

@@ -10,7 +10,7 @@ namespace qv::platform {
 namespace {
 
 bool IsSet(const std::string& term) {
-    return !term.empty() && term != "-";
+    return !term.empty() && term != Localize::FixedText;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "accounts/AuthManager.h"
 #include "backend/http/HttpWrapper.h"
 #include "backend/socket/WsWrapper.h"
+#include "core/images/PictureDownload.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/QScenesManager.h"
@@ -126,7 +127,7 @@ void UserProfileMenu::UpdateAvatar(const std::string& url) {
     if (_isAvatarBusy)
         return;
     _isAvatarBusy = true;
-    HttpRequest request{.Url = url};
+    HttpRequest request{.Url = PictureDownload::AbsoluteUrl(url)};
     request.Timeout = AvatarTimeout;
     request.ConnectTimeout = AvatarTimeout;
     request.DisableCache = true;

@@ -1,6 +1,7 @@
 #include "social/scene/ProfileBuilders.h"
 
 #include "accounts/scenes/AuthPopups.h"
+#include "accounts/welcome/WelcomeSettings.h"
 #include "core/art/GameArt.h"
 #include "core/images/AvatarPicture.h"
 #include "core/managers/Managers.h"
@@ -793,6 +794,10 @@ UserProfileMenu* InstallInMenu() {
                   Term("Popup/DeleteProfile/Title"), Theme::Danger)
             .Clicked.Wire(controller, [](PopupController& popups) { popups.ShowPopup(PopupType::DeleteProfile); });
     }
+    // A name that the welcome popup saved shows at once.
+    if (GameObject* guest = GameObject::FindInScene("Canvas/Popups/Guest Auth"))
+        if (auto* welcome = guest->GetComponent<WelcomeSettings>())
+            welcome->ProfileUpdated.Wire(&block, &UserProfileMenu::UpdateProfile);
     OwnProfileBlock::UpdateProfile = [] {
         if (UserProfileMenu::Instance)
             UserProfileMenu::Instance->UpdateProfile();

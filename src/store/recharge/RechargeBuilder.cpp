@@ -69,6 +69,7 @@ RechargeButton& Add(Parent parent, const Place& place, RectTransform& flightsRoo
     timer.HourLabel = "Recharge/Hours";
     timer.MinuteLabel = "Recharge/Minutes";
     timer.SecondLabel = "Recharge/Seconds";
+    timer.MsecondLabel = "Recharge/Milliseconds";
     timer.GetGameObject().SetActive(false);
     button.Timer = timer;
 

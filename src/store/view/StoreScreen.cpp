@@ -1,6 +1,7 @@
 #include "store/view/StoreScreen.h"
 
 #include "core/popups/PopupShow.h"
+#include "core/popups/PopupStoreArgs.h"
 #include "core/selection/SelectionBuilders.h"
 #include "core/text/widgets/TimerTranslated.h"
 #include "menu/scene/MainMenuScene.h"
@@ -8,11 +9,15 @@
 #include "platform/sprites/Drawing.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Localize.h"
+#include "store/ChipsBalance.h"
+#include "store/scene/StoreBuilders.h"
 #include "store/show/CurrencyCounter.h"
 #include "store/show/CurrencyIconsStorage.h"
+#include "store/show/CurrencyParticleSpawner.h"
 #include "store/view/AdsRewardObtained.h"
 #include "store/view/CurrencyPacksRow.h"
 #include "store/view/RewardAdsItem.h"
+#include "store/view/ShowStorePopup.h"
 #include "store/view/StoreView.h"
 
 #include <array>
@@ -30,6 +35,8 @@ constexpr Vector2 CellSize{270, 420};
 constexpr float CellGap = 20;
 constexpr int ChipsPacks = 3;
 constexpr int GemsPacks = 4;
+// The video and three packs fit the in-game menu's store panel.
+constexpr float TableRowScale = 0.58f;
 
 Text& Line(Parent parent, std::string name, const Place& place, const Caption& caption, float size = 26,
            Color ink = Theme::Text, const char* font = "") {
@@ -95,6 +102,7 @@ void AddVideoCell(Parent row) {
     timer.HourLabel = "Recharge/Hours";
     timer.MinuteLabel = "Recharge/Minutes";
     timer.SecondLabel = "Recharge/Seconds";
+    timer.MsecondLabel = "Recharge/Milliseconds";
     timer.lblTimer->GetGameObject().SetActive(false);
     item.RewardTimer = timer;
 
@@ -126,6 +134,13 @@ void AddOpener(Parent row, std::string name, PopupType type, const std::string& 
         if (!PopupShow::ShowError() && PopupController::Instance)
             PopupController::Instance->ShowPopup(type);
     });
+}
+
+template <class Balance>
+void FollowBalance(const char* path) {
+    GameObject* label = GameObject::FindInScene(path);
+    if (Text* text = label ? label->GetComponent<Text>() : nullptr)
+        label->AddComponent<Balance>().ValueText = text;
 }
 
 struct Pane {
@@ -190,8 +205,7 @@ Popup& AddStorePopup(PopupController& controller) {
     animations.Tab1Loc = *fonts[0], animations.Tab2Loc = *fonts[1], animations.Tab3Loc = *fonts[2];
 
     const Pane chips = AddPane(card, 1, animations);
-    AddVideoCell(*chips.Row);
-    AddPacks(*chips.Row, false, ChipsPacks);
+    AddChipsCells(*chips.Row);
     const Pane skins = AddPane(card, 2, animations);
     AddOpener(*skins.Row, "Skins", PopupType::SkinsStore, "Skins", "store skins");
     AddOpener(*skins.Row, "Boosters", PopupType::Boosters, "Boosters", "store boosters");
@@ -229,12 +243,32 @@ Popup& AddAdsRewardPopup(PopupController& controller, Text& balance, RectTransfo
     return popup;
 }
 
+void AddChipsCells(Parent row) {
+    AddVideoCell(row);
+    AddPacks(row, false, ChipsPacks);
+}
+
+void WireBuyMore(PopupController& controller) {
+    Popup* noChips = controller.GetPopup(PopupType::NoChips);
+    GameObject* more = noChips ? noChips->GetGameObject().Find("Card/Buy More") : nullptr;
+    Button* button = more ? more->GetComponent<Button>() : nullptr;
+    if (!button)
+        return;
+    auto& opener = more->AddComponent<ShowStorePopup>();
+    opener.Tab = PopupStoreArgs::ChipsTab;
+    button->Clicked.Wire(&opener, &ShowStorePopup::ShowStore);
+}
+
 void AddToMenu() {
     GameObject* popups = GameObject::FindInScene("Canvas/Popups");
     PopupController* controller = popups ? popups->GetComponent<PopupController>() : nullptr;
     if (!controller)
         return;
     AddStorePopup(*controller);
+    WireBuyMore(*controller);
+    // The mini profile's balances follow the currency manager, so that they show what a purchase left.
+    FollowBalance<ChipsBalance>("Canvas/User Profile/Strip/Chips");
+    FollowBalance<GemsBalance>("Canvas/User Profile/Strip/Gems");
     GameObject* balance = GameObject::FindInScene("Canvas/User Profile/Strip/Chips");
     GameObject* canvas = GameObject::FindInScene("Canvas");
     if (balance && balance->GetComponent<Text>() && canvas)
@@ -248,6 +282,24 @@ void AddToMenu() {
                   Term("Store/Open"), Theme::Gold);
     auto& opener = store.GetGameObject().AddComponent<PopupShow>(PopupType::Shop);
     store.Clicked.Wire(&opener, &PopupShow::Show);
+}
+
+void AddToTable(PopupController& controller, Parent content, RectTransform& flightsRoot) {
+    GameObject& balance = AddBox(content, "Balance", At(Align::Top, {0, -112}, {420, 44}));
+    AddImage(balance, "Icon", At(Align::Left, {100, 0}, {40, 40}))
+        .SetSprite(CurrencyIconsStorage::AtlasSprite(VirtualCurrency::chips, VirtualCurrencyIconType::original));
+    Text& chips = Line(balance, "Chips", Fill({.Left = 152}), "", 32, Theme::Gold, Theme::BoldFont);
+    chips.Alignment = Align::Left;
+    chips.GetGameObject().AddComponent<ChipsBalance>().ValueText = chips;
+
+    GameObject& row = AddBox(content, "Row", At({0, -14}, RowSize));
+    row.GetTransform().SetLocalScale({TableRowScale, TableRowScale, 1});
+    AddChipsCells(AddRow(row, "Cells", Fill(), CellGap));
+
+    if (!CurrencyParticleSpawner::Instance && !GameObject::FindInScene("Currency Flights"))
+        StoreBuilders::AddParticleSpawner(flightsRoot);
+    AddAdsRewardPopup(controller, chips, flightsRoot);
+    WireBuyMore(controller);
 }
 
 } // namespace qv::StoreScreen

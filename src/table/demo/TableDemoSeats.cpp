@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Templates.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Builders.h"
 #include "table/Quorvane.h"
 #include "table/cards/CardTemplate.h"
@@ -85,9 +86,9 @@ protected:
             right->SetTrumpSuit(CardSuit::suit_H);
         }
         if (PlayerView* left = table->GetPlayer(2))
-            left->ShowBalloonPhrase("Beatrix", "Good luck!");
+            left->ShowBalloonPhrase("Beatrix", Translate("Chat/good_luck"));
         if (table->StatusBar)
-            table->StatusBar->AddMessage("Cid plays for 120");
+            table->StatusBar->AddMessage(Translate("StatusBar/CallBid", "Cid", 120));
         if (table->PrevTableHelper)
             table->PrevTableHelper->Show();
     }
@@ -99,7 +100,7 @@ void AddTableDemoSeats() {
     GameObject& root = GameObject::Create("Seats");
     Quorvane& table = root.AddComponent<Quorvane>();
     Canvas& canvas = ui::AddCanvas("Seats Canvas", 1);
-    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -262}, -1),
+    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -248}, -1),
                      &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
                      &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
     table.StatusBar = &TableViewBuilders::AddStatusBar(canvas, {330, -120}, 330);

@@ -24,6 +24,15 @@ void CardsSortingsSettings::Start() {
         GroupsToggle->SetIsOn(Preferences().CardsSortingGroups());
 }
 
+void CardsSortingsSettings::OnEnable() {
+    platform::Service<platform::Localization>().LanguageChanged.Subscribe(this,
+                                                                          &CardsSortingsSettings::UpdateSortingValue);
+}
+
+void CardsSortingsSettings::OnDisable() {
+    platform::Service<platform::Localization>().LanguageChanged.Unsubscribe(this);
+}
+
 void CardsSortingsSettings::UpdateSortingValue() {
     if (SortingValue)
         SortingValue->SetText(platform::Translate(

@@ -20,6 +20,9 @@ public:
 
 protected:
     void Start() override;
+    // While enabled, the order label follows a change of the language.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace qv

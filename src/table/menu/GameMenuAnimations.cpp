@@ -71,6 +71,7 @@ void GameMenuAnimations::UpdateState() {
 void GameMenuAnimations::Show() {
     UpdateState();
     _isOpen = true;
+    _alone = false;
     _sequence.Kill();
     SwitchObject(HideBackground, true);
     SwitchObject(Container, true);
@@ -100,6 +101,7 @@ void GameMenuAnimations::Show() {
 
 void GameMenuAnimations::Hide() {
     _isOpen = false;
+    _alone = false;
     SwitchObject(RaycastBlock, false);
     _sequence.Kill();
 
@@ -124,7 +126,9 @@ void GameMenuAnimations::Hide() {
 }
 
 void GameMenuAnimations::HideSequently() {
-    if (IsObjectOn(ContentSettings))
+    if (_alone)
+        HideAlone();
+    else if (IsObjectOn(ContentSettings))
         HideSettings();
     else if (IsObjectOn(ContentStore))
         HideStore();
@@ -133,12 +137,13 @@ void GameMenuAnimations::HideSequently() {
 }
 
 void GameMenuAnimations::OnClickBlackout() {
-    if (_isOpen)
+    if (_isOpen || _alone)
         HideSequently();
 }
 
 void GameMenuAnimations::HideImmediately() {
     _isOpen = false;
+    _alone = false;
     _sequence.Kill();
     SwitchObject(RaycastBlock, false);
     SwitchObject(Blackout2, false);
@@ -224,29 +229,53 @@ void GameMenuAnimations::HideStore() {
 }
 
 void GameMenuAnimations::ShowSettingsImmediately() {
+    // Alone, Back closes the panel with the menu, so it shows.
+    SwitchObject(SettingsBackButton, true);
+    ShowAlone(BackgroudSettings, ContentSettings, SettingsAloneSize);
+}
+
+void GameMenuAnimations::ShowStoreImmediately() {
+    ShowAlone(BackgroudStore, ContentStore, StoreSize);
+}
+
+void GameMenuAnimations::ShowAlone(RectTransform* background, CanvasGroup* content, Vector2 size) {
     _sequence.Kill();
+    _alone = true;
     SwitchObject(HideBackground, true);
     SwitchObject(Container, true);
     SwitchObject(RaycastBlock, true);
     // The veil fades in below; switched off, it would not be seen.
     SwitchObject(Blackout2, true);
     SetAlpha(ContainerGroup, 0);
-    SwitchObject(SettingsBackButton, false);
-    if (RectTransform* background = BackgroudSettings) {
+    if (background) {
         background->GetGameObject().SetActive(true);
         background->AnchoredPosition = PanelPosition;
-        background->SetSize(SettingsAloneSize);
+        background->SetSize(size);
     }
-    if (CanvasGroup* content = ContentSettings) {
+    if (content) {
         content->GetGameObject().SetActive(true);
         content->SetAlpha(0);
     }
 
     _sequence = Sequence::Create(this);
-    if (ContentSettings)
-        _sequence.Insert(0, tween::Fade(ContentSettings, 1, PanelSeconds));
+    if (content)
+        _sequence.Insert(0, tween::Fade(content, 1, PanelSeconds));
     if (Blackout2)
         _sequence.Insert(0, tween::Fade(Blackout2, 1, VeilSeconds).SetEase(Ease::Linear));
+}
+
+// The panel and the veil fade out together; then everything is off, as after `HideImmediately`.
+void GameMenuAnimations::HideAlone() {
+    _alone = false;
+    _sequence.Kill();
+    SwitchObject(RaycastBlock, false);
+    _sequence = Sequence::Create(this);
+    for (CanvasGroup* content : {ContentSettings.Get(), ContentStore.Get()})
+        if (content && content->GetGameObject().ActiveSelf())
+            _sequence.Insert(0, tween::Fade(content, 0, PanelSeconds));
+    if (Blackout2)
+        _sequence.Insert(0, tween::Fade(Blackout2, 0, VeilSeconds).SetEase(Ease::Linear));
+    _sequence.InsertCallback(PanelSeconds, [this] { HideImmediately(); });
 }
 
 } // namespace qv

@@ -57,8 +57,9 @@ public:
     void HideSettings();
     void ShowStore();
     void HideStore();
-    // The settings panel alone, without the menu.
+    // A panel alone, without the menu; Back and the veil close it with the menu.
     void ShowSettingsImmediately();
+    void ShowStoreImmediately();
 
     // Puts the button slots in their places.
     void UpdateState();
@@ -80,8 +81,11 @@ private:
     // Where the panel stands when it has shrunk back into its button.
     void CoverButton(platform::RectTransform& background, int button) const;
     platform::EaseFunction CurveEase(float (GameMenuAnimations::*ease)(float, float) const) const;
+    void ShowAlone(platform::RectTransform* background, platform::CanvasGroup* content, platform::Vector2 size);
+    void HideAlone();
 
     bool _isOpen = false;
+    bool _alone = false; // A panel shows without the menu.
     CurveTimeline _buttonShowTranslateCurve{2};
     CurveTimeline _buttonHideTranslateCurve{2};
     CurveTimeline _buttonShowColorCurve{2};

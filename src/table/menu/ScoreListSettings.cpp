@@ -23,11 +23,24 @@ void ScoreListSettings::ClickSwitch() {
 }
 
 void ScoreListSettings::UpdateValue() {
+    DrawValue();
+    if (ScoreListControl)
+        ScoreListControl->Reload();
+}
+
+void ScoreListSettings::OnEnable() {
+    platform::Service<platform::Localization>().LanguageChanged.Subscribe(this, &ScoreListSettings::DrawValue);
+    UpdateValue();
+}
+
+void ScoreListSettings::OnDisable() {
+    platform::Service<platform::Localization>().LanguageChanged.Unsubscribe(this);
+}
+
+void ScoreListSettings::DrawValue() {
     const int style = Managers::Instance()->Preferences()->ScoreListType();
     if (ListValue && style >= 0 && style < static_cast<int>(Terms.size()))
         ListValue->SetText(platform::Translate(Terms[style]));
-    if (ScoreListControl)
-        ScoreListControl->Reload();
 }
 
 } // namespace qv

@@ -17,7 +17,12 @@ public:
     void UpdateValue();
 
 protected:
-    void OnEnable() override { UpdateValue(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The label alone, as it reads in the current language.
+    void DrawValue();
 };
 
 } // namespace qv

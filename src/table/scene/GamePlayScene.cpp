@@ -1,6 +1,8 @@
 #include "table/scene/GamePlayScene.h"
 
 #include "core/art/GameArt.h"
+#include "core/feedback/SceneDLCManager.h"
+#include "core/gallery/PhotoViewerBuilder.h"
 #include "core/managers/Managers.h"
 #include "core/pools/PoolSetup.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -40,7 +42,7 @@ namespace {
 constexpr Vector2 Frame{1138, 640};
 
 // Seats: the user's at the bottom right of its hand, the others in the top corners.
-constexpr Vector2 BotSeat{502, -230};
+constexpr Vector2 BotSeat{502, -222};
 constexpr Vector2 LeftSeat{-500, 228};
 constexpr Vector2 RightSeat{500, 228};
 constexpr float BotSeatScale = 0.75f;
@@ -255,11 +257,12 @@ private:
     bool _shown = false;
 };
 
-void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTrick) {
+void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTrick, UserPhotoViewer& photos) {
     Canvas& canvas = AddCanvas("Table Canvas", 1, Frame);
-    table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, BotSeat, -1, BotSeatScale),
-                     &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, LeftSeat, 1, OtherSeatScale),
-                     &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, RightSeat, -1, OtherSeatScale)};
+    table.Players = {
+        &TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, BotSeat, -1, BotSeatScale, &photos),
+        &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, LeftSeat, 1, OtherSeatScale, &photos),
+        &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, RightSeat, -1, OtherSeatScale, &photos)};
     // The user's bid panel sits above the avatar: beside it there is the hand.
     if (GameObject* trick = table.Players[0]->GetGameObject().Find("Trick"))
         trick->GetRectTransform()->AnchoredPosition = {0, 118};
@@ -333,7 +336,12 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList, const EndScree
     AddTableAnimation(root);
     AddLonelyTrump(root);
 
-    AddTableCanvas(table, root, lastTrick);
+    // The seats' frames and league marks.
+    auto& frames = GameObject::Create("Scene DLC").AddComponent<SceneDLCManager>();
+    frames.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
+    frames.CustomAvatarFramesAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::AvatarFrames);
+    UserPhotoViewer& photos = AddPhotoViewer(AddCanvas("Photo Viewer Canvas", PhotoViewerSortingOrder));
+    AddTableCanvas(table, root, lastTrick, photos);
     AddHand(root, *table.Players[0], Anchor::Bot, BotHand, BotCardScale, 0);
     AddHand(root, *table.Players[1], Anchor::Left, LeftHand, OtherCardScale, OtherHandWidth);
     AddHand(root, *table.Players[2], Anchor::Right, RightHand, OtherCardScale, OtherHandWidth);

@@ -21,6 +21,9 @@ struct GamePlayScene {
 
     // Under the score list's canvas, so that the list can lie over the podium.
     static constexpr int EndScreensSortingOrder = 9;
+    // The scene's popups lie over the in-game menu, the photo of a seat's player over them, the blocks over all.
+    static constexpr int PopupsSortingOrder = 55;
+    static constexpr int PhotoViewerSortingOrder = 57;
 
     // Where the in-game menu's button goes: an empty box at the top left of the table canvas.
     static constexpr const char* MenuSlot = "Table Canvas/Menu";

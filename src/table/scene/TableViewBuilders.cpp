@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
@@ -36,6 +37,9 @@ SpritePtr WidgetSprite(std::string_view name) {
 }
 
 constexpr const char* DefaultAvatar = "Quorvane/Images Loader/default_texture";
+constexpr float RingSize = 140;
+constexpr float AvatarSize = 82;
+constexpr float FrameSize = 96; // The league frames' native size at the seats' scale of 0.75.
 
 SpritePtr GameSprite(const char* atlas, std::string_view name) {
     return Service<SpriteLibrary>().GetAtlas(atlas)->GetSprite(name);
@@ -80,41 +84,79 @@ Transform& Point(GameObject& parent, std::string name, Vector3 at) {
 
 // One seat: avatar in its ring, name, score, bid panel, trump sign and balloons. `side` is 1 when the balloons and
 // the panel go to the right of the avatar, -1 to the left.
-PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at, float side, float scale) {
+PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at, float side, float scale,
+                    UserPhotoViewer* photoViewer) {
     GameObject& object = ui::AddBox(canvas, std::move(name), ui::At(at, {150, 150}));
     object.GetTransform().SetLocalScale({scale, scale, 1});
     PlayerView& view = object.AddComponent<PlayerView>();
     view.Anchor = anchor;
 
     auto& light = object.AddComponent<PlayerBacklight>();
-    Image& glow = ui::AddImage(object, "Backlight", ui::Sized(150, 150), WidgetSprites::Circle);
+    Image& glow = ui::AddImage(object, "Backlight", ui::Sized(160, 160), WidgetSprites::Circle);
     light.Backlight = &glow;
     light.BacklightGO = &glow.GetGameObject();
     view.Backlight = &light;
 
     auto& timer = object.AddComponent<FilledTimer>();
-    timer.ZeroFilledImage = &Ring(object, "Penalty", 120, {1, 1, 1, 1});
-    timer.FirstFilledImage = &Ring(object, "Ring", 120, {0.45f, 0.95f, 0.5f, 1});
-    timer.SecondFilledImage = &Ring(object, "Warning", 120, {1, 0.35f, 0.3f, 1});
+    timer.ZeroFilledImage = &Ring(object, "Penalty", RingSize, {1, 1, 1, 1});
+    timer.FirstFilledImage = &Ring(object, "Ring", RingSize, {0.45f, 0.95f, 0.5f, 1});
+    timer.SecondFilledImage = &Ring(object, "Warning", RingSize, {1, 0.35f, 0.3f, 1});
     view.Timer = &timer;
     view.TimerCircle = timer.FirstFilledImage;
     view.TimerCircleGreen = view.TimerCircleGold = WidgetSprite(WidgetSprites::Ring);
 
-    Image& frame = ui::AddImage(object, "Frame", ui::Sized(104, 104), WidgetSprites::Circle, {0.1f, 0.2f, 0.15f, 1});
-    view.LeagueFrame = &frame;
-    // Round, within the league frame's ring.
-    Image& avatar = ui::AddImage(object, "Avatar", ui::Sized(90, 90));
-    avatar.Round = true;
-    avatar.SetSprite(GameSprite(GameArt::Pictures, DefaultAvatar)); // Until the player's own picture comes.
-    view.Avatar = &avatar.GetGameObject().AddComponent<SpriteNormalizer>();
+    // The avatar's box takes the presses: its picture, offline sign and frame lie in it.
+    GameObject& avatarBox = ui::AddBox(object, "Avatar", ui::Sized(AvatarSize, AvatarSize));
+    Image& avatar = ui::AddImage(avatarBox, "Picture", ui::Sized(AvatarSize, AvatarSize));
+    avatar.Round = true; // Within the league frame's ring.
+    const SpritePtr defaultAvatar = GameSprite(GameArt::Pictures, DefaultAvatar);
+    avatar.SetSprite(defaultAvatar); // Until the player's own picture comes.
+    view.Avatar = &avatarBox.AddComponent<SpriteNormalizer>();
     view.Avatar->Image = &avatar;
-    view.Avatar->BoundingBox = avatar.GetRectTransform();
-    light.AvatarRect = avatar.GetRectTransform();
+    view.Avatar->BoundingBox = avatarBox.GetRectTransform();
+    light.AvatarRect = avatarBox.GetRectTransform();
+    if (defaultAvatar)
+        view.DefaultAvatarTexture = defaultAvatar->Source;
+    view.PhotoViewer = photoViewer;
+    avatar.RaycastTarget = true;
+    auto& presses = avatarBox.AddComponent<EventTrigger>();
+    presses.PointerDown.Wire(&view, &PlayerView::AvatarPointerDown);
+    presses.PointerUp.Wire(&view, &PlayerView::AvatarPointerUp);
+
+    Image& lock = ui::AddImage(avatarBox, "Offline", ui::Fill(), WidgetSprites::Panel, Color{0, 0, 0, 0.6f});
+    ui::AddLabel(lock, "Label", ui::Fill(), ui::Term("GamePlay/Seat/Offline"),
+                 {.Size = 16, .Ink = Ink, .Shrink = true});
+    lock.GetGameObject().SetActive(false);
+    view.OfflineLock = &lock.GetGameObject();
+
+    // The league's frame until the seated player's own is known; the scene's frame painter sizes it.
+    Image& frame = ui::AddImage(avatarBox, "Frame", ui::Sized(FrameSize, FrameSize));
+    frame.SetSprite(GameSprite(GameArt::Leagues, "league frame newbie"));
+    frame.RaycastTarget = true;
+    view.LeagueFrame = &frame;
+    Image& mark = ui::AddImage(object, "League Mark", ui::At({side * 40, 40}, {34, 34}));
+    mark.GetGameObject().SetActive(false);
+    view.LeagueMark = &mark;
+    view.UserGiftPoint = &Point(object, "Gift Point", {0, 0, 0});
 
     Image& plate = ui::AddImage(object, "Plate", ui::At({0, -74}, {150, 52}), WidgetSprites::Panel, Dim);
     view.ScreenNameText = &Label(plate.GetGameObject(), "Name", {0, 11}, {146, 26}, 20);
     view.ScreenNameText->Ellipsis = true; // A wide name of eleven letters loses more of them.
     view.ScoreText = &Label(plate.GetGameObject(), "Score", {0, -12}, {146, 24}, 20);
+    // Bolts, barrel attempts and surrender bolts, each after its mark.
+    Image& marks = ui::AddImage(object, "Marks", ui::At({0, -111}, {150, 22}), WidgetSprites::Panel, Dim);
+    const std::pair<const char*, Ref<Text>*> counters[] = {
+        {"bolt", &view.BoltsText}, {"barrel", &view.BarrelsText}, {"surrender bolt", &view.SurrenderBoltsText}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -50.0f + 50.0f * static_cast<float>(i);
+        ui::AddImage(marks, counters[i].first, ui::At({x - 11, 0}, {18, 18}))
+            .SetSprite(GameSprite(GameArt::ScoreMarks, counters[i].first));
+        Text& value =
+            Label(marks.GetGameObject(), std::string(counters[i].first) + " count", {x + 10, 0}, {26, 20}, 16);
+        value.Alignment = Align::Left;
+        value.SetText("0");
+        *counters[i].second = &value;
+    }
 
     GameObject& panel = ui::AddBox(object, "Trick", ui::At({side * 118, -74}, {80, 52}));
     panel.AddComponent<Animator>();

@@ -102,4 +102,10 @@ void HidePopups::ShowMenu() {
         MenuAnimator->Show();
 }
 
+void HidePopups::ShowStore() {
+    HideImmediatelyChats();
+    if (MenuAnimator)
+        MenuAnimator->ShowStoreImmediately();
+}
+
 } // namespace qv

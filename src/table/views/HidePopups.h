@@ -46,6 +46,8 @@ public:
 
     // Closes the chat overlays at once and opens the menu; the score list stays.
     void ShowMenu();
+    // The same, but only the menu's store panel opens; whatever asks for the store at the table comes here.
+    void ShowStore() override;
 
 protected:
     void Awake() override;

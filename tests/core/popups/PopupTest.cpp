@@ -140,11 +140,14 @@ TEST_F(PopupTest, APopupWithNothingToShowWarnsAndStaysClosed) {
     EXPECT_EQ(Blackouts(), std::pair(false, false));
 }
 
+struct Overlays : TableOverlays {
+    int Closings = 0;
+    int Stores = 0;
+    void HideImmediatelyChats() override { ++Closings; }
+    void ShowStore() override { ++Stores; }
+};
+
 TEST_F(PopupTest, ShowingClosesTheChatsAndBringsEvenAnOpenPopupToTheFront) {
-    struct Overlays : TableOverlays {
-        int Closings = 0;
-        void HideImmediatelyChats() override { ++Closings; }
-    };
     auto& overlays = Spawn<Overlays>();
     TableOverlays::Instance = overlays;
     const Popup& shop = AddPopup(Shop);
@@ -155,6 +158,26 @@ TEST_F(PopupTest, ShowingClosesTheChatsAndBringsEvenAnOpenPopupToTheFront) {
     EXPECT_EQ(overlays.Closings, 3);
     EXPECT_EQ(Controller.GetGameObject().Children().back(), &shop.GetGameObject());
     EXPECT_FALSE(secondShop.IsOpen());
+}
+
+// At the table, which has no store popup, every way into the store opens the table's own; elsewhere the store is
+// only a popup.
+TEST_F(PopupTest, WithoutAStorePopupTheTablesStoreOpensInItsPlace) {
+    Controller.ShowPopup(Shop);
+    EXPECT_EQ(Logs.Count("Popup error"), 0) << "away from the table a missing store is ignored";
+
+    auto& overlays = Spawn<Overlays>();
+    TableOverlays::Instance = overlays;
+    Controller.ShowPopup(Shop);
+    Controller.ShowImmediatelyPopup(Shop, std::make_shared<PopupStoreArgs>(PopupStoreArgs::GemsTab));
+    Controller.ShowPopup(Tops);
+    EXPECT_EQ(overlays.Stores, 2);
+    EXPECT_EQ(overlays.Closings, 2);
+
+    const Popup& shop = AddPopup(Shop);
+    Controller.ShowPopup(Shop);
+    EXPECT_EQ(overlays.Stores, 2) << "a scene's own store popup comes first";
+    EXPECT_TRUE(shop.IsOpen());
 }
 
 TEST_F(PopupTest, ALiveControllerWinsAndANewSceneBringsItsOwn) {

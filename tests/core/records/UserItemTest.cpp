@@ -31,11 +31,24 @@ TEST_F(UserItemTest, ARecordWithoutChatSettingsHasNoneAndWritesNone) {
     EXPECT_FALSE(again.ChatSettings->IsGameSmilesAllowed);
 }
 
-TEST_F(UserItemTest, AnUnknownLeagueIsNewbieAndLogged) {
-    EXPECT_EQ(UserItem(JsonNode::Parse(R"({"league":"dovra"})")).League, QLeague::dovra);
-    for (const char* text : {"{}", R"({"league":"Gold"})"})
-        EXPECT_EQ(UserItem(JsonNode::Parse(text)).League, QLeague::newbie);
-    EXPECT_EQ(Logs.Count("unknown league"), 2);
+TEST_F(UserItemTest, ALeagueIsReadByNameOrNumberAndAnUnknownOneIsNewbieAndLogged) {
+    const struct {
+        const char* Record;
+        QLeague League;
+        bool Logged;
+    } cases[] = {
+        {R"({"league":"dovra"})", QLeague::dovra, false}, {R"({"league":"3"})", QLeague::gold, false},
+        {R"({"league":3})", QLeague::gold, false},        {R"({"league":"0"})", QLeague::newbie, false},
+        {R"({"league":"7"})", QLeague::dovra, false},     {"{}", QLeague::newbie, false},
+        {R"({"league":"Gold"})", QLeague::newbie, true},  {R"({"league":"8"})", QLeague::newbie, true},
+        {R"({"league":"-1"})", QLeague::newbie, true},    {R"({"league":"3x"})", QLeague::newbie, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Record);
+        Logs.Clear();
+        EXPECT_EQ(UserItem(JsonNode::Parse(c.Record)).League, c.League);
+        EXPECT_EQ(Logs.Count("unknown league"), c.Logged ? 1 : 0);
+    }
 }
 
 TEST_F(UserItemTest, MissingTotalAndFrameAreMadeUp) {

@@ -1,5 +1,8 @@
 #include "platform/fonts/TypefaceMetrics.h"
 
+#include "platform/data/Json.h"
+#include "platform/data/Resources.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
 
@@ -18,6 +21,28 @@ TEST_F(FontTest, EveryTypefaceDrawsLatinCyrillicAndGeorgian) {
             pictures.insert(glyph.Picture->Pixels);
         EXPECT_EQ(pictures.size(), 6) << name << ": a missing letter looks like the last, unassigned one";
     }
+}
+
+TEST_F(FontTest, EveryFaceHasEveryCharacterOfTheShippedTexts) {
+    const auto& resources = Service<Resources>();
+    std::set<char32_t> characters;
+    for (const char* language : {"English", "Russian", "Georgian"}) {
+        for (const std::string& path : resources.List(std::string("Localization/") + language, ".json")) {
+            const Json terms = resources.LoadJson(path).value();
+            for (const auto& entry : terms.items())
+                for (const char32_t c : utf8::Decode(entry.value().get<std::string>()))
+                    characters.insert(c);
+        }
+    }
+    ASSERT_TRUE(characters.contains(U'ж') && characters.contains(U'ჟ'));
+    // Every weight and style that a font name can ask for.
+    for (const char* name : {"Regular", "Bold", "Serif", "Serif Bold"}) {
+        const Typeface& face = Service<FontLibrary>().Get(name);
+        for (const char32_t c : characters)
+            if (c >= U' ')
+                EXPECT_TRUE(face.Has(c)) << name << " has no U+" << std::hex << static_cast<std::uint32_t>(c);
+    }
+    EXPECT_FALSE(Service<FontLibrary>().Get("").Has(U'\U0010FFFD'));
 }
 
 TEST_F(FontTest, GlyphsStandOnTheBaselineAtEverySize) {

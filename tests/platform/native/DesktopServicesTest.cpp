@@ -1,6 +1,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/native/DeepLinks.h"
 #include "platform/native/PushMessaging.h"
+#include "platform/native/desktop/ClientLock.h"
 #include "platform/native/desktop/ClipboardShareSheet.h"
 #include "platform/native/desktop/DesktopSignIn.h"
 #include "platform/native/desktop/DesktopUrlOpener.h"
@@ -198,6 +199,31 @@ TEST_F(DesktopServicesTest, TheInboxDeliversEachWholeLineOnce) {
     Advance(3);
     EXPECT_THAT(heard, ElementsAre("t0k", R"({"ref":1} opened)", "text", "https://game.test/invite"));
     EXPECT_EQ(Logs.Count("Line 2 of"), 1);
+}
+
+// A second launch hands its link over: each posted line comes once, also one posted between two looks.
+TEST_F(DesktopServicesTest, PostedLinksComeOnceEachInOrder) {
+    std::vector<std::string> heard;
+    Service<Inbox>();
+    Service<DeepLinks>().Activated.Subscribe([&](auto& url) { heard.push_back(url); });
+    ASSERT_TRUE(Inbox::Post(folder.Path(), Json{{"link", "quorvane://a/invite?data=1"}}));
+    ASSERT_TRUE(Inbox::Post(folder.Path(), Json{{"link", "quorvane://b/\"x\"\n"}}));
+    EXPECT_TRUE(IsPrivate(Inbox::FileName));
+    Advance(1.5);
+    ASSERT_TRUE(Inbox::Post(folder.Path(), Json{{"link", "quorvane://c"}}));
+    Advance(2);
+    EXPECT_THAT(heard, ElementsAre("quorvane://a/invite?data=1", "quorvane://b/\"x\"\n", "quorvane://c"));
+    EXPECT_FALSE(folder.Exists(Inbox::FileName));
+    EXPECT_FALSE(Inbox::Post(folder.Path() / "missing", Json{{"link", "x"}}));
+}
+
+TEST_F(DesktopServicesTest, OneClientAtATimeHoldsTheDataFolder) {
+    std::optional<ClientLock> first(std::in_place, folder.Path());
+    EXPECT_EQ(first->GetState(), ClientLock::State::Held);
+    EXPECT_EQ(ClientLock(folder.Path()).GetState(), ClientLock::State::HeldElsewhere);
+    first.reset();
+    EXPECT_EQ(ClientLock(folder.Path()).GetState(), ClientLock::State::Held);
+    EXPECT_EQ(ClientLock(folder.Path() / "missing").GetState(), ClientLock::State::Unavailable);
 }
 
 TEST_F(DesktopServicesTest, TheOpenerGetsWebAndMailAddressesAsOneArgument) {

@@ -5,6 +5,10 @@
 #include "support/Harness.h"
 #include "support/ScopedEnvironment.h"
 
+#include <map>
+#include <regex>
+#include <set>
+
 namespace qv::test {
 namespace {
 
@@ -89,6 +93,50 @@ TEST_F(ShippedTablesTest, LoadCleanlyAndEnglishHasEveryTerm) {
         }
     }
     EXPECT_THAT(Logs.Lines(), testing::IsEmpty());
+}
+
+// The placeholders and rich-text tags of a text, in order of their kind: what a translation must keep.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\}|%\{\w+\}|<[^<>]+>)");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator();
+         ++match)
+        found.insert(match->str());
+    return found;
+}
+
+std::map<std::string, std::string> TermsOf(const std::string& language) {
+    const auto& resources = Service<Resources>();
+    std::map<std::string, std::string> texts;
+    for (const std::string& path : resources.List("Localization/" + language, ".json")) {
+        const Json terms = resources.LoadJson(path).value();
+        for (const auto& [term, text] : terms.items())
+            texts.emplace(term, text.get<std::string>());
+    }
+    return texts;
+}
+
+TEST_F(ShippedTablesTest, RussianAndGeorgianHaveEveryTermWithTheSamePlaceholders) {
+    const auto english = TermsOf("English");
+    ASSERT_GT(english.size(), 500);
+    for (const std::string language : {"Russian", "Georgian"}) {
+        const auto translated = TermsOf(language);
+        for (const auto& [term, text] : english) {
+            const auto found = translated.find(term);
+            if (found == translated.end()) {
+                ADD_FAILURE() << language << " has no text for \"" << term << "\"";
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty() && !text.empty()) << language << " \"" << term << "\" is empty";
+            EXPECT_EQ(Placeholders(found->second), Placeholders(text))
+                << language << " \"" << term << "\": \"" << found->second << "\" for \"" << text << "\"";
+        }
+    }
+}
+
+TEST(PlaceholdersTest, AreTheNumberedAndNamedHolesAndTheTags) {
+    EXPECT_THAT(Placeholders("<color=#FFF>{1}</color> of {0}: +%{percent}% {x} { 2}"),
+                testing::ElementsAre("%{percent}", "</color>", "<color=#FFF>", "{0}", "{1}"));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct VolumeLine {
 };
 
 template <class T>
-VolumeLine AddVolumeLine(Parent line, const char* name, T& target, void (T::*onChanged)()) {
+VolumeLine AddVolumeLine(Parent line, const Caption& name, T& target, void (T::*onChanged)()) {
     Text& label = AddLabel(line, "Name", At(Align::Left, {20, 0}, {330, LineHeight}), name,
                            {.Alignment = Align::Left, .Shrink = true});
     Slider& slider = AddSlider(line, "Slider", At(Align::Left, {360, 0}, {400, LineHeight}), 0, PercentSlider::Full);
@@ -32,23 +32,25 @@ VolumeLine AddVolumeLine(Parent line, const char* name, T& target, void (T::*onC
 DebugAudioMenuItem& AddRowTemplate(VirtualList& list) {
     auto& row = AddCellTemplate<DebugAudioMenuItem>(list);
     AddImage(row, "Back", Fill({.Bottom = 3, .Top = 3}), WidgetSprites::Field, Theme::Raised);
-    const VolumeLine line = AddVolumeLine(row, "", row, &DebugAudioMenuItem::OnSliderValueChanged);
+    const VolumeLine line = AddVolumeLine(row, {}, row, &DebugAudioMenuItem::OnSliderValueChanged);
     row.CodenameLabel = line.Name;
     row.VolumeSlider = line.Volume;
     row.VolumeLabel = line.Value;
-    AddButton(row, "Play", At(Align::Right, {-12, 0}, {130, LineHeight}), "Play", Theme::Secondary)
+    AddButton(row, "Play", At(Align::Right, {-12, 0}, {130, LineHeight}), Term("Debug/Audio/Play"), Theme::Secondary)
         .Clicked.Wire(&row, &DebugAudioMenuItem::Play);
     return row;
 }
 
 void AddMasterVolumes(DebugAudioMenu& menu, Parent panel) {
-    const auto add = [&](const char* name, float top, void (DebugAudioMenu::*onChanged)()) {
-        return AddVolumeLine(AddBox(panel, name, Strip(Align::Top, LineHeight, top, Margin)), name, menu, onChanged);
+    const auto add = [&](const char* name, const char* term, float top, void (DebugAudioMenu::*onChanged)()) {
+        return AddVolumeLine(AddBox(panel, name, Strip(Align::Top, LineHeight, top, Margin)), Term(term), menu,
+                             onChanged);
     };
-    const VolumeLine music = add("Music", 84, &DebugAudioMenu::OnMusicSliderValueChanged);
+    const VolumeLine music = add("Music", "GamePlay/Menu/Music", 84, &DebugAudioMenu::OnMusicSliderValueChanged);
     menu.MusicSlider = music.Volume;
     menu.MusicVolumeLabel = music.Value;
-    const VolumeLine sounds = add("Sounds", 84 + LineHeight, &DebugAudioMenu::OnSoundSliderValueChanged);
+    const VolumeLine sounds =
+        add("Sounds", "GamePlay/Menu/Sound", 84 + LineHeight, &DebugAudioMenu::OnSoundSliderValueChanged);
     menu.SoundSlider = sounds.Volume;
     menu.SoundVolumeLabel = sounds.Value;
 }
@@ -61,7 +63,7 @@ DebugAudioMenu& AddDebugAudioMenu(Parent parent) {
     menu.Hide();
 
     Image& panel = AddPanel(*menu.Container, "Panel", Sized(1060, 690));
-    AddLabel(panel, "Title", Strip(Align::Top, LineHeight, 16), "Audio", TitleStyle());
+    AddLabel(panel, "Title", Strip(Align::Top, LineHeight, 16), Term("Debug/Audio/Title"), TitleStyle());
     AddIconButton(panel, "Close", At(Align::TopRight, {-Margin, -24}, {40, 40}), WidgetSprites::Close)
         .Clicked.Wire(&menu, &DebugAudioMenu::Hide);
     AddMasterVolumes(menu, panel);

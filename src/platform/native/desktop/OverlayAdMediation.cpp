@@ -1,6 +1,7 @@
 #include "platform/native/desktop/OverlayAdMediation.h"
 
 #include "platform/scene/SceneGraph.h"
+#include "platform/text/Localization.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Builders.h"
 
@@ -28,7 +29,7 @@ private:
 
     void Update() override {
         const int left = SecondsLeft();
-        Status->SetText(left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned");
+        Status->SetText(left > 0 ? Translate("Store/AdOverlay/Countdown", left) : Translate("Store/AdOverlay/Earned"));
     }
 
     double _end = Service<Clock>().UnscaledTime() + OverlayAdMediation::VideoSeconds;
@@ -46,9 +47,10 @@ void OverlayAdMediation::OnDisplayed() {
     ui::AddBackdrop(root, "Backdrop", ui::Theme::Background);
     Image& video = ui::AddPanel(root, "Video", ui::At({0, 50}, {880, 495}));
     ui::MakeButton(video).Clicked.Subscribe([this] { Click(); });
-    ui::AddLabel(video, "Title", ui::At({0, 40}, {800, 60}), "Rewarded video", ui::TitleStyle());
+    ui::AddLabel(video, "Title", ui::At({0, 40}, {800, 60}), ui::Term("Store/AdOverlay/Title"), ui::TitleStyle());
     overlay.Status = ui::AddLabel(video, "Status", ui::At({0, -40}, {800, 50}), {}, {.Ink = ui::Theme::Gold});
-    ui::AddButton(root, "Close", ui::At({0, -270}, {260, 72}), "Close").Clicked.Wire(&overlay, &AdOverlay::Close);
+    ui::AddButton(root, "Close", ui::At({0, -270}, {260, 72}), ui::Term("Store/AdOverlay/Close"))
+        .Clicked.Wire(&overlay, &AdOverlay::Close);
 }
 
 } // namespace qv::platform

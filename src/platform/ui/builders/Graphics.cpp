@@ -69,10 +69,12 @@ Text& AddLabel(Parent parent, std::string name, const Place& place, const Captio
     text.Wrap = !style.Shrink;
     text.MinFontSize = style.Shrink ? style.Size * LeastShrunkSize : 0;
     text.Ellipsis = style.Ellipsis;
-    if (caption.IsTerm)
+    if (caption.IsTerm) {
         text.GetGameObject().AddComponent<Localize>().SetTerm(caption.Value);
-    else
+    } else if (!caption.Value.empty()) {
         text.SetText(caption.Value);
+        text.GetGameObject().AddComponent<Localize>().SetTerm(std::string(Localize::FixedText));
+    }
     return text;
 }
 

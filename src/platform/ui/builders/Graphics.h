@@ -22,7 +22,8 @@ struct Parent {
     GameObject& Object;
 };
 
-// A text as it stands, or a `Term` that follows the language.
+// A text as it stands, or a `Term` that follows the language. A label given a text as it stands carries a `Localize`
+// with the term `Localize::FixedText`, which tells it from a label that code fills in.
 struct Caption {
     Caption(const char* text = "") : Value(text) {}
     Caption(std::string text, bool isTerm = false) : Value(std::move(text)), IsTerm(isTerm) {}
