@@ -4,6 +4,10 @@
 #include "app/demo/PlatformDemo.h"
 #include "app/demo/PopupsDemo.h"
 #include "app/demo/WidgetsDemo.h"
+#include "core/records/QSession.h"
+#include "core/scenes/SceneNames.h"
+#include "platform/fonts/TypefaceMetrics.h"
+#include "platform/render/SceneView.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -87,12 +91,14 @@ namespace {
 using namespace platform;
 using SteadyFrameTest = ClientHarness;
 
+// Nests: an inner count is also part of the outer one.
 long AllocationsOf(const std::function<void()>& action) {
-    allocations = 0;
+    const bool outer = counting;
+    const long before = allocations;
     counting = true;
     action();
-    counting = false;
-    return allocations;
+    counting = outer;
+    return allocations - before;
 }
 
 // What a frame does for layouts and texts: the layout pass, and the runs that the draw list is made of.
@@ -118,6 +124,61 @@ TEST_F(SteadyFrameTest, LayoutsAndTextsAllocateNothingWhileADemoSceneStandsStill
         EXPECT_GT(AllocationsOf([&] { LayOutAndShape(texts); }), 0) << scene;
         EXPECT_EQ(AllocationsOf([&] { LayOutAndShape(texts); }), 0) << scene;
     }
+}
+
+// Frames as a window makes them: the steps of the frame, then its draw list, in the buffers of the frame before.
+class WholeFrameTest : public ClientHarness {
+protected:
+    static constexpr int Frames = 120;
+
+    WholeFrameTest() { TypefaceMetrics::Install(); }
+
+    // Those of `frames` frames that allocate anything.
+    int FramesThatAllocate(int frames) {
+        int allocating = 0;
+        for (int i = 0; i < frames; ++i)
+            allocating += AllocationsOf([&] {
+                Step();
+                View.Update();
+            }) > 0;
+        return allocating;
+    }
+
+    ScreenView View;
+};
+
+// A scene that stands still allocates nothing. A running timer and a ticker change a text and start a tween now and
+// then, which allocates in those frames alone: the bound holds two of them a second, and fails for one in every frame.
+TEST_F(WholeFrameTest, ADemoSceneAllocatesNothingButWhatItsTimersChange) {
+    const struct {
+        const char* Scene;
+        int MostFramesThatAllocate;
+    } scenes[] = {
+        {PlatformDemo::SceneName, 0},
+        {WidgetsDemo::SceneName, 6},
+        {WidgetsDemo::AudioMenuSceneName, 0},
+        {PopupsDemo::SceneName, 0},
+    };
+    for (const auto& [scene, most] : scenes) {
+        Service<SceneManager>().LoadImmediate(scene);
+        FramesThatAllocate(6 * 60); // Glyphs, blurs and buffers are made once; the probe of the servers gives up.
+        ASSERT_GT(View.Update().Batches().size(), 0u) << scene;
+        EXPECT_LE(FramesThatAllocate(Frames), most) << scene;
+    }
+}
+
+// The user's countdown ticks once a second, and the table's own timers go on; between them nothing allocates.
+TEST_F(WholeFrameTest, TheTableWaitingForTheUsersBidAllocatesOnlyInTheFramesOfItsTimers) {
+    QSession session;
+    session.UserId = "1";
+    session.AccessToken = "token";
+    Preferences().SetSession(session);
+    Preferences().SetSingleplayerGameOptions("new");
+    Preferences().SetSingleplayerEnabled(true);
+    Service<SceneManager>().LoadImmediate(SceneNames::GamePlay);
+    FramesThatAllocate(12 * 60); // The deal is laid out, and the first bids are made.
+    ASSERT_GT(View.Update().Batches().size(), 0u);
+    EXPECT_LE(FramesThatAllocate(Frames), 6);
 }
 
 } // namespace

@@ -10,12 +10,13 @@ using namespace testing;
 
 TEST(SelfPlayOptionsTest, ReadsEveryOption) {
     const Options options = Options::Parse({"--games", "2000", "--seed", "18446744073709551615", "--reload-every", "7",
-                                            "--trace", "t.jsonl", "--quiet", "--timeline"});
+                                            "--trace", "t.jsonl", "--saves", "s.jsonl", "--quiet", "--timeline"});
     EXPECT_EQ(options.Error, "");
     EXPECT_EQ(options.Games, 2000u);
     EXPECT_EQ(options.Seed, 18446744073709551615u);
     EXPECT_EQ(options.ReloadEvery, 7);
     EXPECT_EQ(options.Trace, "t.jsonl");
+    EXPECT_EQ(options.Saves, "s.jsonl");
     EXPECT_TRUE(options.Quiet && options.Timeline && !options.Help);
 
     const Options defaults = Options::Parse({});

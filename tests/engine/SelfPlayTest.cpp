@@ -123,16 +123,21 @@ TEST_F(SelfPlayTest, SeedsInARowCoverEveryCombinationOfRules) {
 }
 
 TEST_F(SelfPlayTest, ASeedGivesTheSameGameAndOneTraceLinePerDeal) {
-    const Options options{.Seed = 7, .ReloadEvery = 1000, .Trace = Folder / "trace"};
+    const Options options{.Seed = 7, .ReloadEvery = 1000, .Trace = Folder / "trace", .Saves = Folder / "saves"};
     std::ostringstream first, second, errors;
     ASSERT_TRUE(RunGames(options, first, errors) && RunGames(options, second, errors)) << errors.str();
     EXPECT_EQ(first.str(), second.str());
 
-    std::ifstream trace(options.Trace);
-    std::string last;
+    std::ifstream trace(options.Trace), saves(options.Saves);
+    std::string last, save;
     int deals = 0;
-    for (std::string line; std::getline(trace, line); last = line)
+    for (std::string line; std::getline(trace, line); last = line) {
         EXPECT_THAT(line, HasSubstr(R"("gamestate":"9", "gamephase":")" + std::to_string(deals++) + '"'));
+        // Each deal but the last is saved, as the state's own text.
+        if (std::getline(saves, save))
+            EXPECT_EQ(save, line) << "deal " << deals - 1;
+    }
+    EXPECT_FALSE(std::getline(saves, save));
     EXPECT_THAT(last, HasSubstr(R"("score_list":{"complete":"true")"));
     EXPECT_THAT(first.str(), HasSubstr("1 games, " + std::to_string(deals) + " deals"));
 

@@ -36,9 +36,10 @@ void FrameWithoutRendering(benchmark::State& state) {
     MeasureDemo(state, [] {});
 }
 
-// What a window with a graphics card leaves to the processor.
+// What a window with a graphics card leaves to the processor: the draw list, made in the buffers of the frame before.
 void FrameWithDrawList(benchmark::State& state) {
-    MeasureDemo(state, [] { benchmark::DoNotOptimize(ViewOfScreen()); });
+    ScreenView view;
+    MeasureDemo(state, [&] { benchmark::DoNotOptimize(view.Update()); });
 }
 
 void FrameOffscreen(benchmark::State& state) {

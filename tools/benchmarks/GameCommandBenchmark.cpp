@@ -3,6 +3,7 @@
 #include "selfplay/SelfPlay.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 namespace qv::selfplay {
 namespace {
@@ -49,6 +50,14 @@ void RawParse(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// What the records' reader is held against: simdjson's own parse of the text, its parser reused.
+void SimdjsonParse(benchmark::State& state) {
+    const simdjson::padded_string text(MidGameText());
+    simdjson::dom::parser parser;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parser.parse(text).value_unsafe());
+}
+
 void ParseAndBuild(benchmark::State& state) {
     const std::string text = MidGameText();
     for (auto _ : state)
@@ -68,6 +77,7 @@ void WriteText(benchmark::State& state) {
 }
 
 BENCHMARK(RawParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SimdjsonParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ParseAndBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeepCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteText)->Unit(benchmark::kMicrosecond);

@@ -53,6 +53,35 @@ void WholeGames(benchmark::State& state) {
             state.counters[BucketNames[bucket]] = 1e6 * seconds[bucket] / counts[bucket];
 }
 
+// The long game of seed 1387 (972 deals), again and again: whether a deal late in a game costs what an early one does.
+void LongGame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::uint64_t seed = 1387;
+    const HeadlessClient client;
+    const Stupid2Strategy strategy;
+    Observer nobody;
+    double early = 0, late = 0, earlyDeals = 0, lateDeals = 0;
+    for (auto _ : state) {
+        SelfPlay game(seed, strategy, nobody);
+        for (bool more = true; more;) {
+            const int deal = game.State().GamePhase + 1;
+            const auto start = Clock::now();
+            more = game.PlayDeal();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (deal < 100) {
+                early += seconds;
+                ++earlyDeals;
+            } else if (deal >= 900) {
+                late += seconds;
+                ++lateDeals;
+            }
+        }
+    }
+    state.counters["us_deal_0_99"] = 1e6 * early / earlyDeals;
+    state.counters["us_deal_900_on"] = 1e6 * late / lateDeals;
+    state.counters["late_to_early"] = (late / lateDeals) / (early / earlyDeals);
+}
+
 // The first seed whose game has at least `deals` deals.
 std::uint64_t SeedOfGameWith(int deals, const BotStrategy& strategy) {
     static std::uint64_t seed = 0;
@@ -82,6 +111,7 @@ void SaveAtDeal(benchmark::State& state) {
 }
 
 BENCHMARK(WholeGames)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(LongGame)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(SaveAtDeal)->Arg(5)->Arg(700)->Unit(benchmark::kMicrosecond);
 
 } // namespace

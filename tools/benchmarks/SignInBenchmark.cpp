@@ -50,12 +50,14 @@ void StartToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TempFolder folder;
+        const Clock::time_point installing = Clock::now();
         Engine engine;
         engine.Install<KeyValueStore>(std::make_unique<MemoryStore>());
         engine.Install<DataFolder>(std::make_unique<DataFolder>(folder.Path()));
         engine.Install<HttpClient>(CreateCurlHttpClient());
         engine.Install<SocketBackend>(CreateAsioSocketBackend());
         RegisterContent();
+        const Clock::duration installed = Clock::now() - installing;
 
         server::ServerOptions options;
         options.DataFolder = folder.Path() / "server";
@@ -108,6 +110,8 @@ void StartToMainMenu(benchmark::State& state) {
         engine.Step(Seconds(Clock::now() - last));
         state.PauseTiming();
         state.counters["start_to_menu_ms"] = Seconds(Clock::now() - begin) * 1000;
+        // With the engine, the network's backends and the content made first, as a start of the client makes them.
+        state.counters["install_to_menu_ms"] = Seconds(Clock::now() - begin + installed) * 1000;
         // The packs' own timers come first: the manager starts after 0.2 s and waits between its steps.
         state.counters["packs_done_ms"] = packsDone * 1000;
         state.counters["game_time_ms"] = (Service<platform::Clock>().Time() - gameBegin) * 1000;

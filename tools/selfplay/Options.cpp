@@ -21,6 +21,7 @@ const char* const Options::Usage =
     "  --games N         play N games (1)\n"
     "  --seed S          the first game's seed (0); each later game takes the next one\n"
     "  --trace FILE      write the whole command after each scored deal, one per line\n"
+    "  --saves FILE      write the stored save after each save, one per line\n"
     "  --reload-every N  also check save, load and save of the whole state after every Nth move\n"
     "                    (without it, that is checked wherever the game is saved)\n"
     "  --quiet           print only the summary\n"
@@ -62,6 +63,8 @@ Options Options::Parse(const std::vector<std::string>& arguments) {
             count(options.ReloadEvery, 1, "a whole number, 1 or more");
         else if (option == "--trace")
             options.Trace = value();
+        else if (option == "--saves")
+            options.Saves = value();
         else
             options.Error = "unknown option '" + option + "'";
     }

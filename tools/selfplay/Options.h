@@ -13,6 +13,7 @@ struct Options {
     std::uint64_t Seed = 0;
     int ReloadEvery = 0; // 0: only where the game is saved.
     std::string Trace;
+    std::string Saves;
     bool Quiet = false;
     bool Timeline = false;
     bool Help = false;

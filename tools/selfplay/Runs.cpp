@@ -93,13 +93,17 @@ struct Summary {
     }
 };
 
-void PlayGame(const Options& options, std::uint64_t seed, std::ostream& out, std::ofstream& trace, Summary& summary) {
+void PlayGame(const Options& options, std::uint64_t seed, std::ostream& out, std::ofstream& trace,
+              std::ofstream& saves, Summary& summary) {
     const Stupid2Strategy strategy;
     Reporter reporter(options, seed, out, trace);
     SelfPlay game(seed, strategy, reporter);
-    while (game.PlayDeal())
+    while (game.PlayDeal()) {
+        if (saves.is_open())
+            saves << Managers::Instance()->Preferences()->SingleplayerSave() << '\n';
         if (game.State().GamePhase >= MaxDeals)
             throw BrokenInvariant("the game does not end");
+    }
     const SeatMap<int>& places = game.State().Result;
     if (!options.Quiet)
         out << "seed " << seed << " places " << places.at(1) << ' ' << places.at(2) << ' ' << places.at(3) << '\n';
@@ -120,13 +124,15 @@ bool RunGames(const Options& options, std::ostream& out, std::ostream& errors) {
         errors << "A game needs two EasyBots in the settings\n";
         return false;
     }
-    std::ofstream trace;
+    std::ofstream trace, saves;
     if (!options.Trace.empty())
         trace.open(options.Trace);
+    if (!options.Saves.empty())
+        saves.open(options.Saves);
     Summary summary;
-    for (std::uint64_t game = 0; game < options.Games && trace.good(); ++game) {
+    for (std::uint64_t game = 0; game < options.Games && trace.good() && saves.good(); ++game) {
         try {
-            PlayGame(options, options.Seed + game, out, trace, summary);
+            PlayGame(options, options.Seed + game, out, trace, saves, summary);
         } catch (const BrokenInvariant& broken) {
             errors << "seed " << options.Seed + game << ", " << broken.what() << '\n';
             return false;
@@ -134,6 +140,10 @@ bool RunGames(const Options& options, std::ostream& out, std::ostream& errors) {
     }
     if (!trace.flush()) {
         errors << "Cannot write " << options.Trace << '\n';
+        return false;
+    }
+    if (!saves.flush()) {
+        errors << "Cannot write " << options.Saves << '\n';
         return false;
     }
     summary.Print(out);

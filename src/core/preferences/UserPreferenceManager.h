@@ -9,6 +9,7 @@
 #include "core/records/catalogue/ServerProductList.h"
 #include "core/records/catalogue/UserSkinsDTO.h"
 #include "core/records/profile/UserRating.h"
+#include "platform/data/KeyValueStore.h"
 #include "platform/graphics/Texture.h"
 #include "platform/time/Clock.h"
 
@@ -89,6 +90,7 @@ public:
     void SetCurrentAuthPlatform(AuthType type);
     std::string SingleplayerSave() const;
     void SetSingleplayerSave(std::string save);
+    void SetSingleplayerSave(platform::SharedText save);
 
     // These store their default on the first read.
     platform::DateTime LastTokenUpdate();

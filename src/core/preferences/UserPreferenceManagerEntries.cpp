@@ -169,6 +169,10 @@ void UserPreferenceManager::SetSingleplayerSave(std::string save) {
     Store().SetString(SingleplayerSaveKey, std::move(save));
 }
 
+void UserPreferenceManager::SetSingleplayerSave(platform::SharedText save) {
+    Store().SetString(SingleplayerSaveKey, std::move(save));
+}
+
 DateTime UserPreferenceManager::LastTokenUpdate() {
     if (!Store().HasKey(LastTokenUpdateKey))
         SetLastTokenUpdate(Service<Clock>().UtcNow() - FirstTokenAge);

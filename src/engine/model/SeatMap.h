@@ -31,14 +31,14 @@ int NumberOfKey(std::string_view key);
 template <class T>
 SeatMap<T> ReadSeatMap(const JsonNode& node, int tableSize) {
     SeatMap<T> values;
-    node.ForEachMember([&](const std::string& key, const platform::Json& value) {
+    node.ForEachMember([&](std::string_view key, const JsonNode& value) {
         const int seat = NumberOfKey(key);
         if (seat < 1 || seat > tableSize)
             return;
         if constexpr (std::is_same_v<T, int>)
-            values.emplace(seat, JsonInt(value));
+            values.emplace(seat, value.AsInt());
         else
-            values.emplace(seat, node[key]);
+            values.emplace(seat, value);
     });
     return values;
 }

@@ -177,7 +177,7 @@ void SinglePlayerGame::PerformFinishGame(int winPos) {
 
 void SinglePlayerGame::SaveGame() const {
     UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-    preferences.SetSingleplayerSave(State.ToJSONText());
+    preferences.SetSingleplayerSave(_save.Write(State));
     if (!preferences.SingleplayerHasSave())
         preferences.SetSingleplayerHasSave(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/json/RewrittenText.h"
 #include "engine/model/GameCommand.h"
 
 #include <memory>
@@ -57,6 +58,8 @@ private:
     GameCommand& As(std::string_view commandType);
     GameCommand& Deal();
     void ScoreDeal(bool surrender);
+
+    mutable RewrittenText _save;
 };
 
 } // namespace qv

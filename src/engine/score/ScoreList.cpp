@@ -34,7 +34,7 @@ void ScoreList::Write(JsonWriter& out) const {
 
 void ScoreList::ReplaceLines(std::vector<ScoreLine> lines) const {
     _shared->List = std::move(lines);
-    _shared->WrittenLines.clear();
+    _shared->WrittenLines = std::make_shared<GrowingText>();
     _shared->WrittenEnds.clear();
 }
 
@@ -50,13 +50,13 @@ ScoreList ScoreList::Detached() const {
 void ScoreList::WriteLines(JsonWriter& out) const {
     Shared& shared = *_shared;
     if (!shared.WrittenEnds.empty())
-        out.Written(shared.WrittenLines);
+        out.Written(std::shared_ptr<const GrowingText>(shared.WrittenLines));
     for (std::size_t i = shared.WrittenEnds.size(); i < shared.List.size(); ++i) {
         const std::size_t start = out.Size();
         shared.List[i].Write(out);
         if (shared.List[i].Complete && i == shared.WrittenEnds.size()) {
-            shared.WrittenLines += out.Since(start);
-            shared.WrittenEnds.push_back(shared.WrittenLines.size());
+            shared.WrittenLines->Append(out.Since(start));
+            shared.WrittenEnds.push_back(shared.WrittenLines->Size());
         }
     }
 }
@@ -64,7 +64,8 @@ void ScoreList::WriteLines(JsonWriter& out) const {
 ScoreLine& ScoreList::Line(int gamephase) const {
     Shared& shared = *_shared;
     if (const auto line = static_cast<std::size_t>(gamephase); line < shared.WrittenEnds.size()) {
-        shared.WrittenLines.resize(line == 0 ? 0 : shared.WrittenEnds[line - 1]);
+        const std::size_t kept = line == 0 ? 0 : shared.WrittenEnds[line - 1];
+        shared.WrittenLines = std::make_shared<GrowingText>(shared.WrittenLines->View().substr(0, kept));
         shared.WrittenEnds.resize(line);
     }
     return shared.List[gamephase];

@@ -76,7 +76,7 @@ private:
         std::vector<ScoreLine> List;
 
         // The text of the first `WrittenEnds.size()` lines, all complete; line i ends at `WrittenEnds[i]`.
-        std::string WrittenLines;
+        std::shared_ptr<GrowingText> WrittenLines = std::make_shared<GrowingText>();
         std::vector<std::size_t> WrittenEnds;
 
         SeatMap<int> Bolts;

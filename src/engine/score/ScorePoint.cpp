@@ -27,7 +27,7 @@ constexpr int FieldCount = std::size(Numbers);
 } // namespace
 
 ScorePoint::ScorePoint(const JsonNode& node, int pos) {
-    node.ForEachMember([&](const std::string& key, const platform::Json& value) {
+    node.ForEachMember([&](std::string_view key, const JsonNode& value) {
         if (!key.ends_with(static_cast<char>('0' + pos)))
             return;
         const int number = NumberOfKey(key);
@@ -35,9 +35,9 @@ ScorePoint::ScorePoint(const JsonNode& node, int pos) {
         if (number == 0 || field >= FieldCount)
             return;
         if (Numbers[field])
-            this->*Numbers[field] = JsonInt(value);
+            this->*Numbers[field] = value.AsInt();
         else
-            Reason = JsonText(value);
+            Reason = value.AsText();
     });
 }
 

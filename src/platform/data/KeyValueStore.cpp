@@ -8,14 +8,20 @@ std::unique_ptr<KeyValueStore> KeyValueStore::CreateDefault() {
     return std::make_unique<MemoryStore>();
 }
 
+const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
+    const auto found = _entries.find(key);
+    return found == _entries.end() ? nullptr : &found->second;
+}
+
 template <class T>
 T KeyValueStore::Get(std::string_view key, T fallback) const {
-    const auto found = _entries.find(key);
-    const T* value = found == _entries.end() ? nullptr : std::get_if<T>(&found->second);
+    const T* value = std::get_if<T>(Find(key));
     return value ? *value : fallback;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string fallback) const {
+    if (const auto* shared = std::get_if<SharedText>(Find(key)))
+        return std::string(shared->Text);
     return Get(key, std::move(fallback));
 }
 

@@ -9,10 +9,17 @@
 
 namespace qv::platform {
 
+// A text inside a buffer that its writer keeps, so that a long value written again and again is not copied. The
+// writer never changes a buffer that anyone else still holds.
+struct SharedText {
+    std::shared_ptr<const std::string> Buffer;
+    std::string_view Text; // Inside `*Buffer`.
+};
+
 // The device's stored values. Reads and writes work in memory; `Save` makes all changes so far permanent at once.
 class KeyValueStore {
 public:
-    using Value = std::variant<std::string, int, float>;
+    using Value = std::variant<std::string, int, float, SharedText>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
     static std::unique_ptr<KeyValueStore> CreateDefault();
@@ -26,6 +33,7 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
 
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void SetString(std::string_view key, SharedText value) { Set(key, std::move(value)); }
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
 
@@ -47,6 +55,7 @@ protected:
 private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
+    const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
     Entries _entries;

@@ -49,8 +49,12 @@ KeyValueStore::Value ValueAt(sqlite3_stmt* row, int column) {
     }
 }
 
-int Bind(sqlite3_stmt* query, int index, const std::string& text) {
+int Bind(sqlite3_stmt* query, int index, std::string_view text) {
     return sqlite3_bind_text64(query, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int Bind(sqlite3_stmt* query, int index, const SharedText& text) {
+    return Bind(query, index, text.Text);
 }
 
 int Bind(sqlite3_stmt* query, int index, int number) {

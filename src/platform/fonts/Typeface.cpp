@@ -154,15 +154,21 @@ float Typeface::Width(std::string_view text) {
 
 std::vector<PlacedGlyph> Typeface::Set(std::string_view text, int pixelsPerEm) {
     std::vector<PlacedGlyph> glyphs;
+    Set(text, pixelsPerEm, glyphs);
+    return glyphs;
+}
+
+void Typeface::Set(std::string_view text, int pixelsPerEm, std::vector<PlacedGlyph>& glyphs) {
+    glyphs.clear();
     float pen = 0;
-    for (const char32_t character : utf8::Decode(text)) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = utf8::Next(text, at);
         PlacedGlyph glyph = _backend->GlyphOf(character, std::max(pixelsPerEm, 1));
         glyph.Box.x += pen;
         pen += Advance(character);
         if (glyph.Picture)
             glyphs.push_back(std::move(glyph));
     }
-    return glyphs;
 }
 
 } // namespace qv::platform

@@ -35,6 +35,7 @@ public:
 
     // The visible glyphs of one line, drawn with `pixelsPerEm`. Pictures are kept, so ask for few different sizes.
     std::vector<PlacedGlyph> Set(std::string_view text, int pixelsPerEm);
+    void Set(std::string_view text, int pixelsPerEm, std::vector<PlacedGlyph>& glyphs); // Into `glyphs`, emptied first.
 
 private:
     class Backend;

@@ -7,7 +7,8 @@ namespace qv::platform {
 void Cameras::OnFrame(FramePhase phase) {
     if (phase != FramePhase::Layout)
         return;
-    for (Camera* camera : std::vector(All())) {
+    _live = All(); // A copy, as the messages may switch cameras on or off; it keeps its room for the next frame.
+    for (Camera* camera : _live) {
         if (!camera->IsActiveAndEnabled())
             continue;
         camera->GetGameObject().SendMessage("OnPreCull");

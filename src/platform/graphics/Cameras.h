@@ -14,6 +14,9 @@ public:
     Event<Camera&> PreRender;
 
     void OnFrame(FramePhase phase) override;
+
+private:
+    std::vector<Camera*> _live;
 };
 
 } // namespace qv::platform

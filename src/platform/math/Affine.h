@@ -13,6 +13,8 @@ struct Affine {
     Vector3 Z{0, 0, 1};
     Vector3 Origin;
 
+    bool operator==(const Affine&) const = default;
+
     // Scales, turns about z, then x, then y (degrees), then moves.
     static Affine FromPose(Vector3 position, Vector3 eulerAngles, Vector3 scale);
 

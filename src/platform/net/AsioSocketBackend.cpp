@@ -15,6 +15,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 
 namespace qv::platform {
 
@@ -274,19 +275,12 @@ private:
 
 class AsioSocketBackend final : public SocketBackend {
 public:
-    // Certificates that do not load leave nobody trusted.
-    AsioSocketBackend(const TlsTrust& trust, HostResolver resolver) : _resolver(std::move(resolver)) {
-        SSL_CTX_set_min_proto_version(_tls.native_handle(), TLS1_2_VERSION);
-        error_code ignored;
-        if (trust.Certificates.empty())
-            _tls.set_default_verify_paths(ignored);
-        else
-            _tls.add_certificate_authority(asio::buffer(trust.Certificates), ignored);
-    }
+    AsioSocketBackend(TlsTrust trust, HostResolver resolver)
+        : _trust(std::move(trust)), _resolver(std::move(resolver)) {}
 
     std::shared_ptr<WebSocketLink> OpenWebSocket(const Url& url) override {
         if (url.IsSecure())
-            return std::make_shared<BeastLink<TlsSocket>>(_resolver, url, _tls);
+            return std::make_shared<BeastLink<TlsSocket>>(_resolver, url, Tls());
         return std::make_shared<BeastLink<Socket&>>(_resolver, url);
     }
 
@@ -295,8 +289,24 @@ public:
     }
 
 private:
+    // Made for the first secure link: reading the system's certificates is a large part of a start that needs none.
+    // Certificates that do not load leave nobody trusted.
+    asio::ssl::context& Tls() {
+        if (!_tls) {
+            _tls.emplace(asio::ssl::context::tls_client);
+            SSL_CTX_set_min_proto_version(_tls->native_handle(), TLS1_2_VERSION);
+            error_code ignored;
+            if (_trust.Certificates.empty())
+                _tls->set_default_verify_paths(ignored);
+            else
+                _tls->add_certificate_authority(asio::buffer(_trust.Certificates), ignored);
+        }
+        return *_tls;
+    }
+
+    TlsTrust _trust;
     HostResolver _resolver;
-    asio::ssl::context _tls{asio::ssl::context::tls_client};
+    std::optional<asio::ssl::context> _tls;
 };
 
 } // namespace

@@ -33,12 +33,17 @@ Bitmap SoftenRows(const Bitmap& picture) {
 } // namespace
 
 TexturePtr BackdropBlur::Blur(const DrawList& behind, int strength) {
+    if (_blurred && strength == _strength && behind.SameAs(_behind))
+        return _blurred;
+    _behind = behind;
+    _strength = strength;
     const int height = std::min(behind.Height(), SmallHeight);
     _renderer.Draw(behind.Resized(std::max(1, behind.Width() * height / behind.Height()), height));
     Bitmap picture = _renderer.Picture();
     for (int pass = 0; pass < strength * PassesPerStrength; ++pass)
         picture = SoftenRows(SoftenRows(picture));
-    return std::make_shared<Texture>(picture.ToTexture());
+    _blurred = std::make_shared<Texture>(picture.ToTexture());
+    return _blurred;
 }
 
 } // namespace qv::platform

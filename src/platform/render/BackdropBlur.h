@@ -8,11 +8,14 @@ namespace qv::platform {
 // down and the look the same on every screen.
 class BackdropBlur {
 public:
-    // Covers the whole frame.
+    // Covers the whole frame. What is behind and the strength the same as last time, it gives the same texture.
     TexturePtr Blur(const DrawList& behind, int strength);
 
 private:
     SoftwareRenderer _renderer;
+    DrawList _behind{0, 0};
+    int _strength = 0;
+    TexturePtr _blurred;
 };
 
 } // namespace qv::platform

@@ -3,9 +3,22 @@
 #include "platform/math/Affine.h"
 #include "platform/scene/Component.h"
 
-#include <functional>
+#include <optional>
 
 namespace qv::platform {
+
+// Where each point of a flat sheet goes when it is curled.
+struct Bend {
+    Affine Gizmo;
+    float Radius = 0;
+    bool Region = false;
+    float From = 0;
+    float To = 0;
+
+    Vector3 Map(Vector3 point) const;
+
+    bool operator==(const Bend&) const = default;
+};
 
 // While enabled, curls the `MeshRenderer` of its object around the gizmo's y axis, without stretching it.
 class BendDeformer : public Component {
@@ -22,8 +35,8 @@ public:
     float From = 0;
     float To = 0;
 
-    // Where each point of the flat `sheet` goes; empty when it stays flat.
-    std::function<Vector3(Vector3)> Deformation(const Rect& sheet) const;
+    // How the flat `sheet` is curled; none when it stays flat.
+    std::optional<Bend> Deformation(const Rect& sheet) const;
 };
 
 } // namespace qv::platform

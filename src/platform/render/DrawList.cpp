@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace qv::platform {
 
 namespace {
@@ -63,6 +65,23 @@ DrawList DrawList::Resized(int width, int height) const {
         batch.TexelsPerPixel /= scale.y;
     }
     return resized;
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.Source == b.Source && a.TexelsPerPixel == b.TexelsPerPixel && a.First == b.First &&
+               a.Count == b.Count && a.Clip.Left == b.Clip.Left && a.Clip.Top == b.Clip.Top &&
+               a.Clip.Right == b.Clip.Right && a.Clip.Bottom == b.Clip.Bottom;
+    };
+    const auto sameCorner = [](const ScreenVertex& a, const ScreenVertex& b) {
+        return a.Position == b.Position && a.Uv == b.Uv && a.Tint == b.Tint;
+    };
+    const auto sameTriangle = [&](const Triangle& a, const Triangle& b) {
+        return std::ranges::equal(a, b, sameCorner);
+    };
+    return _width == other._width && _height == other._height &&
+           std::ranges::equal(_batches, other._batches, sameBatch) &&
+           std::ranges::equal(_triangles, other._triangles, sameTriangle);
 }
 
 PixelBox DrawList::ToPixels(const std::optional<Rect>& clip) const {

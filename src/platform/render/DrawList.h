@@ -29,6 +29,14 @@ public:
 
     DrawList(int width, int height) : _width(width), _height(height) {}
 
+    // Empty, on `width` x `height` pixels, with the room it had.
+    void Clear(int width, int height) {
+        _width = width;
+        _height = height;
+        _batches.clear();
+        _triangles.clear();
+    }
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vector2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
@@ -38,6 +46,9 @@ public:
 
     // The same picture on another number of pixels.
     DrawList Resized(int width, int height) const;
+
+    // The same triangles of the same textures on as many pixels.
+    bool SameAs(const DrawList& other) const;
 
     const std::vector<Batch>& Batches() const { return _batches; }
     std::span<const Triangle> TrianglesOf(const Batch& batch) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/render/BendDeformer.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <optional>
 
 namespace qv::platform {
 
@@ -28,6 +30,33 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // All that the triangles depend on, and the triangles, in runs of one side, back to front.
+    struct Shape {
+        Affine ToScreen;
+        Affine ToWorld;
+        Vector2 Size;
+        std::optional<Bend> Curl;
+        std::array<Color, 2> Tints;
+        std::array<Vector2, 2> Offsets;
+        std::array<Vector2, 2> Scales;
+
+        bool operator==(const Shape&) const = default;
+    };
+    struct Run {
+        int Side = 0;
+        Mesh Triangles;
+    };
+    struct Drawn {
+        std::optional<Shape> Of;
+        std::vector<Run> Runs;
+        std::size_t RunCount = 0;
+    };
+
+    void Build(const Shape& shape) const;
+
+    mutable Transient<Drawn> _drawn;
 };
 
 } // namespace qv::platform

@@ -22,7 +22,8 @@ Affine Projector::ToWorld() const {
 void Projector::Draw(DrawList& frame, const Affine& toScreen) const {
     if (Opacity <= 0)
         return;
-    Mesh mesh;
+    Mesh& mesh = *_mesh; // Kept, so that a frame allocates nothing.
+    mesh.Clear();
     const Rect uv = Rect::From(Material.TextureOffset, Material.TextureScale);
     mesh.AddQuad(LocalRect(), Color::Black().WithAlpha(Opacity * Material.Tint.a), uv);
     frame.Add(mesh, Material.MainTexture, {toScreen});

@@ -36,6 +36,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    mutable Transient<Mesh> _mesh;
 };
 
 } // namespace qv::platform

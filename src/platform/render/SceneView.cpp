@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TranslucentImage.h"
 
+#include <tuple>
+
 namespace qv::platform {
 
 namespace {
@@ -25,25 +27,21 @@ int GlyphSizeFor(float pixelsPerEm) {
     return static_cast<int>(std::exp2(std::floor(std::log2(wanted) * GlyphSizesPerDoubling) / GlyphSizesPerDoubling));
 }
 
-struct WorldItem {
-    int SortingOrder = 0;
-    Affine ToScreen;
-    const SpriteRenderer* Flat = nullptr;
-    const MeshRenderer* Sheet = nullptr;
-    const Projector* Cast = nullptr;
-};
+using WorldItem = ViewBuffers::WorldItem;
 
 class ViewBuilder {
 public:
-    explicit ViewBuilder(DrawList& frame) : _frame(frame) {}
+    ViewBuilder(DrawList& frame, ViewBuffers& buffers) : _frame(frame), _buffers(buffers), _mesh(buffers.Scratch) {}
 
     void AddWorld(const Camera& camera) {
-        std::vector<WorldItem> items;
+        std::vector<WorldItem>& items = _buffers.Items;
+        items.clear();
         const Affine worldToScreen = camera.WorldToViewport(_frame.Size());
         const auto consider = [&](const auto& renderer, WorldItem item) {
             const Affine toWorld = item.Cast ? item.Cast->ToWorld() : renderer.GetTransform().LocalToWorld();
             item.SortingOrder = renderer.SortingOrder;
             item.ToScreen = worldToScreen * toWorld;
+            item.Order = items.size();
             if (IsWithinDepthRange(camera, toWorld.Origin))
                 items.push_back(item);
         };
@@ -54,8 +52,11 @@ public:
         for (const Projector* cast : Service<LiveSet<Projector>>().All())
             consider(*cast, {.Cast = cast});
 
-        std::ranges::stable_sort(
-            items, {}, [](const WorldItem& item) { return std::pair(item.SortingOrder, -item.ToScreen.Origin.z); });
+        // A total order, so that the sort needs no buffer of its own: no depth is NaN, and ties keep their order.
+        std::ranges::sort(items, {}, [](const WorldItem& item) {
+            const float depth = item.ToScreen.Origin.z;
+            return std::tuple(item.SortingOrder, std::isnan(depth) ? 0 : -depth, item.Order);
+        });
         for (const WorldItem& item : items) {
             if (item.Flat)
                 AddVisual(*item.Flat, {item.ToScreen});
@@ -73,10 +74,10 @@ public:
         Placement placement{screenToFrame * graphic.ToScreen, graphic.Alpha};
         if (graphic.Clip)
             placement.Clip = screenToFrame.MapBounds(*graphic.Clip);
-        if (const auto* text = dynamic_cast<const Text*>(graphic.Source))
-            AddText(*text, placement);
-        else if (const auto* glass = dynamic_cast<const TranslucentImage*>(graphic.Source))
-            AddTranslucent(*glass, placement);
+        if (graphic.Source->IsOfKind(drawn::IndexOf<Text>))
+            AddText(static_cast<const Text&>(*graphic.Source), placement);
+        else if (graphic.Source->IsOfKind(drawn::IndexOf<TranslucentImage>))
+            AddTranslucent(static_cast<const TranslucentImage&>(*graphic.Source), placement);
         else
             AddVisual(*graphic.Source, placement);
     }
@@ -115,7 +116,8 @@ private:
             }
             const float size = run.Font.Size;
             Typeface& face = Service<FontLibrary>().Get(run.Font.Name);
-            for (const auto& [picture, box] : face.Set(run.Content, GlyphSizeFor(size * pixelsPerUnit))) {
+            face.Set(run.Content, GlyphSizeFor(size * pixelsPerUnit), _buffers.Glyphs);
+            for (const auto& [picture, box] : _buffers.Glyphs) {
                 const Rect area = Rect::From(Vector2{run.Box.x, run.Baseline} + box.Min() * size, box.Size() * size);
                 AddQuad(area, color, picture, {0, 0, 1, 1}, placement);
             }
@@ -129,25 +131,39 @@ private:
     }
 
     DrawList& _frame;
-    Mesh _mesh;
+    ViewBuffers& _buffers;
+    Mesh& _mesh;
 };
+
+void MakeViewOfScreen(DrawList& frame, ViewBuffers& buffers) {
+    const Screen& screen = Service<Screen>();
+    frame.Clear(screen.Width(), screen.Height());
+    ViewBuilder view(frame, buffers);
+    if (const Camera* camera = Camera::Main())
+        view.AddWorld(*camera);
+    Service<Canvases>().DrawOrder(buffers.Graphics);
+    for (const PlacedGraphic& graphic : buffers.Graphics)
+        view.AddGraphic(graphic);
+}
 
 } // namespace
 
+const DrawList& ScreenView::Update() {
+    MakeViewOfScreen(_frame, _buffers);
+    return _frame;
+}
+
 DrawList ViewOfScreen() {
-    const Screen& screen = Service<Screen>();
-    DrawList frame(screen.Width(), screen.Height());
-    ViewBuilder view(frame);
-    if (const Camera* camera = Camera::Main())
-        view.AddWorld(*camera);
-    for (const PlacedGraphic& graphic : Service<Canvases>().DrawOrder())
-        view.AddGraphic(graphic);
+    DrawList frame(0, 0);
+    ViewBuffers buffers;
+    MakeViewOfScreen(frame, buffers);
     return frame;
 }
 
 DrawList ViewOfCamera(const Camera& camera, int width, int height) {
     DrawList frame(width, height);
-    ViewBuilder view(frame);
+    ViewBuffers buffers;
+    ViewBuilder view(frame, buffers);
     view.AddWorld(camera);
 
     const Vector2 screen = Service<Screen>().Size();

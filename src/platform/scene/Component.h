@@ -4,6 +4,7 @@
 #include "platform/scene/MethodTable.h"
 #include "platform/time/RoutineRunner.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    // Whether this is one of the kinds that `drawn::All` lists, by its place there.
+    bool IsOfKind(std::size_t kind) const { return (_kinds >> kind & 1) != 0; }
+
     // The properties worth showing in a dump of the object tree, such as `text="Play"`.
     virtual std::string Describe() const { return {}; }
 
@@ -87,6 +91,7 @@ private:
     GameObject* _gameObject = nullptr;
     std::unique_ptr<Component> (*_clone)(const Component&) = nullptr;
     std::vector<RoutineHandle> _routines;
+    std::uint16_t _kinds = 0;
     bool _enabled = true;
     bool _held = false; // Part of something still being built.
     bool _awake = false;

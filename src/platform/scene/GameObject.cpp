@@ -7,6 +7,7 @@
 #include "platform/scene/SceneGraph.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 namespace qv::platform {
@@ -77,7 +78,7 @@ GameObject& GameObject::CopyAlone(GameObject* parent) const {
     GameObject& copy = Place(std::unique_ptr<GameObject>(new GameObject(*this)), parent);
     for (const auto& component : _components) {
         if (component->_clone)
-            copy.Attach(component->_clone(*component), component->_clone);
+            copy.Attach(component->_clone(*component), component->_clone, component->_kinds);
         else
             Log::Error(TypeName(typeid(*component)) + " cannot be copied and is missing on the clone of " + Path());
     }
@@ -199,15 +200,31 @@ void GameObject::SetAsLastSibling() {
 void GameObject::SendMessage(std::string_view method, const std::string& argument) {
     if (!ActiveInHierarchy())
         return;
-    for (Component* component : GetComponents<Component>())
+    // A copy, as the calls may add or remove components: on the stack for the usual few.
+    constexpr std::size_t few = 16;
+    std::array<Component*, few> onStack;
+    std::vector<Component*> many;
+    std::span<Component*> components;
+    if (_components.size() <= few) {
+        std::ranges::transform(_components, onStack.begin(), &std::unique_ptr<Component>::get);
+        components = std::span(onStack).first(_components.size());
+    } else {
+        many = GetComponents<Component>();
+        components = many;
+    }
+    for (Component* component : components)
         if (!component->IsDestroyed())
             component->CallMethod(method, argument);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, Cloner clone, std::uint16_t kinds) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._gameObject = this;
     attached._clone = clone;
+    attached._kinds = kinds;
+    for (std::size_t kind = 0; kind < _drawn.size(); ++kind)
+        if (!_drawn[kind] && attached.IsOfKind(kind))
+            _drawn[kind] = &attached;
     auto& graph = Service<SceneGraph>();
     graph.NoteReshaped();
     graph.WakeOrHold(attached);
@@ -220,6 +237,12 @@ void GameObject::Detach(Component& component) {
     graph.NoteReshaped();
     graph.Bury(std::move(*found));
     _components.erase(found);
+    for (std::size_t kind = 0; kind < _drawn.size(); ++kind) {
+        if (_drawn[kind] != &component)
+            continue;
+        const auto next = std::ranges::find_if(_components, [&](const auto& each) { return each->IsOfKind(kind); });
+        _drawn[kind] = next == _components.end() ? nullptr : next->get();
+    }
 }
 
 std::vector<const GameObject*> GameObject::Subtree(bool includeInactive) const {

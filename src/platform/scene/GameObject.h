@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/DrawnKinds.h"
 #include "platform/scene/RectTransform.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,12 +73,15 @@ public:
     // On an active object the component wakes before this returns, except inside a builder or a `BuildScope`.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ClonerOf<T>()));
+        return static_cast<T&>(
+            Attach(std::make_unique<T>(std::forward<Args>(args)...), ClonerOf<T>(), drawn::MaskOf<T>));
     }
 
     // `T` may be a base class or an interface in all the lookups.
     template <class T>
     T* GetComponent() const {
+        if constexpr (drawn::IndexOf<T> >= 0)
+            return static_cast<T*>(_drawn[drawn::IndexOf<T>]);
         for (const auto& component : _components)
             if (T* match = dynamic_cast<T*>(component.get()))
                 return match;
@@ -151,7 +156,7 @@ private:
     static GameObject* FindAmong(const std::vector<GameObject*>& objects, std::string_view path);
 
     GameObject& CopyAlone(GameObject* parent) const;
-    Component& Attach(std::unique_ptr<Component> component, Cloner clone);
+    Component& Attach(std::unique_ptr<Component> component, Cloner clone, std::uint16_t kinds);
     void Detach(Component& component);
     std::vector<const GameObject*> Subtree(bool includeInactive) const;
     std::vector<GameObject*>& Siblings() const;
@@ -163,6 +168,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::unique_ptr<Component>> _components; // The transform is first.
+    std::array<Component*, drawn::All::Count> _drawn{};   // The first component of each of those kinds.
     RectTransform* _rect = nullptr;
     bool _active = true;
     bool _kept = false;

@@ -41,10 +41,12 @@ void RoutineRunner::ResumeDue(bool endOfFrame) {
 }
 
 void RoutineRunner::Sweep() {
-    // Freeing a routine runs the destructors of its locals, which may start another.
-    for (auto& routine : std::exchange(_routines, {}))
+    // Freeing a routine runs the destructors of its locals, which may start another. Both lists keep their room.
+    _sweeping.swap(_routines);
+    for (auto& routine : _sweeping)
         if (routine->IsRunning())
             _routines.push_back(std::move(routine));
+    _sweeping.clear();
 }
 
 } // namespace qv::platform

@@ -36,6 +36,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<detail::RunningRoutine>> _routines;
+    std::vector<std::shared_ptr<detail::RunningRoutine>> _sweeping; // Only inside `Sweep`.
 };
 
 } // namespace qv::platform

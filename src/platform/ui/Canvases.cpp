@@ -50,19 +50,6 @@ bool Catches(const PlacedGraphic& graphic, Vector2 point) {
     return local && graphic.Source->LocalRect().Contains(*local);
 }
 
-// Sorts whole canvases; the graphics of one keep their tree order.
-void SortByLayer(std::vector<PlacedGraphic>& placed) {
-    std::vector<const Canvas*> layers;
-    for (const PlacedGraphic& graphic : placed)
-        if (std::ranges::find(layers, graphic.Layer) == layers.end())
-            layers.push_back(graphic.Layer);
-    std::ranges::stable_sort(layers, {}, [](const Canvas* layer) {
-        const bool overlay = !layer->ViewCamera();
-        return std::tuple(overlay, layer->SortingOrder, overlay ? 0 : -layer->GetTransform().Position().z);
-    });
-    std::ranges::stable_sort(placed, {}, [&](const auto& graphic) { return std::ranges::find(layers, graphic.Layer); });
-}
-
 } // namespace
 
 Canvases::Canvases() {
@@ -71,13 +58,40 @@ Canvases::Canvases() {
 
 std::vector<PlacedGraphic> Canvases::DrawOrder() const {
     std::vector<PlacedGraphic> placed;
+    DrawOrder(placed);
+    return placed;
+}
+
+void Canvases::DrawOrder(std::vector<PlacedGraphic>& placed) const {
+    placed.clear();
     for (Canvas* canvas : All())
         if (canvas->IsRoot())
             Collect(canvas->GetGameObject(),
                     {.Layer = canvas, .ToScreen = canvas->WorldToScreen() * canvas->GetTransform().LocalToWorld()},
                     placed);
     SortByLayer(placed);
-    return placed;
+}
+
+// Sorts whole canvases; the graphics of one keep their tree order. Layers are few: each is sorted in by insertion.
+void Canvases::SortByLayer(std::vector<PlacedGraphic>& placed) const {
+    const auto key = [](const Canvas* layer) {
+        const bool overlay = !layer->ViewCamera();
+        return std::tuple(overlay, layer->SortingOrder, overlay ? 0 : -layer->GetTransform().Position().z);
+    };
+    _layers.clear();
+    for (const PlacedGraphic& graphic : placed) {
+        if (std::ranges::find(_layers, graphic.Layer) != _layers.end())
+            continue;
+        auto at = _layers.end();
+        while (at != _layers.begin() && key(graphic.Layer) < key(*(at - 1)))
+            --at;
+        _layers.insert(at, graphic.Layer);
+    }
+    _unsorted.swap(placed);
+    placed.clear();
+    for (const Canvas* layer : _layers)
+        std::ranges::copy_if(_unsorted, std::back_inserter(placed),
+                             [&](const PlacedGraphic& graphic) { return graphic.Layer == layer; });
 }
 
 Graphic* Canvases::Raycast(Vector2 point) const {

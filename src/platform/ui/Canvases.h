@@ -28,6 +28,7 @@ public:
     // Back to front: camera canvases, then overlays, each by sorting order; within a canvas parents come before
     // their children. Good until the end of the frame.
     std::vector<PlacedGraphic> DrawOrder() const;
+    void DrawOrder(std::vector<PlacedGraphic>& placed) const; // Into `placed`, emptied first.
 
     // The topmost graphic that catches the pointer at a screen point.
     Graphic* Raycast(Vector2 point) const;
@@ -36,6 +37,11 @@ public:
 
 private:
     void FitToScreen();
+    void SortByLayer(std::vector<PlacedGraphic>& placed) const;
+
+    // Kept from one frame to the next.
+    mutable std::vector<const Canvas*> _layers;
+    mutable std::vector<PlacedGraphic> _unsorted;
 };
 
 } // namespace qv::platform

@@ -169,7 +169,7 @@ Vector2 Window::ToScreen(int x, int y) const {
 }
 
 void Window::Present() {
-    const DrawList frame = ViewOfScreen();
+    const DrawList& frame = _view.Update();
     const SDL_Rect viewport{static_cast<int>(_viewport.x), static_cast<int>(_viewport.y), frame.Width(),
                             frame.Height()};
     SDL_RenderSetViewport(_target, &viewport);

@@ -4,6 +4,7 @@
 #include "platform/graphics/Texture.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneView.h"
 
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _target = nullptr;
     std::unique_ptr<Renderer> _renderer;
+    ScreenView _view;
     Vector2 _shape;
     Rect _viewport; // Pixels from the top left.
     Vector2 _pixelsPerPoint{1, 1};

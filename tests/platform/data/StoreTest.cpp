@@ -52,6 +52,9 @@ TEST_F(SqliteStoreTest, KeepsValuesTypesAndDeletionsAcrossRuns) {
     store->SetInt("int", INT_MIN);
     store->SetFloat("whole float", 2);
     store->SetInt("gone", 1);
+    const auto buffer = std::make_shared<const std::string>("[shared]");
+    store->SetString("shared", SharedText{buffer, std::string_view(*buffer).substr(1, 6)});
+    EXPECT_EQ(store->GetString("shared"), "shared");
     ASSERT_TRUE(store->Save());
     store->DeleteKey("gone");
     store->SetFloat("unsaved", 0.1f);
@@ -60,6 +63,7 @@ TEST_F(SqliteStoreTest, KeepsValuesTypesAndDeletionsAcrossRuns) {
     store = OpenSqliteStore(File);
     EXPECT_EQ(store->GetString(odd), odd);
     EXPECT_EQ(store->GetString("digits"), "007");
+    EXPECT_EQ(store->GetString("shared"), "shared");
     EXPECT_EQ(store->GetString("empty", "absent"), "");
     EXPECT_EQ(store->GetInt("int"), INT_MIN);
     EXPECT_EQ(store->GetFloat("whole float"), 2);

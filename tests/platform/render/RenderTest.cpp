@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/SceneView.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/BlendModeEffect.h"
 #include "platform/ui/Builders.h"
@@ -178,6 +179,49 @@ TEST_F(RenderTest, ABentSheetNarrowsAndShowsItsOtherSideWhereItCurlsOver) {
 
     bend.SetEnabled(false);
     EXPECT_EQ(BoundsOf(Capture(), IsLit), flat);
+}
+
+// A sheet keeps its triangles from frame to frame: whatever changes, they are those of a sheet made anew like it.
+TEST_F(RenderTest, ASheetDrawnAgainAfterAChangeMatchesOneMadeAnew) {
+    MeshRenderer& kept = AddSheet();
+    auto& bend = kept.GetGameObject().AddComponent<BendDeformer>();
+    const auto trianglesOf = [](const DrawList& frame) {
+        std::vector<std::array<float, 7>> corners;
+        for (const DrawList::Batch& batch : frame.Batches())
+            for (const Triangle& triangle : frame.TrianglesOf(batch))
+                for (const ScreenVertex& v : triangle)
+                    corners.push_back({v.Position.x, v.Position.y, v.Uv.x, v.Uv.y, static_cast<float>(v.Tint),
+                                       batch.Source ? static_cast<float>(batch.Source->Width) : 0.0f,
+                                       batch.TexelsPerPixel});
+        return corners;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { bend.Angle = 120; },
+        [&] { bend.GizmoPosition = {10, 0, 0}; },
+        [&] { kept.GetTransform().SetPosition({5, -3, 0}); },
+        [&] { kept.GetTransform().SetEulerAngles({0, 150, 0}); },
+        [&] { kept.Materials[1].Tint = Green; },
+        [&] { kept.Materials[0].TextureOffset = {0.5f, 0}; },
+        [&] { kept.Size = {60, 30}; },
+        [&] { MainCamera.GetTransform().SetPosition({20, 0, -10}); },
+        [&] { bend.SetEnabled(false); },
+    };
+    ScreenView view;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        Step();
+        const auto drawn = trianglesOf(view.Update());
+        ASSERT_FALSE(drawn.empty());
+
+        GameObject& copy = kept.GetGameObject().Clone();
+        kept.SetEnabled(false);
+        Step();
+        EXPECT_EQ(trianglesOf(view.Update()), drawn);
+        copy.DestroyImmediate();
+        kept.SetEnabled(true);
+    }
 }
 
 TEST_F(RenderTest, MasksClipAndGroupsFadeWithoutSeamsBetweenTriangles) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace qv {
@@ -66,6 +67,56 @@ float JsonFraction(const Json& value) {
     return number && std::isfinite(*number) ? *number : 1;
 }
 
+namespace {
+
+using Kind = JsonDocument::Kind;
+
+// `JsonText` of a value of a parsed text.
+std::string TextOfValue(const JsonDocument& document, const JsonDocument::Value& value) {
+    switch (value.Type) {
+    case Kind::Text:
+        return std::string(document.TextOf(value));
+    case Kind::Signed:
+        return std::to_string(value.Signed);
+    case Kind::Unsigned:
+        return std::to_string(value.Unsigned);
+    case Kind::Real:
+        return DecimalText(value.Real);
+    case Kind::Flag:
+        return value.Flag ? "true" : "false";
+    case Kind::Null:
+        return "0";
+    default:
+        return {};
+    }
+}
+
+int IntOfValue(const JsonDocument& document, const JsonDocument::Value& value) {
+    constexpr std::int64_t least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    switch (value.Type) {
+    case Kind::Text:
+        return ParseNumber<int>(document.TextOf(value)).value_or(0);
+    case Kind::Signed:
+        return value.Signed >= least && value.Signed <= most ? static_cast<int>(value.Signed) : 0;
+    case Kind::Unsigned:
+        return value.Unsigned <= static_cast<std::uint64_t>(most) ? static_cast<int>(value.Unsigned) : 0;
+    default:
+        return ParseNumber<int>(TextOfValue(document, value)).value_or(0);
+    }
+}
+
+bool FlagOfText(std::string_view text) {
+    return !text.empty() && !platform::EqualsIgnoringCase(text, "false");
+}
+
+float FractionOfText(std::string text) {
+    std::ranges::replace(text, ',', '.');
+    const auto number = ParseNumber<float>(text);
+    return number && std::isfinite(*number) ? *number : 1;
+}
+
+} // namespace
+
 JsonNode::JsonNode(Json value) : _value(std::make_shared<Json>(std::move(value))) {}
 
 JsonNode::JsonNode(const JsonNode& parent, Json* child) {
@@ -74,17 +125,31 @@ JsonNode::JsonNode(const JsonNode& parent, Json* child) {
 }
 
 JsonNode JsonNode::Parse(std::string_view text) {
+    if (auto document = JsonDocument::Read(text))
+        return {std::move(document), JsonDocument::Root};
+    // What the fast reader does not take, such as a number too large for 64 bits, the tree's own parser decides on.
     auto tree = platform::ParseJson(text);
     return tree ? JsonNode(std::move(*tree)) : JsonNode();
 }
 
+bool JsonNode::IsObject() const {
+    if (_document)
+        return _document->At(_index).Type == Kind::Object;
+    return _value && _value->is_object();
+}
+
 const Json& JsonNode::Value() const {
     static const Json absent;
+    if (_document) {
+        if (!_tree)
+            _tree = std::make_shared<const Json>(_document->Tree(_index));
+        return *_tree;
+    }
     return _value ? *_value : absent;
 }
 
 Json* JsonNode::Find(std::string_view key) const {
-    if (!IsObject())
+    if (!_value || !_value->is_object())
         return nullptr;
     for (auto& [name, value] : _value->get_ref<Json::object_t&>())
         if (name == key)
@@ -92,34 +157,76 @@ Json* JsonNode::Find(std::string_view key) const {
     return nullptr;
 }
 
+JsonNode JsonNode::operator[](std::string_view key) const {
+    if (_document) {
+        const JsonDocument::Child* member = _document->Find(_document->At(_index), key);
+        return member ? JsonNode(_document, member->Value) : JsonNode();
+    }
+    return {*this, Find(key)};
+}
+
 std::string JsonNode::Text(std::string_view key, std::string_view fallback) const {
-    const Json* member = Find(key);
-    return member ? JsonText(*member) : std::string(fallback);
+    const JsonNode member = (*this)[key];
+    return member ? member.AsText() : std::string(fallback);
 }
 
 std::optional<std::string> JsonNode::OptionalText(std::string_view key) const {
-    const Json* member = Find(key);
-    return member ? std::optional(JsonText(*member)) : std::nullopt;
+    const JsonNode member = (*this)[key];
+    return member ? std::optional(member.AsText()) : std::nullopt;
 }
 
 int JsonNode::Int(std::string_view key, int fallback) const {
-    const Json* member = Find(key);
-    return member ? JsonInt(*member) : fallback;
+    const JsonNode member = (*this)[key];
+    return member ? member.AsInt() : fallback;
 }
 
 bool JsonNode::Flag(std::string_view key, bool fallback) const {
-    const Json* member = Find(key);
-    return member ? JsonFlag(*member) : fallback;
+    const JsonNode member = (*this)[key];
+    return member ? member.AsFlag() : fallback;
 }
 
 float JsonNode::Fraction(std::string_view key, float fallback) const {
-    const Json* member = Find(key);
-    return member ? JsonFraction(*member) : fallback;
+    const JsonNode member = (*this)[key];
+    return member ? member.AsFraction() : fallback;
+}
+
+std::string JsonNode::AsText() const {
+    if (_document)
+        return TextOfValue(*_document, _document->At(_index));
+    return _value ? JsonText(*_value) : std::string();
+}
+
+int JsonNode::AsInt() const {
+    if (_document)
+        return IntOfValue(*_document, _document->At(_index));
+    return _value ? JsonInt(*_value) : 0;
+}
+
+bool JsonNode::AsFlag() const {
+    if (_document) {
+        const JsonDocument::Value& value = _document->At(_index);
+        return value.Type == Kind::Text ? FlagOfText(_document->TextOf(value))
+                                        : FlagOfText(TextOfValue(*_document, value));
+    }
+    return _value && JsonFlag(*_value);
+}
+
+float JsonNode::AsFraction() const {
+    if (_document)
+        return FractionOfText(TextOfValue(*_document, _document->At(_index)));
+    return _value ? JsonFraction(*_value) : 0;
 }
 
 std::vector<JsonNode> JsonNode::Elements() const {
     std::vector<JsonNode> elements;
-    if (_value && _value->is_array()) {
+    if (_document) {
+        const JsonDocument::Value& value = _document->At(_index);
+        if (value.Type == Kind::Array) {
+            elements.reserve(value.Count);
+            for (const JsonDocument::Child& child : _document->ChildrenOf(value))
+                elements.push_back({_document, child.Value});
+        }
+    } else if (_value && _value->is_array()) {
         elements.reserve(_value->size());
         for (Json& element : *_value)
             elements.push_back({*this, &element});
@@ -128,6 +235,11 @@ std::vector<JsonNode> JsonNode::Elements() const {
 }
 
 void JsonNode::Set(std::string_view key, Json value) {
+    if (_document) {
+        _value = std::make_shared<Json>(Value());
+        _document.reset();
+        _tree.reset();
+    }
     if (!IsObject())
         _value = std::make_shared<Json>(Json::object());
     else if (_value.use_count() > 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/json/JsonDocument.h"
 #include "platform/data/Json.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ float JsonFraction(const platform::Json& value); // Takes a comma as the decimal
 
 // A value inside a JSON tree, or none. Reading never fails: whatever is missing reads as absent.
 // Nodes share their tree, so they are cheap to copy and to keep; writing detaches a node from the others.
+// A parsed text is read from a `JsonDocument`; the tree of `Value` is made from it only when asked for.
 class JsonNode {
 public:
     JsonNode() = default;
@@ -27,14 +29,14 @@ public:
     // Absent for malformed text.
     static JsonNode Parse(std::string_view text);
 
-    explicit operator bool() const { return _value != nullptr; }
-    bool IsObject() const { return _value && _value->is_object(); }
+    explicit operator bool() const { return _value != nullptr || _document != nullptr; }
+    bool IsObject() const;
 
     // The tree below this node; null when absent.
     const platform::Json& Value() const;
 
-    bool Has(std::string_view key) const { return Find(key) != nullptr; }
-    JsonNode operator[](std::string_view key) const { return {*this, Find(key)}; }
+    bool Has(std::string_view key) const { return (*this)[key].operator bool(); }
+    JsonNode operator[](std::string_view key) const;
 
     // Members. The fallback is for an absent key only.
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
@@ -44,8 +46,10 @@ public:
     float Fraction(std::string_view key, float fallback = 0) const;
 
     // This node itself.
-    std::string AsText() const { return _value ? JsonText(*_value) : std::string(); }
-    int AsInt() const { return _value ? JsonInt(*_value) : 0; }
+    std::string AsText() const;
+    int AsInt() const;
+    bool AsFlag() const;
+    float AsFraction() const;
 
     // None unless this is an array.
     std::vector<JsonNode> Elements() const;
@@ -53,9 +57,15 @@ public:
     // Calls `visit(key, value)` for each member, if this is an object.
     template <class Visit>
     void ForEachMember(Visit visit) const {
-        if (IsObject())
-            for (const auto& [key, value] : _value->get_ref<const platform::Json::object_t&>())
-                visit(key, value);
+        if (!IsObject())
+            return;
+        if (_document) {
+            for (const JsonDocument::Child& child : _document->ChildrenOf(_document->At(_index)))
+                visit(_document->KeyOf(child), JsonNode(_document, child.Value));
+        } else {
+            for (auto& [key, value] : _value->get_ref<platform::Json::object_t&>())
+                visit(std::string_view(key), JsonNode(*this, &value));
+        }
     }
 
     // One record per element of the array under `key`.
@@ -70,10 +80,16 @@ public:
 
 private:
     JsonNode(const JsonNode& parent, platform::Json* child);
+    JsonNode(std::shared_ptr<const JsonDocument> document, JsonDocument::Index index)
+        : _document(std::move(document)), _index(index) {}
 
     platform::Json* Find(std::string_view key) const;
 
+    // A tree of its own, or a value of a parsed text.
     std::shared_ptr<platform::Json> _value;
+    std::shared_ptr<const JsonDocument> _document;
+    JsonDocument::Index _index = JsonDocument::Root;
+    mutable std::shared_ptr<const platform::Json> _tree; // `Value` of a parsed text's value, once asked for.
 };
 
 } // namespace qv

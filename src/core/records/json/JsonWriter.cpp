@@ -78,6 +78,19 @@ void JsonWriter::Written(std::string_view items) {
     _needsComma = true;
 }
 
+void JsonWriter::Written(const std::shared_ptr<const GrowingText>& items) {
+    if (items->Empty())
+        return;
+    if (!_omitting || _omitted) {
+        Written(items->View());
+        return;
+    }
+    if (_needsComma)
+        _size = Append(Room(Comma.size()), Comma) - _text.data();
+    _omitted = Omitted{_size, items, items->Size()};
+    _needsComma = true;
+}
+
 std::string JsonWriter::Take() && {
     _text.resize(_size);
     return std::move(_text);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/records/json/GrowingText.h"
 #include "platform/data/Json.h"
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +72,27 @@ public:
     // Items that `Since` gave, from a writer in the same place: a value, or elements of an array with their commas.
     void Written(std::string_view items);
 
+    // The same for items that only grow. After `OmitGrowing`, the first of them are left out of the text and only
+    // their place is kept, for `RewrittenText`.
+    void Written(const std::shared_ptr<const GrowingText>& items);
+
+    struct Omitted {
+        std::size_t At = 0;
+        std::shared_ptr<const GrowingText> Items;
+        std::size_t Size = 0; // Of `Items` when written.
+    };
+    void OmitGrowing() { _omitting = true; }
+    const std::optional<Omitted>& Omission() const { return _omitted; }
+
+    // Empty again, and as if new, with the room it had.
+    void Clear() {
+        _size = 0;
+        _needsComma = false;
+        _omitting = false;
+        _omitted.reset();
+    }
+
+    std::string_view Text() const { return {_text.data(), _size}; }
     std::string Take() &&;
 
 private:
@@ -126,6 +150,8 @@ private:
     std::string _text;
     std::size_t _size = 0;
     bool _needsComma = false;
+    bool _omitting = false;
+    std::optional<Omitted> _omitted;
 };
 
 // The two text forms of a tree, every leaf as a string. The indented one puts each member and element on its own

@@ -5,6 +5,8 @@
 #include "platform/ui/Align.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace qv::platform {
@@ -75,6 +77,24 @@ std::vector<CellView*> VirtualList::ActiveCells() const {
     return shown;
 }
 
+template <class Use>
+void VirtualList::WithActiveCells(Use use) const {
+    constexpr std::size_t few = 64;
+    if (_cells.size() > few) {
+        auto shown = ActiveCells();
+        use(std::span<CellView* const>(shown));
+        return;
+    }
+    std::array<CellView*, few> onStack;
+    std::size_t count = 0;
+    for (CellView* cell : _cells)
+        if (cell && cell->_dataIndex >= 0)
+            onStack[count++] = cell;
+    const auto shown = std::span(onStack).first(count);
+    std::ranges::sort(shown, {}, &CellView::_dataIndex);
+    use(std::span<CellView* const>(shown));
+}
+
 std::string VirtualList::Describe() const {
     return Description(ScrollView::Describe()).Add("cells", NumberOfCells());
 }
@@ -120,7 +140,10 @@ void VirtualList::OnMoved() {
 }
 
 void VirtualList::FillRange(int first, int end) {
-    const auto shown = ActiveCells();
+    WithActiveCells([&](std::span<CellView* const> shown) { FillRange(first, end, shown); });
+}
+
+void VirtualList::FillRange(int first, int end, std::span<CellView* const> shown) {
     for (int index = first; index < end; ++index) {
         if (std::ranges::binary_search(shown, index, {}, &CellView::_dataIndex))
             continue;
@@ -157,7 +180,11 @@ void VirtualList::PlaceCell(CellView& cell, int index) {
 }
 
 void VirtualList::RecycleOutside(int first, int end) {
-    for (CellView* cell : ActiveCells()) {
+    WithActiveCells([&](std::span<CellView* const> shown) { RecycleOutside(first, end, shown); });
+}
+
+void VirtualList::RecycleOutside(int first, int end, std::span<CellView* const> shown) {
+    for (CellView* cell : shown) {
         if (cell->_dataIndex < first || cell->_dataIndex >= end) {
             cell->_dataIndex = -1;
             cell->GetGameObject().SetActive(false);

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qv::platform {
@@ -78,6 +79,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Calls `use` with the span of `ActiveCells`, held on the stack when there are few cells.
+    template <class Use>
+    void WithActiveCells(Use use) const;
+
     struct Slot {
         float Start;
         float Size;
@@ -87,9 +92,11 @@ private:
     void MeasureCells();
     void SizeContent();
     void FillRange(int first, int end);
+    void FillRange(int first, int end, std::span<CellView* const> shown);
     CellView& TakeCell(CellView& cellTemplate);
     void PlaceCell(CellView& cell, int index);
     void RecycleOutside(int first, int end);
+    void RecycleOutside(int first, int end, std::span<CellView* const> shown);
 
     Ref<Component> _source;
     std::vector<Slot> _slots;
