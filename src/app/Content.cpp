@@ -20,6 +20,7 @@
 #include "app/demo/StoreDemo.h"
 #include "app/demo/StoreScreenDemo.h"
 #include "app/demo/TablePopupsDemo.h"
+#include "app/demo/TurnDemo.h"
 #include "app/demo/WidgetsDemo.h"
 #include "core/art/GameArt.h"
 #include "core/audio/AudioContent.h"
@@ -42,8 +43,8 @@
 #include "store/boosters/BoostersScreen.h"
 #include "store/recharge/RechargeBuilder.h"
 #include "store/scene/StoreBuilders.h"
-#include "store/view/StoreScreen.h"
 #include "store/skins/SkinsBuilders.h"
+#include "store/view/StoreScreen.h"
 #include "table/Quorvane.h"
 #include "table/TableContent.h"
 #include "table/demo/TableDemo.h"
@@ -53,6 +54,19 @@
 namespace qv {
 
 namespace {
+
+void RegisterGamePlayChat() {
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), BuildGamePlay);
+}
+
+// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
+// free-chips button on the home screen, whose chips fly to the mini profile's balance.
+void RegisterMainMenuStore() {
+    MainMenuScene::Register();
+    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), BuildMainMenu);
+}
+
+} // namespace
 
 // The scene "game play" with the real chat, the downloaded packs and the menu's loading screen in the place of the
 // table's stand-ins; gifts fly over the seats' canvas.
@@ -75,19 +89,6 @@ void BuildGamePlay() {
     NotificationsScene::InstallInTable();
     InstallTablePopups(table);
 }
-
-void RegisterGamePlayChat() {
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::GamePlay), BuildGamePlay);
-}
-
-// The main menu with the store's no-gems popup, which a purchase with gems opens when the gems run short, and the
-// free-chips button on the home screen, whose chips fly to the mini profile's balance.
-void RegisterMainMenuStore() {
-    MainMenuScene::Register();
-    platform::Service<platform::SceneManager>().Register(std::string(SceneNames::MainMenu), BuildMainMenu);
-}
-
-} // namespace
 
 void BuildMainMenu() {
     MainMenuScene::Build();
@@ -129,6 +130,7 @@ void RegisterContent() {
     SkinsDemo::Register();
     ProfilesDemo::Register();
     FriendsDemo::Register();
+    TurnDemo::Register();
     NotificationsDemo::Register(BuildGamePlay);
     TablePopupsDemo::Register(BuildGamePlay);
 }

@@ -9,6 +9,9 @@ void RegisterContent();
 // Builds the main menu as the client shows it: the menu scene with every layer's popups and buttons.
 void BuildMainMenu();
 
+// Builds the card table as the client shows it: the table scene with the real chat, end screens and popups.
+void BuildGamePlay();
+
 // The scene that the client starts in.
 const char* FirstScene();
 

@@ -11,6 +11,8 @@
 #include "gameend/scorelist/ScoreListControl.h"
 #include "table/views/PlayerView.h"
 #include "table/views/HidePopups.h"
+#include "table/views/YourTurn.h"
+#include "platform/ui/Canvases.h"
 
 #include <gmock/gmock.h>
 
@@ -179,6 +181,31 @@ TEST_F(GamePlaySceneTest, TheMenuButtonOpensTheMenuOverTheTableAndItsLeaveGoesTo
     ASSERT_TRUE(StepUntil([&] { return Loaded.size() == 3; }, 10));
     EXPECT_EQ(Loaded.back(), "game play");
     EXPECT_TRUE(StepUntilDealt()) << "a new offline game";
+}
+
+TEST_F(GamePlaySceneTest, TheYourTurnBannerShowsTheUsersLineOverTheTableAndUnderTheMenu) {
+    StartTable(true);
+    ASSERT_TRUE(StepUntilDealt());
+    YourTurn& banner = *Table().YourTurn;
+    banner.Show(0);
+    Step(30);
+    const Text& line = *banner.Label;
+    EXPECT_TRUE(line.GetGameObject().ActiveInHierarchy());
+    EXPECT_THAT(line.GetText(), testing::HasSubstr(Table().Players[0]->GetUserItem()->Username));
+    EXPECT_GT(line.GetColor().a, 0.9f);
+    EXPECT_TRUE(line.Layout().Size.x > 0 && line.Layout().Size.x <= line.LocalRect().width);
+
+    Press("Table Canvas/Menu");
+    Advance(0.5);
+    const auto order = Service<Canvases>().DrawOrder();
+    const auto at = [&](const Graphic* graphic) {
+        return std::ranges::find(order, graphic, &PlacedGraphic::Source) - order.begin();
+    };
+    const Graphic* veil = HidePopups::Instance->MenuAnimator->GetGameObject().Find("Blackout")->GetComponent<Graphic>();
+    EXPECT_LT(at(&line), at(veil)) << "the banner is drawn under the menu's veil";
+
+    Advance(2.5);
+    EXPECT_FALSE(banner.BlurImage->GetGameObject().ActiveSelf()) << "it has faded out";
 }
 
 // Started offline straight into a game, the user has no profile that the sign-in screen could use without a back end.

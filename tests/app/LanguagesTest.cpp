@@ -180,7 +180,7 @@ std::string TermFault(const ShownLabel& label, const Table& own, const std::vect
             return "follows the term \"" + label.Term + "\", which has no text in this language";
         if (label.Text != text->second && !own.TermOf(label.Text))
             return "follows the term \"" + label.Term + "\" but shows another text";
-    } else if (HasLetters(label.Text) && !own.TermOf(label.Text)) {
+    } else if (HasLetters(label.Plain()) && !own.TermOf(label.Text)) {
         for (const Table& other : others)
             if (const auto term = other.TermOf(label.Text))
                 return "shows the " + other.Language + " text of the term \"" + *term + "\"";

@@ -4,6 +4,7 @@
 #include "gameend/podium/PodiumTexts.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Image.h"
 
 #include <cmath>
 
@@ -22,7 +23,9 @@ protected:
     Vector2 Names(int column) { return Podium().NamesContainers[column]->AnchoredPosition; }
     bool On(const Ref<GameObject>& object) { return object->ActiveSelf(); }
     template <class T>
-    bool On(const Ref<T>& component) { return component->GetGameObject().ActiveSelf(); }
+    bool On(const Ref<T>& component) {
+        return component->GetGameObject().ActiveSelf();
+    }
 
     void Fill(const Json& record) {
         const GameCommand command = Command(record);
@@ -46,8 +49,10 @@ TEST_F(PodiumTotalTest, ChangesReadWithASignAndTheirColour) {
         int Value;
         const char* Text;
         Color PodiumTotal::*Colour;
-    } cases[] = {{0, "+0", &PodiumTotal::WhiteColor}, {7, "+7", &PodiumTotal::GreenColor},
-                 {-12, "-12", &PodiumTotal::RedColor}, {1500, "+1500", &PodiumTotal::GreenColor}};
+    } cases[] = {{0, "+0", &PodiumTotal::WhiteColor},
+                 {7, "+7", &PodiumTotal::GreenColor},
+                 {-12, "-12", &PodiumTotal::RedColor},
+                 {1500, "+1500", &PodiumTotal::GreenColor}};
     for (const auto& c : cases) {
         EXPECT_EQ(podium::ValueToString(c.Value), c.Text);
         EXPECT_EQ(Podium().ValueColor(c.Value), Podium().*c.Colour) << c.Value;
@@ -245,8 +250,8 @@ TEST_F(PodiumTotalTest, EachPedestalShowsWhatTheGameChangedForThatPlayer) {
          nullptr, nullptr, true, false, false},
         {"own series", 1, [](Json& r) { r["updated_users"]["1"].update(Series(3, 0, {})); }, -84.3f, false, nullptr,
          nullptr, false, false, false},
-        {"league up", 2, [](Json& r) { r["updated_users"]["2"]["league"] = 3; }, -44.4f, false, nullptr, nullptr,
-         false, true, false},
+        {"league up", 2, [](Json& r) { r["updated_users"]["2"]["league"] = 3; }, -44.4f, false, nullptr, nullptr, false,
+         true, false},
     };
     int scene = 0;
     for (const BlockCase& c : cases) {
@@ -293,8 +298,7 @@ TEST_F(PodiumTotalTest, AJumpNamesTheNewLeagueAndDivisionInTheJumpsColour) {
         EXPECT_EQ(Podium().JumpLeagueNames[2]->GetText(), c.Text);
         EXPECT_EQ(Podium().JumpLeagueNames[2]->GetColor(), Podium().*c.Colour);
         EXPECT_NEAR(Podium().JumpArrows[2]->GetTransform().LocalEulerAngles().z, c.Arrow, 1e-3);
-        EXPECT_EQ(Podium().JumpLeagues[2]->GetSprite()->Name,
-                  podium::LeagueMarkName(static_cast<QLeague>(c.League)));
+        EXPECT_EQ(Podium().JumpLeagues[2]->GetSprite()->Name, podium::LeagueMarkName(static_cast<QLeague>(c.League)));
     }
 }
 
@@ -329,7 +333,9 @@ TEST_F(PodiumTotalTest, TheAdOfferIsTheLocalPlayersAndMovesTheNameBlockEvenWitho
         bool Ready;
         bool Button;
         float X;
-    } cases[] = {{true, 1, true, true, -45}, {true, 1, false, false, -45}, {true, 2, true, false, 0},
+    } cases[] = {{true, 1, true, true, -45},
+                 {true, 1, false, false, -45},
+                 {true, 2, true, false, 0},
                  {false, 1, true, false, 0}};
     for (const auto& c : cases) {
         Ads().Ready = c.Ready;
@@ -528,9 +534,30 @@ TEST_F(PodiumTotalTest, ASeatWithoutAPlaceOrARecordFillsNothingAndTheRestStands)
     EXPECT_EQ(Podium().PlaceLabel->GetText(), "kept");
 }
 
+TEST_F(PodiumTotalTest, EachPedestalShowsItsPlayersFaceAndFinalTotalByPlace) {
+    Json record = RatingRecord();
+    record["result"] = {{"1", 2}, {"2", 3}, {"3", 1}};
+    record["score_list"] = {{"complete", "true"}, {"total", {{"1", "640"}, {"2", "-85"}, {"3", "1005"}}}};
+    ASSERT_TRUE(Podium().Portraits);
+    const PodiumPortraits& portraits = *Podium().Portraits;
+    for (const auto& avatar : portraits.Avatars)
+        avatar->Image->GetGameObject().SetActive(true); // As a previous game left it.
+    Fill(record);
+    EXPECT_EQ(portraits.Scores[0]->GetText(), "1005 points");
+    EXPECT_EQ(portraits.Scores[1]->GetText(), "640 points");
+    EXPECT_EQ(portraits.Scores[2]->GetText(), "-85 points");
+    for (const auto& avatar : portraits.Avatars) {
+        // Nobody has a picture: the default one shows.
+        EXPECT_FALSE(avatar->Image->GetGameObject().ActiveSelf());
+        const Image* under = avatar->BoundingBox->GetGameObject().Find("Default")->GetComponent<Image>();
+        ASSERT_TRUE(under && under->GetGameObject().ActiveSelf());
+        EXPECT_TRUE(under->GetSprite());
+    }
+}
+
 TEST_F(PodiumTotalTest, TheDemoRecordsFillTheirPodiums) {
-    for (const char* name : {"rating", "rating-deflation", "promo-start", "promo-win", "promo-lose", "free-room",
-                             "single-player"}) {
+    for (const char* name :
+         {"rating", "rating-deflation", "promo-start", "promo-win", "promo-lose", "free-room", "single-player"}) {
         const GameCommand command = PodiumDemo::Record(name);
         ASSERT_GT(command.TableSize, 0) << name;
         Podium().SetInfo(command.Position, command);

@@ -1,3 +1,4 @@
+#include "platform/text/Localization.h"
 #include "social/ProfileHarness.h"
 
 #include "social/achievements/AchievementOrdering.h"
@@ -35,16 +36,31 @@ TEST(AchievementOrderingTest, HeldGroupsComeFirstAndFamiliesKeepTheirPriorityOrd
         int HeldCount;
     };
     const Case cases[] = {
-        {"none held: by the lowest priority of each group", {}, 10,
-         {"fam_a", "fam_b", "fam_c", "first_win", "pair_low", "pair_high"}, 0},
-        {"a held single of priority 5 before a family 1-3 none held", {"1"}, 10,
-         {"first_win", "fam_a", "fam_b", "fam_c", "pair_low", "pair_high"}, 1},
-        {"a family placed by its 10 when only its 20 is held, 10 first", {"6"}, 10,
-         {"pair_low", "pair_high", "fam_a", "fam_b", "fam_c", "first_win"}, 1},
-        {"group 12 only with twenty groups", {}, 20,
-         {"fam_a", "fam_b", "fam_c", "first_win", "pair_low", "pair_high", "twelve"}, 0},
-        {"a hidden one never, held or not", {"8"}, 20,
-         {"fam_a", "fam_b", "fam_c", "first_win", "pair_low", "pair_high", "twelve"}, 0},
+        {"none held: by the lowest priority of each group",
+         {},
+         10,
+         {"fam_a", "fam_b", "fam_c", "first_win", "pair_low", "pair_high"},
+         0},
+        {"a held single of priority 5 before a family 1-3 none held",
+         {"1"},
+         10,
+         {"first_win", "fam_a", "fam_b", "fam_c", "pair_low", "pair_high"},
+         1},
+        {"a family placed by its 10 when only its 20 is held, 10 first",
+         {"6"},
+         10,
+         {"pair_low", "pair_high", "fam_a", "fam_b", "fam_c", "first_win"},
+         1},
+        {"group 12 only with twenty groups",
+         {},
+         20,
+         {"fam_a", "fam_b", "fam_c", "first_win", "pair_low", "pair_high", "twelve"},
+         0},
+        {"a hidden one never, held or not",
+         {"8"},
+         20,
+         {"fam_a", "fam_b", "fam_c", "first_win", "pair_low", "pair_high", "twelve"},
+         0},
     };
     for (const Case& c : cases) {
         const UserRating record = Holding(c.Held);
@@ -71,7 +87,8 @@ TEST_F(AchievementViewsTest, TheListCountsHiddenOnesInItsTotalAndTheMiniRowHides
     for (const UserAchviementListItemData& item : list.Items())
         listed.push_back(item.achievement.Codename);
     EXPECT_THAT(listed, ElementsAre("first_win", "fam_a", "fam_b", "fam_c", "pair_low", "pair_high"));
-    EXPECT_EQ(list.AchievemetnsLabel->GetText(), "Achievements held: 1 of 8") << "hidden ones count in the total";
+    EXPECT_EQ(list.AchievemetnsLabel->GetText(), "Achievements held: 1 of 8, secret ones included")
+        << "hidden ones count in the total";
     EXPECT_EQ(view.AchievemetnsLabel->GetText(), "Achievements 1 of 7") << "the profile's label leaves them out";
 
     const auto& minis = view.UserAchievementsPanel->AchievementMiniViews;
@@ -95,6 +112,29 @@ TEST_F(AchievementViewsTest, TheListCountsHiddenOnesInItsTotalAndTheMiniRowHides
         EXPECT_TRUE(detail.IsShown());
         EXPECT_EQ(detail.Counter3->GetText(), tap.Counter);
     }
+}
+
+// A list has nothing that would start the fills later: its cells show the progress as they are filled.
+TEST_F(AchievementViewsTest, TheFullListShowsEachCellsProgressAtOnce) {
+    Registry().Products()->SetCatalogue(ServerProductList(R"({"achievements": [
+        {"id": "1", "codename": "first_win", "priority": 1, "has_progress": true},
+        {"id": "2", "codename": "twelve", "priority": 2, "has_progress": true}]})"));
+    UserAchievementsList& list = ProfileBuilders::BuildAchievementsList(*canvas, ui::Fill());
+    Step();
+    list.SetData(UserRating(R"({"id": "9", "achievement_counters": [{"achievement_id": "2", "progress": 40}]})"));
+    list.ReloadData();
+    Step(2);
+    std::map<std::string, float> fills;
+    for (const UserAchviementListItem* cell : canvas->GetGameObject().GetComponentsInChildren<UserAchviementListItem>())
+        if (cell->_userAchievementView && cell->_userAchievementView->Progress &&
+            cell->GetGameObject().ActiveInHierarchy()) {
+            const Image& fill = *cell->_userAchievementView->Progress;
+            fills[cell->_userAchievementView->Name->GetText()] = fill.Enabled() ? fill.FillAmount() : -1;
+        }
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_FLOAT_EQ(fills[platform::Translate("Achievements/twelve_name")], 0.4f);
+    EXPECT_FLOAT_EQ(fills[platform::Translate("Achievements/first_win_name")], 0)
+        << "shown, and empty without a counter";
 }
 
 TEST_F(AchievementViewsTest, TheExpandAnimationRunsOnceForTwoShowsAndCollapsesAtOnce) {

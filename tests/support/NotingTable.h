@@ -13,7 +13,9 @@ public:
     std::vector<std::string> Calls;
 
 #define QV_NOTE(Name)                                                                                                  \
-    void Name(const GameCommand& command) override { Calls.push_back(#Name " " + command.CommandType); }
+    void Name(const GameCommand& command) override {                                                                   \
+        Calls.push_back(#Name " " + command.CommandType);                                                              \
+    }
     QV_NOTE(UpdateGame)
     QV_NOTE(ReadyCards)
     QV_NOTE(Deal)

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "core/art/GameArt.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolObject.h"
 #include "platform/animation/Animator.h"
@@ -9,7 +10,6 @@
 #include "table/cards/Card.h"
 #include "table/cards/CardBackBank.h"
 #include "table/cards/CardTemplate.h"
-#include "core/art/GameArt.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/PlayerView.h"
 #include "table/views/PrevTable.h"
@@ -106,8 +106,12 @@ private:
         auto& trump = ui::AddBox(object, "Trump").AddComponent<PlayerTrump>();
         trump.Container = &ui::AddBox(trump, "Sign");
         trump.Suit = &ui::AddImage(*trump.Container, "Suit", ui::Sized(20, 20));
-        trump.SuitSprites = {nullptr, std::make_shared<Sprite>(), std::make_shared<Sprite>(),
-                             std::make_shared<Sprite>(), std::make_shared<Sprite>(), nullptr};
+        trump.SuitSprites = {nullptr,
+                             std::make_shared<Sprite>(),
+                             std::make_shared<Sprite>(),
+                             std::make_shared<Sprite>(),
+                             std::make_shared<Sprite>(),
+                             nullptr};
         view.PlayerTrump = &trump;
         return view;
     }
@@ -343,11 +347,14 @@ TEST_F(SeatAndTrickTest, TheNameShowsElevenCharactersAndTheScoreItsColour) {
     user.Position = 2;
     user.Username = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"; // 14 characters of two bytes each.
     Seat(1).SetUserInfo(user, false, false);
-    EXPECT_EQ(Seat(1).ScreenNameText->GetText(), "ЖЖЖЖЖЖЖЖЖЖЖ");
+    EXPECT_EQ(Seat(1).ScreenNameText->GetText(), "ЖЖЖЖЖЖЖЖЖЖЖ…") << "cut, with an ellipsis";
     user.Username = "<b>Tenletter";
     Seat(1).SetUserInfo(user, false, false);
-    EXPECT_EQ(Seat(1).ScreenNameText->GetText(), "<b>Tenlette");
+    EXPECT_EQ(Seat(1).ScreenNameText->GetText(), "<b>Tenlette…");
     EXPECT_FALSE(Seat(1).ScreenNameText->RichText);
+    user.Username = "Elevenchars";
+    Seat(1).SetUserInfo(user, false, false);
+    EXPECT_EQ(Seat(1).ScreenNameText->GetText(), "Elevenchars") << "a name that fits is not cut";
 
     struct Case {
         int Score;

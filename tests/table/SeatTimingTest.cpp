@@ -7,10 +7,11 @@
 #include "platform/ui/builders/Graphics.h"
 #include "support/ClientHarness.h"
 #include "table/Quorvane.h"
+#include "table/scene/TableViewBuilders.h"
 #include "table/services/TableChatPanel.h"
 #include "table/views/FilledTimer.h"
-#include "table/views/PlayerView.h"
 #include "table/views/PlayerBacklight.h"
+#include "table/views/PlayerView.h"
 #include "table/views/StatusBar.h"
 #include "table/views/YourTurn.h"
 
@@ -60,6 +61,30 @@ TEST_F(StatusBarTest, LinesOfOneFrameStackUpwardsInTheOrderOfTheCalls) {
     EXPECT_FLOAT_EQ(Y(0), 2 * step);
     EXPECT_EQ((*Bar->Messages)[0]->Text(), "first");
     EXPECT_EQ((*Bar->Messages)[2]->TextMesh->GetText(), "third");
+}
+
+// The table's own bar: a long message wraps within the bar's width, and the lines above it keep clear of it.
+TEST_F(StatusBarTest, TheTablesBarWrapsALongLineAndStacksTheOthersAboveItsWholeHeight) {
+    StatusBar* table = nullptr;
+    Build([&] { table = &TableViewBuilders::AddStatusBar(ui::AddCanvas("Table"), {0, 0}, 280); });
+    Step();
+    // From within frames, as the table's handlers add them.
+    Engine::Current().Post([&] { table->AddMessage("short"); });
+    Step(2);
+    Engine::Current().Post([&] { table->AddMessage("a message of some sixty letters that does not fit one line"); });
+    Advance(2);
+    const auto& lines = *table->Messages;
+    ASSERT_EQ(lines.size(), 2u);
+    const auto rectOf = [](const Ref<StatusBarMessage>& line) {
+        const RectTransform& rect = *line->ThisTransform;
+        return Rect::From(rect.LocalPosition().XY() + rect.LocalRect().Min(), rect.LocalRect().Size());
+    };
+    const Rect older = rectOf(lines[0]);
+    const Rect newer = rectOf(lines[1]);
+    EXPECT_GE(newer.height, 2 * 18);
+    EXPECT_GE(older.y, newer.Max().y) << "the older line stands above the whole of the newer one";
+    for (const auto& line : lines)
+        EXPECT_LE(line->TextMesh->Layout().Size.x, 280) << line->Text();
 }
 
 TEST_F(StatusBarTest, ALineRisesAtItsSpeedAndStopsExactlyOnItsTarget) {
@@ -221,15 +246,15 @@ protected:
     }
 
     void Run(int duration, int left, int penalty, bool haptic = false) {
-        Timer->Run(milliseconds{duration}, milliseconds{left}, milliseconds{penalty}, haptic,
-                   [this] { Warnings.push_back(Elapsed()); }, [this] { Warnings.push_back(-Elapsed()); });
+        Timer->Run(
+            milliseconds{duration}, milliseconds{left}, milliseconds{penalty}, haptic,
+            [this] { Warnings.push_back(Elapsed()); }, [this] { Warnings.push_back(-Elapsed()); });
         _start = Service<Clock>().UtcNow();
     }
 
     // Milliseconds since `Run`, by the calendar.
     int Elapsed() const {
-        return static_cast<int>(
-            std::chrono::duration_cast<milliseconds>(Service<Clock>().UtcNow() - _start).count());
+        return static_cast<int>(std::chrono::duration_cast<milliseconds>(Service<Clock>().UtcNow() - _start).count());
     }
 
     static bool Shown(const Ref<Image>& image) { return image->GetGameObject().ActiveSelf(); }

@@ -28,8 +28,8 @@ constexpr double PanelSettleSeconds = 0.6; // A panel's opening has ended.
 constexpr double PlayRetrySeconds = 2;     // A dragged card that is still in the hand by then was refused.
 constexpr int DragFrames = 12;
 constexpr int IoFrames = 4;
-constexpr int GrabSteps = 16;     // Points tried across a card for one that nothing covers.
-constexpr float GrabSpan = 0.9f;  // Of the card's width, so that its very edge is left alone.
+constexpr int GrabSteps = 16;    // Points tried across a card for one that nothing covers.
+constexpr float GrabSpan = 0.9f; // Of the card's width, so that its very edge is left alone.
 constexpr int ViewFrames = 30;
 // Until the podium's opening has raised every pedestal.
 constexpr int PodiumFrames = 200;
@@ -66,15 +66,22 @@ bool IsPlayTurn(const std::string& entry) {
 
 // A readable name of the step that a link entry stands for.
 std::string PhaseOf(const std::string& entry) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"OnUpdateGameReceived", "full state"},     {"OnReadyCards", "ready cards"},
-        {"OnDealReceived", "deal"},                 {"OnRetakeReceived", "retake"},
-        {"OnUpdateWaitForBidReceived", "bidding"},  {"OnUpdateWaitForTakeWidowReceived", "widow up"},
-        {"OnTakeWidowReceived", "widow taken"},     {"OnUpdateWaitForDiscardReceived", "discard"},
-        {"OnDiscardReceived", "discarded"},         {"OnSurrenderReceiver", "surrender"},
-        {"OnUpdateWaitForFinalBidReceived", "final bid"}, {"OnWaitForPlayReceived", "play"},
-        {"OnUpdateWaitForPlayReceived", "play"},    {"OnResultsReceived", "results"},
-        {"OnGameDoneReceived", "game done"},       {"OnUpdateGameDoneReceived", "game done"}};
+    static const std::pair<const char*, const char*> names[] = {{"OnUpdateGameReceived", "full state"},
+                                                                {"OnReadyCards", "ready cards"},
+                                                                {"OnDealReceived", "deal"},
+                                                                {"OnRetakeReceived", "retake"},
+                                                                {"OnUpdateWaitForBidReceived", "bidding"},
+                                                                {"OnUpdateWaitForTakeWidowReceived", "widow up"},
+                                                                {"OnTakeWidowReceived", "widow taken"},
+                                                                {"OnUpdateWaitForDiscardReceived", "discard"},
+                                                                {"OnDiscardReceived", "discarded"},
+                                                                {"OnSurrenderReceiver", "surrender"},
+                                                                {"OnUpdateWaitForFinalBidReceived", "final bid"},
+                                                                {"OnWaitForPlayReceived", "play"},
+                                                                {"OnUpdateWaitForPlayReceived", "play"},
+                                                                {"OnResultsReceived", "results"},
+                                                                {"OnGameDoneReceived", "game done"},
+                                                                {"OnUpdateGameDoneReceived", "game done"}};
     for (const auto& [prefix, name] : names)
         if (entry == prefix)
             return name;
@@ -269,7 +276,11 @@ bool TablePlayer::Drag(const Card& card, Vector3 to) {
 }
 
 void TablePlayer::Shoot(const std::string& phase) {
-    if (!_shot.insert(phase).second || !_options.Shots)
+    if (!_shot.insert(phase).second)
+        return;
+    if (_options.AtShot)
+        _options.AtShot(phase);
+    if (!_options.Shots)
         return;
     const std::filesystem::path file = *_options.Shots / (phase + ".png");
     if (!Service<ScreenCapture>().SaveScreenshot(file))

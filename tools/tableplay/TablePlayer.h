@@ -34,6 +34,8 @@ public:
         // A game of the back end: the table opens once its bots have sat down, and the game ends at the podium
         // that follows "update_game_done".
         bool Online = false;
+        // Called at each phase that a picture shows, with the picture's name, whether or not pictures are written.
+        std::function<void(const std::string& phase)> AtShot;
     };
 
     enum class Progress { Playing, Done, Failed };

@@ -25,9 +25,30 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr Vector2 PanelSize{560, 430};
+constexpr Vector2 PanelSize{640, 430};
 constexpr Vector2 FieldSize{460, 64};
-constexpr float PanelX = -300;
+constexpr float PanelX = -245;
+// The registration fields stand right of the middle, so that when they step 200 to the left the country list,
+// which stops 100 left of the panel's right edge, has the room they leave.
+constexpr Vector2 RegistrationFieldSize{380, 64};
+constexpr float RegistrationFieldsX = 75;
+
+// The tab of the panel that is open stands out: registration, login, recover.
+class TabsOfOpenPanel : public Component {
+public:
+    Ref<AuthScreenAnimator> Animator;
+    std::vector<Ref<Image>> Faces;
+
+protected:
+    void LateUpdate() override {
+        if (!Animator || Faces.size() != 3)
+            return;
+        const bool open[] = {Animator->RegistrationIsOpen(), Animator->LoginIsOpen(), Animator->RecoverIsOpen()};
+        for (int i = 0; i < 3; ++i)
+            if (Faces[i])
+                Faces[i]->SetColor(open[i] ? Theme::Secondary : Theme::Sunken);
+    }
+};
 
 // The panels' own x positions are 0 where they show; the animator's rectangle puts them on the left.
 Image& AddPanelOf(Parent parent, const char* name, const char* title) {
@@ -49,12 +70,15 @@ void AddEmailButton(Image& panel, const char* name, float y, const char* term) {
 void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
     Image& registration = AddPanelOf(animator, "Registration", "Scenes/Authorization/Registration");
     GameObject& fields = AddBox(registration, "Fields");
-    AddInputField(fields, "Name", At({0, 90}, FieldSize), Term("Scenes/Authorization/Name"));
-    AddInputField(fields, "Email", At({0, 10}, FieldSize), Term("Scenes/Authorization/Email"));
-    AddInputField(fields, "Password", At({0, -70}, FieldSize), Term("Scenes/Authorization/Password"));
+    AddInputField(fields, "Name", At({RegistrationFieldsX, 90}, RegistrationFieldSize),
+                  Term("Scenes/Authorization/Name"));
+    AddInputField(fields, "Email", At({RegistrationFieldsX, 10}, RegistrationFieldSize),
+                  Term("Scenes/Authorization/Email"));
+    AddInputField(fields, "Password", At({RegistrationFieldsX, -70}, RegistrationFieldSize),
+                  Term("Scenes/Authorization/Password"));
     AddEmailButton(registration, "Sign Up", -160, "Scenes/Authorization/SignUp");
     // The chosen country's flag, which opens the list.
-    Button& flag = AddButton(registration, "Country", At({220, 170}, {84, 56}), "", Theme::Sunken);
+    Button& flag = AddButton(registration, "Country", At({260, 170}, {84, 56}), "", Theme::Sunken);
     Image& flagImage = AddImage(flag, "Flag", Fill(Insets::All(6)));
     animator.RegistrationContainer = registration.GetGameObject().GetRectTransform();
     animator.RegistrationFields = fields.GetRectTransform();
@@ -74,14 +98,21 @@ void AddPanels(Canvas& canvas, AuthScreenAnimator& animator) {
 
     ChooseCountry& country = CountryPickers::AddChooseCountry(animator, &flagImage);
     flag.Clicked.Wire(&country, &ChooseCountry::Show);
+    // Its positions count from the panel's right edge.
+    RectTransform& list = *animator.ChooseCountry;
+    list.AnchorMin = list.AnchorMax = {1, 0.5f};
 
     auto& tabs = AddRow(canvas, "Tabs", At({PanelX, 250}, {560, 70}), 20);
-    AddButton(tabs, "Registration", Sized(170, 64), Term("Scenes/Authorization/Registration"), Theme::Secondary)
-        .Clicked.Wire(&animator, &AuthScreenAnimator::ShowRegistration);
-    AddButton(tabs, "Login", Sized(170, 64), Term("Scenes/Authorization/Login"), Theme::Secondary)
-        .Clicked.Wire(&animator, &AuthScreenAnimator::ShowLogin);
-    AddButton(tabs, "Recover", Sized(170, 64), Term("Scenes/Authorization/Recover"), Theme::Secondary)
-        .Clicked.Wire(&animator, &AuthScreenAnimator::ShowRecover);
+    auto& look = tabs.GetGameObject().AddComponent<TabsOfOpenPanel>();
+    look.Animator = animator;
+    const auto tab = [&](const char* name, const char* term, void (AuthScreenAnimator::*show)()) {
+        Button& button = AddButton(tabs, name, Sized(170, 64), Term(term), Theme::Secondary);
+        button.Clicked.Wire(&animator, show);
+        look.Faces.push_back(button.GetGameObject().GetComponent<Image>());
+    };
+    tab("Registration", "Scenes/Authorization/Registration", &AuthScreenAnimator::ShowRegistration);
+    tab("Login", "Scenes/Authorization/Login", &AuthScreenAnimator::ShowLogin);
+    tab("Recover", "Scenes/Authorization/Recover", &AuthScreenAnimator::ShowRecover);
 }
 
 // The provider buttons of each set call the scene's one handler of their provider.
@@ -123,9 +154,9 @@ constexpr Provider Guest{"Guest", "Scenes/Authorization/AsGuest",
 
 GameObject& AddButtonSet(Canvas& canvas, const char* name, Handlers& handlers,
                          std::initializer_list<Provider> providers) {
-    auto& column = AddColumn(canvas, name, At({330, -20}, {420, 330}), 24);
+    auto& column = AddColumn(canvas, name, At({340, -20}, {400, 330}), 24);
     for (const Provider& provider : providers)
-        provider.Wire(AddButton(column, provider.Name, Sized(400, 80), Term(provider.Term), Theme::Secondary),
+        provider.Wire(AddButton(column, provider.Name, Sized(390, 80), Term(provider.Term), Theme::Secondary),
                       handlers);
     return column.GetGameObject();
 }

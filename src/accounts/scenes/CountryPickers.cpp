@@ -71,13 +71,14 @@ PickFlag& AddPickFlag(Parent parent, std::string name, int items) {
     pick.FlagsDictionary = AddFlags(root);
     GameObject& content = AddBackdrop(root, "Content").GetGameObject();
     const int rows = (items + GridColumns - 1) / GridColumns;
-    Image& panel = AddPanel(content, "Panel", At({}, {GridColumns * (FlagCell.x + 12) + 40, rows * (FlagCell.y + 12) + 140}));
+    Image& panel =
+        AddPanel(content, "Panel", At({}, {GridColumns * (FlagCell.x + 12) + 40, rows * (FlagCell.y + 12) + 140}));
     AddLabel(panel, "Title", At(Align::Top, {0, -36}, {500, 50}), Term("Scenes/Authorization/Country"), TitleStyle());
     auto& grid = AddGrid(panel, "Grid", At({0, -36}, {GridColumns * (FlagCell.x + 12), rows * (FlagCell.y + 12)}),
                          FlagCell, {12, 12});
     for (int i = 0; i < items; ++i) {
-        Button& cell = AddIconButton(grid, "Flag " + std::to_string(i), Sized(FlagCell.x, FlagCell.y), WidgetSprites::Button,
-                                     Theme::Sunken);
+        Button& cell = AddIconButton(grid, "Flag " + std::to_string(i), Sized(FlagCell.x, FlagCell.y),
+                                     WidgetSprites::Button, Theme::Sunken);
         auto& item = cell.GetGameObject().AddComponent<PickFlagItem>();
         item.Flag = AddImage(cell, "Flag", Fill(Insets::All(6)));
         item.PickFlag = pick;

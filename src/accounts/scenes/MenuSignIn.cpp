@@ -4,8 +4,10 @@
 #include "accounts/handlers/HandleGoogle.h"
 #include "accounts/handlers/HandleVKontakte.h"
 #include "accounts/welcome/WelcomeSettings.h"
+#include "core/images/AvatarPicture.h"
 #include "core/popups/Popup.h"
 #include "core/selection/SelectionBuilders.h"
+#include "core/text/widgets/SameTextSize.h"
 
 namespace qv::accounts {
 
@@ -33,6 +35,7 @@ WelcomeSettings& AddWelcomePopup(PopupController& controller) {
     auto& avatar = pictureBox.AddComponent<SpriteNormalizer>();
     avatar.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
     avatar.BoundingBox = pictureBox.GetComponent<RectTransform>();
+    AvatarPicture::AddDefault(pictureBox, "Default", Fill());
     avatar.Image = AddImage(pictureBox, "Image", Fill(), {}, Color::White());
     avatar.Image->GetGameObject().SetActive(false);
     welcome.AvatarRegistration = avatar;
@@ -78,13 +81,15 @@ Handler& AddLinkButton(GameObject& handlers, Transform& parent, const char* name
 MenuSignIn InstallMenuSignIn(Canvas& canvas, PopupController& popups, GameObject& blockScreen,
                              Transform& linkButtonsParent) {
     GameObject& handlers = AddBox(canvas, "Sign-In Links");
-    auto& facebook = AddLinkButton<HandleFacebook>(handlers, linkButtonsParent, "Link Facebook",
-                                                   "Scenes/MainMenu/LinkFacebook", blockScreen, &HandleFacebook::Append);
+    auto& facebook =
+        AddLinkButton<HandleFacebook>(handlers, linkButtonsParent, "Link Facebook", "Scenes/MainMenu/LinkFacebook",
+                                      blockScreen, &HandleFacebook::Append);
     facebook.ButtonFbLogIn = linkButtonsParent.GetGameObject().Find("Link Facebook")->AddComponent<CanvasGroup>();
     auto& google = AddLinkButton<HandleGoogle>(handlers, linkButtonsParent, "Link Google", "Scenes/MainMenu/LinkGoogle",
                                                blockScreen, &HandleGoogle::Append);
     auto& vk = AddLinkButton<HandleVKontakte>(handlers, linkButtonsParent, "Link VK", "Scenes/MainMenu/LinkVK",
                                               blockScreen, &HandleVKontakte::Append);
+    SameTextSize::ForButtonsIn(linkButtonsParent.GetGameObject(), Theme::TextSize, Theme::TextSize / 2);
     return {facebook, google, vk, AddWelcomePopup(popups)};
 }
 

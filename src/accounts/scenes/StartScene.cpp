@@ -51,11 +51,15 @@ void BuildScene() {
     terms.Block = AddBox(canvas, "Terms Block");
     terms.Block->SetActive(false);
 
-    // The bar grows from the left edge across the whole width.
-    starter.DLCProgressBG = AddImage(canvas, "Progress Background", Strip(Align::Bottom, 128), {}, Theme::Sunken);
-    Image& fill = AddImage(canvas, "Progress", At(Align::BottomLeft, {0, 0}, {0, 128}), {}, Theme::Primary);
+    // The bar grows from the left edge across the whole width: a slim line in the upper part of its band, over its
+    // track. The rectangles take the fill amounts, which their whole pictures do not need.
+    starter.DLCProgressBG =
+        AddImage(canvas, "Progress Background", Strip(Align::Bottom, 128), "progress band", Theme::Raised);
+    starter.DLCProgressBG->PreserveAspect = false;
+    Image& fill =
+        AddImage(canvas, "Progress", At(Align::BottomLeft, {0, 0}, {0, 128}), "progress band", Theme::Primary);
+    fill.PreserveAspect = false;
     fill.GetGameObject().GetRectTransform()->Pivot = {0, 0};
-    fill.Type = ImageType::Filled;
     starter.DLCProgress = fill;
     starter.DLCProgressRect = fill.GetGameObject().GetRectTransform();
 

@@ -1,8 +1,8 @@
 #include "app/demo/AtlasChatPacks.h"
 
 #include "core/art/GameArt.h"
-#include "platform/Engine.h"
 #include "gameend/chat/DlcTablePacks.h"
+#include "platform/Engine.h"
 #include "platform/sprites/SpriteLibrary.h"
 
 #include <algorithm>

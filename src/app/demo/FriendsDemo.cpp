@@ -1,6 +1,8 @@
 #include "app/demo/FriendsDemo.h"
 
 #include "app/demo/MenuDemo.h"
+#include "backend/records/PrivateChatMessages.h"
+#include "backend/records/UserFunStatisticsDTO.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupController.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -20,7 +22,6 @@
 #include "social/friends/VirtualGiftsSettings.h"
 #include "social/friends/chat/ChatWithFriend.h"
 #include "social/friends/chat/ChatWithFriendList.h"
-#include "backend/records/PrivateChatMessages.h"
 
 namespace qv {
 
@@ -30,8 +31,8 @@ namespace {
 
 // Ten friends around the user's 1300, one of them with two gifts waiting, and a request.
 std::string FriendsJson(int count) {
-    static constexpr const char* Names[] = {"Boris", "Vera", "Dmitri", "Lev <b>", "Mira", "Oleg", "Nino", "Ira",
-                                            "Gia", "Tom"};
+    static constexpr const char* Names[] = {"Boris", "Vera", "Dmitri", "Lev", "Mira",
+                                            "Oleg",  "Nino", "Ira",    "Gia", "Tom"};
     static constexpr const char* States[] = {"lobby", "roomtype_1", "offline", "none"};
     Json list = Json::array();
     for (int i = 0; i < count; ++i)
@@ -39,17 +40,20 @@ std::string FriendsJson(int count) {
                         {"status", 2},
                         {"gift_counter", i == 1 ? 2 : 0},
                         {"friend_id", std::to_string(2 + i)},
-                        {"friend", {{"id", std::to_string(2 + i)},
-                                    {"username", Names[i % 10]},
-                                    {"rating", 1700 - 60 * i},
-                                    {"rating_diff", i == 2 ? -7 : i == 4 ? 12 : 0},
-                                    {"chips", 1000 + 250 * i},
-                                    {"league", i % 8},
-                                    {"place_1", 3 + i},
-                                    {"place_2", 1},
-                                    {"place_3", i},
-                                    {"place_4", 4},
-                                    {"online_status", States[i % 4]}}}});
+                        {"friend",
+                         {{"id", std::to_string(2 + i)},
+                          {"username", Names[i % 10]},
+                          {"rating", 1700 - 60 * i},
+                          {"rating_diff", i == 2   ? -7
+                                          : i == 4 ? 12
+                                                   : 0},
+                          {"chips", 1000 + 250 * i},
+                          {"league", i % 8},
+                          {"place_1", 3 + i},
+                          {"place_2", 1},
+                          {"place_3", i},
+                          {"place_4", 4},
+                          {"online_status", States[i % 4]}}}});
     list.push_back({{"id", "99"}, {"status", 1}, {"friend_id", "30"}, {"friend", {{"id", "30"}, {"username", "Eka"}}}});
     return WriteJson(Json{{"data", {{"list", list}, {"friends_amount", count}, {"friends_amount_max", 50}}}});
 }
@@ -57,19 +61,20 @@ std::string FriendsJson(int count) {
 // Three invited users: one still playing, one whose reward waits, one collected.
 std::string HistoryJson() {
     const auto item = [](const char* id, const char* name, int games, const Json& reward) {
-        Json entry = {{"id", id},
-                      {"recipient_id", id},
-                      {"recipient", {{"id", id}, {"username", name}, {"place_1", games}, {"place_2", 0}, {"place_3", 0}}}};
+        Json entry = {
+            {"id", id},
+            {"recipient_id", id},
+            {"recipient", {{"id", id}, {"username", name}, {"place_1", games}, {"place_2", 0}, {"place_3", 0}}}};
         if (!reward.is_null()) {
             entry["reward_id"] = reward["id"];
             entry["reward"] = reward;
         }
         return entry;
     };
-    const Json list = Json::array(
-        {item("40", "Sasha", 2, nullptr),
-         item("41", "Kira", 3, {{"id", "w1"}, {"reason", 2}, {"obtained", false}, {"chips_amount", 500}}),
-         item("42", "Pavel", 5, {{"id", "w2"}, {"reason", 2}, {"obtained", true}, {"chips_amount", 500}})});
+    const Json list =
+        Json::array({item("40", "Sasha", 2, nullptr),
+                     item("41", "Kira", 3, {{"id", "w1"}, {"reason", 2}, {"obtained", false}, {"chips_amount", 500}}),
+                     item("42", "Pavel", 5, {{"id", "w2"}, {"reason", 2}, {"obtained", true}, {"chips_amount", 500}})});
     return WriteJson(Json{{"data", {{"list", list}}}});
 }
 
@@ -83,8 +88,9 @@ void Seed(int count) {
 }
 
 FriendsTab& ListTab() {
-    return *PopupController::Instance->GetPopup(PopupType::Friends)->GetGameObject().GetComponentInChildren<FriendsTab>(
-        true);
+    return *PopupController::Instance->GetPopup(PopupType::Friends)
+                ->GetGameObject()
+                .GetComponentInChildren<FriendsTab>(true);
 }
 
 // The menu with the friends popup installed, `action` once it has started.
@@ -112,6 +118,16 @@ void FillCardHistory() {
                                           *chat->Rel());
 }
 
+// The friend's profile and figures as the back end would answer them (the demo has none to ask).
+void FillCardFigures() {
+    FriendRating& card = *ListTab().GetGameObject().GetComponentInChildren<FriendRating>(true);
+    card.SetRating(UserRating(R"({"id":"3","username":"Vera","public_id":"482 915 306 774","rating":1640,
+        "league":2,"division":1,"division_details":{"min":1500,"max":1800},"division_rank":3,
+        "achievements_counter":7})"));
+    card.SetStatistics(UserFunStatisticsDTO(
+        R"({"user_id":"3","rating":1712,"league_max":3,"division_max":2,"games_count":264,"win_streak_max":9})"));
+}
+
 void Later(std::function<void()> action) {
     auto& shot = GameObject::Create("Later").AddComponent<MenuShot>();
     shot.Delay = 0.3f;
@@ -119,8 +135,10 @@ void Later(std::function<void()> action) {
 }
 
 TabGroup& Tabs() {
-    return *PopupController::Instance->GetPopup(PopupType::Friends)->GetGameObject().GetComponentInChildren<FriendsPopup>(
-        true)->TabGroup;
+    return *PopupController::Instance->GetPopup(PopupType::Friends)
+                ->GetGameObject()
+                .GetComponentInChildren<FriendsPopup>(true)
+                ->TabGroup;
 }
 
 } // namespace
@@ -151,13 +169,19 @@ void FriendsDemo::Register() {
     });
     RegisterShot("friends card demo", 10, [] {
         ShowFriends(0);
-        Later([] { ListTab().Items()[1]->OnClick(); });
+        Later([] {
+            ListTab().Items()[1]->OnClick();
+            Later(FillCardFigures);
+        });
     });
     RegisterShot("friend card history demo", 10, [] {
         ShowFriends(0);
         Later([] {
             ListTab().Items()[1]->OnClickGift();
-            Later(FillCardHistory);
+            Later([] {
+                FillCardFigures();
+                FillCardHistory();
+            });
         });
     });
     RegisterShot("friend options demo", 10, [] {

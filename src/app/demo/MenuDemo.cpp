@@ -13,13 +13,10 @@
 #include "menu/loading/LoadingScreenFlyingText.h"
 #include "menu/loading/LoadingScreenLogic.h"
 #include "menu/navigation/MenuAnimator.h"
-#include "menu/navigation/ProfileMover.h"
 #include "menu/scene/MainMenuScene.h"
 #include "menu/selectgame/SelectGameAnimations.h"
 #include "menu/settings/SetProfileSettings.h"
 #include "menu/tops/Top20Popup.h"
-#include "store/ProductListManager.h"
-#include "table/menu/GameChatSetSettings.h"
 #include "menu/waiting/AutoRoomPrepare.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +25,8 @@
 #include "platform/text/Culture.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/CanvasGroup.h"
+#include "store/ProductListManager.h"
+#include "table/menu/GameChatSetSettings.h"
 
 #include <functional>
 #include <string>
@@ -163,9 +162,9 @@ Json DemoTemporaryTop(const std::string& start, const std::string& finish, int s
         users.push_back(DemoProfile(i, 1500 - 9 * i));
         scores.push_back((12 - i) * scale);
     }
-    return {{"started_at", start}, {"finished_at", finish}, {"score", 3 * scale}, {"rank", 23},
-            {"reward_1_id", "1"}, {"reward_2_id", "2"}, {"reward_3_id", "0"},
-            {"user_list", users}, {"score_list", scores}};
+    return {{"started_at", start}, {"finished_at", finish}, {"score", 3 * scale},
+            {"rank", 23},          {"reward_1_id", "1"},    {"reward_2_id", "2"},
+            {"reward_3_id", "0"},  {"user_list", users},    {"score_list", scores}};
 }
 
 // The tops with 20 rows and both temporary tops, on the tab `tab` (0 all time, 1 the month, 2 the day).
@@ -175,11 +174,11 @@ void ShowTops(int tab) {
     Json top20 = Json::array();
     for (int i = 0; i < 20; ++i)
         top20.push_back(DemoProfile(i, 2400 - 31 * i));
-    const TopsDTO tops(WriteJson(Json{
-        {"data",
-         {{"rating_top_20", top20},
-          {"temporary_tops", Json::array({DemoTemporaryTop(DemoDate(-12), DemoDate(18), 100),
-                                          DemoTemporaryTop(DemoDate(0), DemoDate(1), 10)})}}}}));
+    const TopsDTO tops(
+        WriteJson(Json{{"data",
+                        {{"rating_top_20", top20},
+                         {"temporary_tops", Json::array({DemoTemporaryTop(DemoDate(-12), DemoDate(18), 100),
+                                                         DemoTemporaryTop(DemoDate(0), DemoDate(1), 10)})}}}}));
     ShowPopup(PopupType::Tops);
     Top20Popup& popup = *PopupController::Instance->GetPopup(PopupType::Tops)->GetComponent<Top20Popup>();
     popup.Top20View->SetData(tops.RatingTopItems);
@@ -212,13 +211,21 @@ void ShowHallOfFame() {
     for (int i = 0; i < 10; ++i)
         top.push_back(DemoProfile(i, 1099 - 2 * i, i % 3 - 1));
     for (int i = 0; i < 21; ++i)
-        segment.push_back(i == 10 ? WriteJson(Json{{"id", "1"}, {"username", "Ann"}, {"rating", 1031}, {"rating_diff", 12},
-                                                   {"country", "GEO"}, {"games_total", 57}})
+        segment.push_back(i == 10 ? WriteJson(Json{{"id", "1"},
+                                                   {"username", "Ann"},
+                                                   {"rating", 1031},
+                                                   {"rating_diff", 12},
+                                                   {"country", "GEO"},
+                                                   {"games_total", 57}})
                                   : DemoProfile(10 + i, 1040 - i, (i % 4) - 2));
     HallOfFameScreen& hall = *menu.HallOfFame->GetGameObject().GetComponent<HallOfFameScreen>();
     hall.SetSlider(1031);
-    hall.Show(3, 1, HallOfFameDTO(WriteJson(Json{{"top_first_rank", 1}, {"top", top}, {"segment_first_rank", 25},
-                                                 {"segment", segment}, {"division_size", 60}})));
+    hall.Show(3, 1,
+              HallOfFameDTO(WriteJson(Json{{"top_first_rank", 1},
+                                           {"top", top},
+                                           {"segment_first_rank", 25},
+                                           {"segment", segment},
+                                           {"division_size", 60}})));
 }
 
 template <class T>
@@ -264,8 +271,6 @@ void MenuDemo::Register() {
         ShowSelectGame(0);
         Menu().SelectGameToSingleplayer();
     });
-    RegisterShot("menu profile open demo",
-                 [] { GameObject::FindInScene("Canvas/User Profile")->GetComponent<ProfileMover>()->Show(); });
     RegisterShot("menu loading demo", [] {
         GameObject* screen = GameObject::FindInScene("Loading screen");
         if (!screen)

@@ -56,7 +56,7 @@ private:
         GameObject& row = GetGameObject();
         const std::string name = pack.Type + ": " + pack.Codename;
         AddLabel(row, "Pack " + pack.Codename, At({Left + LabelWidth / 2, y}, {LabelWidth, 60}), {},
-                 {.Alignment = Align::Left, .Shrink = true})
+                 {.Size = 22, .Alignment = Align::Left, .Ellipsis = true})
             .SetText(kind.CheckDlcPack(pack.Id) ? name : Translate("Demo/Packs/Hidden", name));
         const SpriteAtlasPtr atlas = kind.GetAtlas(pack.Codename);
         float x = Left + LabelWidth + CellSide / 2;

@@ -100,7 +100,7 @@ std::function<void(float)> AddGauges(Parent panel, float y) {
     ring.Origin = FillOrigin::Top;
 
     Image& track = AddImage(panel, "Bar Track", At({48, y}, {300, 28}), WidgetSprites::Field, Theme::Sunken);
-    Image& bar = AddImage(track, "Bar", Fill(Insets::All(5)), {}, Theme::Primary);
+    Image& bar = AddImage(track, "Bar", Fill(Insets::All(5)), WidgetSprites::Fill, Theme::Primary);
     bar.Type = ImageType::Filled;
     return [ring = Ref(ring), bar = Ref(bar)](float amount) {
         ring->SetFillAmount(amount);

@@ -129,7 +129,8 @@ ButtonCooldown& AddMessageOpener(Parent bar, PopupController& controller) {
     cooldown.RelatedButton = AddButton(cooldown, "Button", Fill(), Term("Demo/Popups/Message"), Theme::Secondary);
     cooldown.RelatedButton->Clicked.Wire(&cooldown, &ButtonCooldown::Run);
     cooldown.RelatedButton->Clicked.Wire(&controller, ShowMessage);
-    cooldown.ButtonImage = AddImage(cooldown, "Charge", Strip(Align::Bottom, 4, 4, 14), {}, Theme::Gold);
+    cooldown.ButtonImage =
+        AddImage(cooldown, "Charge", Strip(Align::Bottom, 4, 4, 14), WidgetSprites::Fill, Theme::Gold);
     cooldown.ButtonImage->Type = ImageType::Filled;
     cooldown.CooldownImage = AddImage(cooldown, "Dial", Sized(52, 52), WidgetSprites::Ring, Theme::Gold);
     cooldown.CooldownImage->Type = ImageType::Filled;

@@ -51,7 +51,7 @@ constexpr const char* RoomState = R"({"type":"update_room","room_id":"c7","roomn
   "rules":{"golden_round":1,"ace_marriage":true,"auto_fall_555":true,"bids_step_5":false,"win_1001":false},
   "players":[{"id":"1","username":"Ann","country":"BEL","rating":1520,"chips":2500,"league":3,"position":1,
               "confirm":true,"place_1":4,"place_2":3,"place_3":2},
-             {"id":"7","username":"Vera</color>","country":"CHE","rating":980,"chips":1200,"position":2,
+             {"id":"7","username":"Vera","country":"CHE","rating":980,"chips":1200,"position":2,
               "confirm":false,"place_1":1,"place_2":1,"place_3":1}]})";
 
 // The waiting room of the user's own room, with a guest seated.
@@ -116,9 +116,8 @@ void RoomsDemo::Register() {
     });
     MenuDemo::RegisterShot("room list demo", [] { ShowRoomList(); });
     MenuDemo::RegisterShot("room waiting owner demo", [] { ShowWaitingRoom(); });
-    MenuDemo::RegisterShot("invite options demo", [] {
-        ShowWaitingRoom([] { RoomView::Instance->RoomViewInviteOptions->ShowOptions(); });
-    });
+    MenuDemo::RegisterShot("invite options demo",
+                           [] { ShowWaitingRoom([] { RoomView::Instance->RoomViewInviteOptions->ShowOptions(); }); });
     MenuDemo::RegisterShot("pin pad demo", [] {
         auto args = std::make_shared<RoomPassArgs>();
         args->Type = 1;

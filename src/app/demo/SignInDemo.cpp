@@ -8,13 +8,14 @@
 #include "accounts/scenes/StartScene.h"
 #include "accounts/welcome/PickFlag.h"
 #include "accounts/welcome/WelcomeSettings.h"
-#include "core/records/profile/UserRating.h"
-#include "platform/ui/Builders.h"
 #include "core/popups/PopupController.h"
+#include "core/records/profile/UserRating.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MethodTable.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Builders.h"
+#include "platform/ui/controls/InputField.h"
 
 #include <functional>
 #include <string>
@@ -25,17 +26,28 @@ using namespace platform;
 
 namespace {
 
-// Opens a popup or moves a panel on the scene's second frame, once its own components have started.
+// Opens a popup or moves a panel on the scene's second frame, once its own components have started; with `Ready`,
+// on the first frame after that at which it holds.
 class SignInShot : public Component {
 public:
     std::function<void()> Action;
+    std::function<bool()> Ready;
 
 protected:
     void DeclareMethods(MethodTable& methods) const override {
         Component::DeclareMethods(methods);
         methods.Add("Act", &SignInShot::Act);
     }
-    void Start() override { Invoke("Act", 0); }
+    void Start() override {
+        if (!Ready)
+            Invoke("Act", 0);
+    }
+    void Update() override {
+        if (Ready && Ready()) {
+            Ready = nullptr;
+            Act();
+        }
+    }
 
 private:
     void Act() {
@@ -102,14 +114,28 @@ void SignInDemo::Register() {
         if (auto* animator = Animator())
             animator->ShowChooseCountry();
     });
-    RegisterShot("start terms demo", StartScene::Build, [] { ShowPopup(PopupType::LicenseTermsVersion); });
+    // As the start asks: once the packs are ready.
+    Service<SceneManager>().Register("start terms demo", [] {
+        StartScene::Build();
+        auto& shot = GameObject::Create("Shot").AddComponent<SignInShot>();
+        shot.Action = [] { ShowPopup(PopupType::LicenseTermsVersion); };
+        shot.Ready = [] {
+            const GameObject* done = GameObject::FindInScene("Canvas/Done");
+            return done && done->ActiveInHierarchy();
+        };
+    });
     RegisterShot("authorization login demo", AuthorizationScene::Build, [] {
         if (auto* animator = Animator())
             animator->ShowLogin();
     });
+    // The registration panel as a new user fills it in.
     RegisterShot("authorization register demo", AuthorizationScene::Build, [] {
-        if (auto* animator = Animator())
-            animator->ShowChooseCountry();
+        const std::pair<const char*, const char*> typed[] = {
+            {"Name", "Nino"}, {"Email", "nino@mail.example"}, {"Password", "a secret"}};
+        for (const auto& [field, text] : typed)
+            if (GameObject* object = GameObject::FindInScene(std::string("Canvas/Panels/Registration/Fields/") + field))
+                if (auto* input = object->GetComponent<InputField>())
+                    input->SetText(text);
     });
     RegisterShot("recover profile demo", AuthorizationScene::Build, [] { ShowPopup(PopupType::RecoverProfile); });
     RegisterShot("auth error10 demo", AuthorizationScene::Build, [] { ShowPopup(PopupType::AuthError10); });

@@ -49,8 +49,8 @@ void Prepare() {
     managers.Products()->SetCatalogue(ServerProductList(DemoSkins));
     UserPreferenceManager& preferences = *managers.Preferences();
     preferences.SetUserSkins(UserSkinsDTO(R"({"data": [{"skin_id": "33"}, {"skin_id": "43", "series_num": 3}]})"));
-    preferences.SetUserRating(UserRating(
-        R"({"id":"1","username":"Ann","chips":2500,"gems":35,"league":3,"avatar_frame_id":"43"})"));
+    preferences.SetUserRating(
+        UserRating(R"({"id":"1","username":"Ann","chips":2500,"gems":35,"league":3,"avatar_frame_id":"43"})"));
     preferences.SetCurrentCardBack("card_back_forest");
 }
 

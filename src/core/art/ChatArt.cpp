@@ -26,10 +26,13 @@ Drawing Plate(Color fill, bool rim) {
             Insets::All(14)};
 }
 
+// A faint round face: an item whose picture has not come.
 void DrawPlaceholder(Painter& painter) {
     const Vector2 c = painter.Center();
-    painter.Fill(Shape::Ring(c, 40, 6), Slate.WithAlpha(0.7f));
-    painter.Write("?", c, {.Size = 56, .Ink = Slate.WithAlpha(0.8f)});
+    const Color faint = Slate.WithAlpha(0.45f);
+    painter.Fill(Shape::Ring(c, 40, 5), faint);
+    painter.Fill(Shape::Circle(c + Vector2{-14, 10}, 5) + Shape::Circle(c + Vector2{14, 10}, 5), faint);
+    painter.Fill(Shape::Line({c + Vector2{-16, -12}, c + Vector2{0, -18}, c + Vector2{16, -12}}, 5), faint);
 }
 
 // A clock face: the recent items.

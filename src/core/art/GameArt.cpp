@@ -23,6 +23,7 @@ void GameArt::Register() {
     art::AddDeckPreviews(library.EditAtlas(DeckPreviews));
     art::AddAchievements(library.EditAtlas(Achievements));
     art::AddPictures(library.EditAtlas(Pictures));
+    art::AddScreenPictures(library.EditAtlas(Pictures));
     art::AddChat(library.EditAtlas(Chat));
     art::AddChatPacks(library.EditAtlas(SmilesPack), library.EditAtlas(GiftsPack));
 }

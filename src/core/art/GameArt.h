@@ -43,8 +43,9 @@ struct GameArt {
     // Any achievement's codename.
     static constexpr const char* Achievements = "achievements";
 
-    // "card shadow", "dimming", the projected shadow's frames, and by resource path: the bots, the default avatars and
-    // the victory and defeat banners.
+    // "card shadow", "dimming", "banner veil", "progress band", "store skins", "store boosters", "cup", "presence
+    // online", "presence offline", the projected shadow's frames, and by resource path: the bots, the default avatars
+    // and the victory and defeat banners.
     static constexpr const char* Pictures = "pictures";
 
     // The chat's rows, tabs and cells ("chat row", "chat row favourite", "chat row selected", "chat tab", "chat tab
@@ -58,6 +59,9 @@ struct GameArt {
 
     // "projected shadow 0" to "projected shadow 6": the blob a flying card casts, softer as the index falls.
     static constexpr int ProjectedShadowFrames = 7;
+
+    // The height, as a fraction from the bottom, of the darker band of "banner veil".
+    static constexpr float BannerBand = 0.867f;
     static std::string ProjectedShadowName(int frame) { return "projected shadow " + std::to_string(frame); }
 
     static void Register();

@@ -167,13 +167,26 @@ void AddCurrencyPacks(SpriteAtlas& atlas) {
 }
 
 void AddAvatarFrames(SpriteAtlas& atlas) {
-    // Any codename: a double ring of the name's colour around an empty middle.
+    // Any codename: a double ring of the metal or wood that its name tells, else of the name's colour.
     atlas.AddFamily("", [](std::string_view name) -> Drawing {
         constexpr Vector2 FrameSize{128, 128};
-        return {FrameSize, [color = ColorOfName(name)](Painter& painter) {
-                    painter.Fill(Shape::Ring(painter.Center(), 56, 9), Sheen(painter, color));
-                    painter.Fill(Shape::Ring(painter.Center(), 46, 3), Lighter(color, 0.5f));
-                    painter.Fill(Shape::Star(painter.Center() + Vector2{0, 56}, 12, 5), Gold);
+        const auto has = [&](std::string_view word) { return name.find(word) != std::string_view::npos; };
+        const bool wood = has("wood");
+        const Color color = has("gold")     ? Gold
+                            : has("silver") ? Color::FromRgb(0xb8c2cc)
+                            : has("bronze") ? Color::FromRgb(0xb87333)
+                            : wood          ? Color::FromRgb(0x8a5a2b)
+                                            : ColorOfName(name);
+        return {FrameSize, [color, wood](Painter& painter) {
+                    const Vector2 c = painter.Center();
+                    painter.Fill(Shape::Ring(c, 60, 14), Darker(color, 0.45f));
+                    painter.Fill(Shape::Ring(c, 58, 10), Sheen(painter, color));
+                    if (wood) // Its grain.
+                        for (const float angle : {20.0f, 75.0f, 140.0f, 200.0f, 260.0f, 320.0f})
+                            painter.Fill(Shape::Line({{0, 50}, {4, 58}}, 2).Placed(c, 1, angle), Darker(color, 0.35f));
+                    else
+                        painter.Fill(Shape::Ring(c, 55, 2), Lighter(color, 0.55f));
+                    painter.Fill(Shape::Star(c + Vector2{0, 58}, 12, 5), Gold);
                 }};
     });
 }

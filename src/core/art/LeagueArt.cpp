@@ -26,11 +26,12 @@ Drawing Mark(Color metal, int number) {
         }};
 }
 
-// Goes around a square avatar of 104 units.
+// A ring of the metal that covers the edge of a round avatar of up to 120 units, whose middle 100 it leaves free.
 Drawing Frame(Color metal) {
     return {{128, 128}, [=](Painter& painter) {
-                painter.Fill(Shape::Frame(painter.Bounds().Inset(3), 22, 13), Darker(metal, 0.5f));
-                painter.Fill(Shape::Frame(painter.Bounds().Inset(5), 20, 9), Sheen(painter, metal));
+                painter.Fill(Shape::Ring(painter.Center(), 62, 13), Darker(metal, 0.5f));
+                painter.Fill(Shape::Ring(painter.Center(), 60, 9), Sheen(painter, metal));
+                painter.Fill(Shape::Ring(painter.Center(), 57, 2), Lighter(metal, 0.45f));
             }};
 }
 

@@ -2,6 +2,9 @@
 #include "core/art/GameArt.h"
 #include "core/art/Palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qv::art {
 
 using namespace platform;
@@ -80,9 +83,23 @@ void AddPictures(SpriteAtlas& atlas) {
     atlas.Add("dimming", {{8, 8}, [](Painter& painter) {
                               painter.Fill(Shape::Box(painter.Bounds()), Color::Black().WithAlpha(0.6f));
                           }});
+    // Over the whole table behind a banner's line: a light veil, darker in a band at `BannerBand` of the height.
+    atlas.Add("banner veil", {{8, 128}, [](Painter& painter) {
+                                  painter.Fill(Shape::Box(painter.Bounds()), Brush([](Vector2 at) {
+                                                   const float off = std::abs(at.y / 128 - GameArt::BannerBand);
+                                                   const float band = std::clamp((0.1f - off) / 0.05f, 0.0f, 1.0f);
+                                                   return Color::Black().WithAlpha(0.3f + 0.5f * band);
+                                               }));
+                              }});
+    // A slim bar across the upper part of a 128 units high band, the rest clear: tinted, a progress bar and its track.
+    atlas.Add("progress band", {{8, 128}, [](Painter& painter) {
+                                    painter.Fill(Shape::Box({0, 94, 8, 14}), Color::White().WithAlpha(0.35f));
+                                    painter.Fill(Shape::Box({0, 96, 8, 10}), Color::White());
+                                }});
     // Behind the end-of-game podium: tinted white, it shows as it is.
     atlas.Add("podium backdrop", {{16, 64}, [](Painter& painter) {
-                                      painter.Fill(Shape::Box(painter.Bounds()), Sheen(painter, Color::FromRgb(0x12223a)));
+                                      painter.Fill(Shape::Box(painter.Bounds()),
+                                                   Sheen(painter, Color::FromRgb(0x12223a)));
                                   }});
     atlas.Add("Quorvane/Images Loader/default_texture", {AvatarSize, DrawDefaultAvatar});
     atlas.Add("Quorvane/Images Loader/default_transparent_texture", {AvatarSize, [](Painter&) {}});

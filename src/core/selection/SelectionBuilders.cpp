@@ -166,6 +166,13 @@ EnumPickerData& AddEnumPickerField(Parent parent, std::string name, const Place&
     return data;
 }
 
+void MarkChosenWhenLocked(Button& button, Color color) {
+    constexpr float Dim = 0.5f;
+    if (button.TargetGraphic)
+        button.TargetGraphic->SetColor(Color{color.r * Dim, color.g * Dim, color.b * Dim, color.a});
+    button.DisabledTint = {1 / Dim, 1 / Dim, 1 / Dim, 1};
+}
+
 TabSwitcher& AddTab(TabGroup& group, std::string name, const Place& place, const Caption& caption, GameObject& page,
                     bool isOpen) {
     auto& tab = AddBox(group, std::move(name), place).AddComponent<TabSwitcher>(isOpen);

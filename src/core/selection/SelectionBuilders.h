@@ -5,6 +5,7 @@
 #include "core/selection/picker/EnumPicker.h"
 #include "core/selection/tabs/TabGroup.h"
 #include "platform/ui/builders/Graphics.h"
+#include "platform/ui/controls/Button.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ EnumPicker& AddEnumPicker(platform::ui::Parent parent, std::string name, int row
 // A button that shows the chosen entry and opens `picker`.
 EnumPickerData& AddEnumPickerField(platform::ui::Parent parent, std::string name, const platform::ui::Place& place,
                                    EnumPicker& picker, std::vector<EnumPickerData::EnumPickerDataItem> entries);
+
+// For a button that its screen locks while it is the chosen one of a row (a tab, an on/off pair): the chosen one shows
+// `color`, the others a darker `color`, instead of the locked button looking faded.
+void MarkChosenWhenLocked(platform::Button& button, platform::Color color);
 
 // A tab's head, as a child of its group; `page` is shown while the tab is open.
 TabSwitcher& AddTab(TabGroup& group, std::string name, const platform::ui::Place& place,

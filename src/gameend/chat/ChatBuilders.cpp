@@ -84,10 +84,10 @@ Button& AddClose(GameObject& buttons) {
 // Locks `button` for a moment after each send, showing the time run out and the button fill up again.
 ButtonCooldown& AddCooldown(GameObject& owner, Button& button) {
     const Place face = Fill(Insets::All(5));
-    Image& refill = AddImage(button, "Refill", face, {}, Color::White().WithAlpha(0.18f));
+    Image& refill = AddImage(button, "Refill", face, WidgetSprites::Fill, Color::White().WithAlpha(0.18f));
     refill.Type = ImageType::Filled;
     refill.RaycastTarget = false;
-    Image& running = AddImage(button, "Cooldown", face, {}, Color::Black().WithAlpha(0.45f));
+    Image& running = AddImage(button, "Cooldown", face, WidgetSprites::Fill, Color::Black().WithAlpha(0.45f));
     running.Type = ImageType::Filled;
     running.RaycastTarget = false;
     running.GetGameObject().SetActive(false);
@@ -377,8 +377,7 @@ TableChat BuildTableChat(Parent canvas, TablePacks* packs) {
     // The table's three open buttons, each in the container that its picker shows and hides: a column at the left
     // between the left seat's hand and the status lines, placed from the middle as the letterboxed table is, so
     // that no button covers a card of the user's widest hand.
-    GameObject& buttons =
-        AddColumn(canvas, "Chat Buttons", At(Align::Left, {24, -53}, {150, 154}), 8).GetGameObject();
+    GameObject& buttons = AddColumn(canvas, "Chat Buttons", At(Align::Left, {24, -53}, {150, 154}), 8).GetGameObject();
     buttons.SetAsFirstSibling();
     // Through the table's overlay coordinator when there is one, which closes whatever else is open.
     const auto addOpen = [&](const char* name, const char* term, TableChatPanel* panel, void (HidePopups::*show)()) {

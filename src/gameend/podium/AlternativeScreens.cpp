@@ -1,6 +1,7 @@
 #include "gameend/podium/AlternativeScreens.h"
 
 #include "core/art/GameArt.h"
+#include "core/images/AvatarPicture.h"
 #include "gameend/podium/LadderItemView.h"
 #include "gameend/podium/PodiumTotal.h"
 #include "gameend/views/AchivmentView.h"
@@ -116,7 +117,7 @@ PodiumPromoWin& AlternativeScreens::BuildPodiumPromoWin(Parent parent, Kind kind
     Image& dim = AddImage(container, "Blackout", Fill(), "dimming", Color::White());
     dim.PreserveAspect = false;
     dim.RaycastTarget = true;
-    AddImage(container, "Band", {{0, 0.5f}, {1, 0.5f}, Align::Center, {}, {0, 464}}, {}, BlurBand);
+    AddImage(container, "Band", {{0, 0.5f}, {1, 0.5f}, Align::Center, {}, {0, 464}}, WidgetSprites::Fill, BlurBand);
     screen.VictoryImage = AddImage(container, "Victory", At({0, 150}, {420, 120}));
     screen.Congratulations = AddLabel(container, "Congratulations", At({0, 60}, {900, 44}), {},
                                       {.Size = 28, .Ink = Theme::MutedText, .Shrink = true});
@@ -157,12 +158,17 @@ AlternativeScreens::PromoScreens AlternativeScreens::BuildPromoScreens(Parent pa
 
 namespace {
 
-void BuildViewColumn(PodiumView& view, GameObject& medals, int c) {
+void BuildViewColumn(PodiumView& view, PodiumPortraits& portraits, GameObject& medals, int c) {
     const std::string n = std::to_string(c + 1);
     GameObject& column = AddBox(medals, "Place " + n, At({ColumnX[c], 0}, {ColumnWidth, 150}));
     AddImage(column, "Back", Fill(), WidgetSprites::Panel, Column.WithAlpha(0.6f));
     AddLabel(column, "Number", At(Align::TopLeft, {22, -20}, {40, 36}), n,
              {.Size = 30, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
+    // The player's face in the corner opposite the place, the game's final total along the bottom.
+    portraits.Avatars[c] =
+        AvatarPicture::AddInDisc(column, "Avatar", At(Align::TopRight, {-14, -12}, {44, 44}), 2, Theme::Sunken);
+    portraits.Scores[c] = AddLabel(column, "Score", At(Align::BottomLeft, {16, 8}, {120, 26}), {},
+                                   {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
 
     GameObject& regular = Hidden(AddBox(column, "Regular", Fill()));
     view.RegularBlocks[c] = regular;
@@ -171,21 +177,19 @@ void BuildViewColumn(PodiumView& view, GameObject& medals, int c) {
     view.RatingChangeContainers[c] = change.GetRectTransform();
     view.RegularPointsChanges[c] = AddValue(change, "Points", Fill());
     view.RegularPointsChangesMainPlayer[c] = Hidden(AddValue(change, "Points Main", Fill(), 30));
-    view.RecessionArrow[c] =
-        Hidden(AddImage(change, "Recession", At(Align::Right, {-30, 0}, {20, 20}), WidgetSprites::Arrow,
-                        Color::FromRgb(0xfc9999)))
-            .GetGameObject();
-    view.RecessionArrowMain[c] =
-        Hidden(AddImage(change, "Recession Main", At(Align::Right, {-20, 0}, {24, 24}), WidgetSprites::Arrow,
-                        Color::FromRgb(0xfc9999)))
-            .GetGameObject();
+    view.RecessionArrow[c] = Hidden(AddImage(change, "Recession", At(Align::Right, {-30, 0}, {20, 20}),
+                                             WidgetSprites::Arrow, Color::FromRgb(0xfc9999)))
+                                 .GetGameObject();
+    view.RecessionArrowMain[c] = Hidden(AddImage(change, "Recession Main", At(Align::Right, {-20, 0}, {24, 24}),
+                                                 WidgetSprites::Arrow, Color::FromRgb(0xfc9999)))
+                                     .GetGameObject();
 
     GameObject& boosters = Hidden(AddBox(column, "Boosters", At({0, -44}, {48, 14})));
     view.BoostersContainers[c] = boosters.GetRectTransform();
     auto& icons = AddRow(boosters, "Icons", Fill(), 0);
     for (int i = 0; i < 3; ++i)
-        view.Boosters[c * 3 + i] = AddImage(icons, "Booster " + std::to_string(i + 1), Sized(12, 12), "booster_none",
-                                            Color::White());
+        view.Boosters[c * 3 + i] =
+            AddImage(icons, "Booster " + std::to_string(i + 1), Sized(12, 12), "booster_none", Color::White());
 
     GameObject& promo = Hidden(AddBox(column, "Promo", Fill()));
     view.PromoBlocks[c] = promo;
@@ -197,8 +201,8 @@ void BuildViewColumn(PodiumView& view, GameObject& medals, int c) {
     view.JumpNames[c] = AddName(jump, "Name", At({0, 40}, {220, 36}));
     view.JumpLeagues[c] = AddImage(jump, "League", At({-100, -10}, {44, 44}));
     view.JumpArrows[c] = AddImage(jump, "Arrow", At({-64, -10}, {20, 20}), {}, Color::White());
-    view.JumpLeagueNames[c] = AddLabel(jump, "Text", At({40, -10}, {190, 36}), {},
-                                       {.Size = 20, .Alignment = Align::Left, .Shrink = true});
+    view.JumpLeagueNames[c] =
+        AddLabel(jump, "Text", At({40, -10}, {190, 36}), {}, {.Size = 20, .Alignment = Align::Left, .Shrink = true});
 
     view.RoomNames[c] = Hidden(AddName(column, "Room Name", At({0, 40}, {220, 36})));
     view.RoomChipsChanges[c] = Hidden(AddValue(column, "Room Chips", At({-10, 0}, {120, 36})));
@@ -208,7 +212,8 @@ void BuildViewColumn(PodiumView& view, GameObject& medals, int c) {
 }
 
 void BuildDetails(PodiumView& view, GameObject& panel) {
-    GameObject& details = AddBox(panel, "Details", At({-250, -180}, {520, 170}));
+    // Its rows keep a margin above the lower edge.
+    GameObject& details = AddBox(panel, "Details", At({-250, -190}, {520, 196}));
     AddImage(details, "Back", Fill(), WidgetSprites::Panel, Column.WithAlpha(0.6f));
     const auto header = [&](const char* name, const char* term, Color ink) -> Ref<GameObject> {
         return Hidden(AddLabel(details, name, At(Align::Top, {0, -20}, {480, 30}), Term(term),
@@ -265,10 +270,13 @@ PodiumView& AlternativeScreens::BuildPodiumView(Parent parent) {
 
     GameObject& medals = AddBox(panel, "Medals", At({0, 80}, {PanelWidth, 160}));
     view.MedalsRoom = medals;
+    auto& portraits = root.AddComponent<PodiumPortraits>();
+    view.Portraits = portraits;
     for (int c = 0; c < 3; ++c)
-        BuildViewColumn(view, medals, c);
+        BuildViewColumn(view, portraits, medals, c);
 
     view.LeagueMark = AddImage(panel, "League Mark", At({-420, -40}, {44, 44}));
+    view.LeagueMark->GetGameObject().SetActive(false); // Until a rating game names the league.
     view.LeagueLabel = AddLabel(panel, "League", At({-250, -40}, {280, 32}), {},
                                 {.Size = 22, .Alignment = Align::Left, .Shrink = true});
     BuildDetails(view, panel.GetGameObject());

@@ -1,7 +1,7 @@
 #include "gameend/podium/GameDonePrepare.h"
 
-#include "gameend/podium/PodiumTotal.h"
 #include "gameend/podium/PodiumTexts.h"
+#include "gameend/podium/PodiumTotal.h"
 #include "platform/base/Log.h"
 #include "table/views/HidePopups.h"
 

@@ -49,7 +49,7 @@ private:
         float ContentFade;
         float BlurHeight; // Negative: the screen's height.
         float BlurTime;
-        float TitleY;     // Negative: the podium's title height.
+        float TitleY; // Negative: the podium's title height.
         float ActionTime;
     };
 

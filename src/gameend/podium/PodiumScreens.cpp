@@ -1,6 +1,8 @@
 #include "gameend/podium/PodiumScreens.h"
 
 #include "core/art/GameArt.h"
+#include "core/images/AvatarPicture.h"
+#include "gameend/podium/PodiumPortraits.h"
 #include "gameend/views/PromoSeriesViewBuilder.h"
 #include "platform/Engine.h"
 #include "platform/sprites/SpriteLibrary.h"
@@ -49,15 +51,20 @@ T& Hidden(T& component) {
     return component;
 }
 
-void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject& pedestals, int c) {
+void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, PodiumPortraits& portraits, GameObject& pedestals,
+                 int c) {
     const std::string n = std::to_string(c + 1);
     GameObject& column = AddBox(pedestals, "Place " + n, At({ColumnX[c], PodiumBottom + 200}, {ColumnWidth, 400}));
     GameObject& pedestal = AddBox(column, "Pedestal", {{0, 0}, {1, 0}, Align::Bottom, {}, {0, 10}});
     AddImage(pedestal, "Stone", Fill(), WidgetSprites::Panel, Stone);
     AddImage(pedestal, "Top", Strip(Align::Top, 8), WidgetSprites::Field, StoneTop);
-    // Within the lowest pedestal, 48 high.
-    AddLabel(pedestal, "Number", At(Align::Top, {0, -24}, {80, 40}), n,
-             {.Size = 36, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
+    // The player's face, the place and the final total in a row along the top, within the lowest pedestal's 48 units.
+    portraits.Avatars[c] =
+        AvatarPicture::AddInDisc(pedestal, "Avatar", At(Align::TopLeft, {12, -5}, {40, 40}), 2, Theme::Sunken);
+    AddLabel(pedestal, "Number", At(Align::TopLeft, {58, -2}, {50, 44}), n,
+             {.Size = 38, .Ink = c == 0 ? Theme::Gold : Theme::MutedText, .Font = Theme::BoldFont});
+    portraits.Scores[c] = AddLabel(pedestal, "Score", At(Align::TopLeft, {112, -6}, {128, 36}), {},
+                                   {.Size = 22, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true});
     (c == 0 ? motion.Place1Rect : c == 1 ? motion.Place2Rect : motion.Place3Rect) = pedestal.GetRectTransform();
 
     // What stands on the pedestal, from its top edge up.
@@ -80,8 +87,8 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
     podium.BoostersContainers[c] = boosters.GetRectTransform();
     auto& icons = AddRow(boosters, "Icons", Fill(), 2);
     for (int i = 0; i < 3; ++i)
-        podium.Boosters[c * 3 + i] = AddImage(icons, "Booster " + std::to_string(i + 1), Sized(18, 18), "booster_none",
-                                              Color::White());
+        podium.Boosters[c * 3 + i] =
+            AddImage(icons, "Booster " + std::to_string(i + 1), Sized(18, 18), "booster_none", Color::White());
 
     GameObject& promo = Hidden(AddBox(info, "Promo", At(Align::Top, {0, -80}, {ColumnWidth, 40})));
     podium.PromoBlocks[c] = promo;
@@ -90,8 +97,8 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
     GameObject& jump = Hidden(AddBox(info, "Jump", At(Align::Top, {0, -98}, {ColumnWidth, 44})));
     podium.JumpBlocks[c] = jump;
     podium.JumpLeagues[c] = AddImage(jump, "League", At(Align::Left, {4, 0}, {40, 40}));
-    podium.JumpArrows[c] = AddImage(jump, "Arrow", At(Align::Left, {46, 0}, {22, 22}), WidgetSprites::Arrow,
-                                    Theme::Text);
+    podium.JumpArrows[c] =
+        AddImage(jump, "Arrow", At(Align::Left, {46, 0}, {22, 22}), WidgetSprites::Arrow, Theme::Text);
     // The arrow sprite points down; the block's arrow points up until it is turned.
     podium.JumpArrows[c]->GetRectTransform()->SetLocalScale({1, -1, 1});
     podium.JumpLeagueNames[c] = AddLabel(jump, "Text", At(Align::Left, {74, 0}, {172, 36}), {},
@@ -99,8 +106,8 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
 
     GameObject& deflation = Hidden(AddBox(info, "Deflation", At(Align::Top, {0, -112}, {ColumnWidth, 32})));
     podium.DeflationBlocks[c] = deflation;
-    podium.DeflationHints[c] = AddLabel(deflation, "Hint", At({14, 0}, {220, 30}), {},
-                                        {.Size = 18, .Ink = Theme::MutedText, .Shrink = true});
+    podium.DeflationHints[c] =
+        AddLabel(deflation, "Hint", At({14, 0}, {220, 30}), {}, {.Size = 18, .Ink = Theme::MutedText, .Shrink = true});
     Image& arrow = AddImage(names, "Deflation Arrow", At(Align::Right, {16, 0}, {20, 20}), WidgetSprites::Arrow,
                             Color::FromRgb(0xfc6b6b));
     podium.DeflationArrows[c] = Hidden(arrow).GetGameObject();
@@ -109,15 +116,14 @@ void BuildColumn(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject&
 void BuildProgress(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject& root) {
     GameObject& progress = AddBox(root, "Progress", At({0, -196}, {ProgressWidth + 220, 56}));
     podium.ProgressContainer = progress;
-    podium.PositionText =
-        AddLabel(progress, "Position", At(Align::Top, {0, -4}, {ProgressWidth, 24}), {},
-                 {.Size = 20, .Ink = Theme::MutedText, .Shrink = true});
+    podium.PositionText = AddLabel(progress, "Position", At(Align::Top, {0, -4}, {ProgressWidth, 24}), {},
+                                   {.Size = 20, .Ink = Theme::MutedText, .Shrink = true});
     podium.ProgressLeague = AddImage(progress, "League", At(Align::Left, {20, -8}, {44, 44}));
     GameObject& bar = AddBox(progress, "Bar", At({0, -14}, {ProgressWidth, 18}));
     AddImage(bar, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
     podium.ProgressRect = bar.GetRectTransform();
-    Image& back = AddImage(bar, "New", {{0, 0}, {1, 1}, Align::Left, {}, {32 - ProgressWidth, 0}}, WidgetSprites::Track,
-                           BackBar);
+    Image& back =
+        AddImage(bar, "New", {{0, 0}, {1, 1}, Align::Left, {}, {32 - ProgressWidth, 0}}, WidgetSprites::Track, BackBar);
     Image& front = AddImage(bar, "Old", {{0, 0}, {1, 1}, Align::Left, {}, {32 - ProgressWidth, 0}},
                             WidgetSprites::Track, Color::White());
     podium.NewProgressRect = motion.ProgressNewRect = back.GetRectTransform();
@@ -150,23 +156,24 @@ void BuildLowerBlock(PodiumTotal& podium, GameObject& root) {
         view.Achivment = image;
         podium.AchievementsIcons.push_back(view);
     }
-    podium.NoAchievementsIcon =
-        AddLabel(lower, "No Achievements", At(Align::Right, {-20, 0}, {160, 36}), "—",
-                 {.Size = 22, .Ink = Theme::MutedText})
-            .GetGameObject();
+    podium.NoAchievementsIcon = AddLabel(lower, "No Achievements", At(Align::Right, {-20, 0}, {160, 36}), "—",
+                                         {.Size = 22, .Ink = Theme::MutedText})
+                                    .GetGameObject();
 }
 
+// The buttons that show stand in a row in the middle of the band.
 void BuildBottomBand(PodiumTotal& podium, PodiumTotalAnimations& motion, GameObject& container) {
-    Image& band = AddImage(container, "Bottom Black", Strip(Align::Bottom, 84), {}, Band);
+    Image& band = AddImage(container, "Bottom Black", Strip(Align::Bottom, 84), WidgetSprites::Fill, Band);
     motion.BottomBlack = band.GetRectTransform();
-    Button& back =
-        AddButton(band, "Back", At(Align::Left, {40, 0}, {240, 60}), Term("GamePlay/Podium/Menu"), Theme::Secondary);
+    auto& row = band.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    row.Spacing = 40;
+    row.ChildAlignment = Align::Center;
+    Button& back = AddButton(band, "Back", Sized(240, 60), Term("GamePlay/Podium/Menu"), Theme::Secondary);
     back.Clicked.Wire(&podium, &PodiumTotal::LeaveToMenu);
     motion.ButtonBack = back.GetGameObject();
-    Button& scores =
-        AddButton(band, "Score List", At({0, 0}, {240, 60}), Term("GamePlay/Podium/ScoreList"), Theme::Secondary);
+    Button& scores = AddButton(band, "Score List", Sized(240, 60), Term("GamePlay/Podium/ScoreList"), Theme::Secondary);
     scores.Clicked.Wire(&podium, &PodiumTotal::ShowScoreList);
-    Button& more = AddButton(band, "New Game", At(Align::Right, {-40, 0}, {240, 60}), Term("GamePlay/Podium/NewGame"));
+    Button& more = AddButton(band, "New Game", Sized(240, 60), Term("GamePlay/Podium/NewGame"));
     more.Clicked.Wire(&podium, &PodiumTotal::NewGame);
     motion.ButtonNewGame = podium.NewGameButton = more.GetGameObject();
 }
@@ -202,18 +209,20 @@ PodiumTotal& PodiumScreens::BuildPodiumTotal(Parent parent, ScoreListControl* sc
     // As large as the screen, so that its children stand where they rest once it has risen to 0.
     GameObject& pedestals = Hidden(AddBox(container, "Podium Rect", Fill()));
     motion.PodiumRect = pedestals.GetRectTransform();
+    auto& portraits = root.AddComponent<PodiumPortraits>();
+    podium.Portraits = portraits;
     for (int c = 0; c < 3; ++c)
-        BuildColumn(podium, motion, pedestals, c);
+        BuildColumn(podium, motion, portraits, pedestals, c);
     GameObject& below = AddBox(pedestals, "Below", Fill());
     BuildProgress(podium, motion, below);
     BuildLowerBlock(podium, below);
 
-    Text& title = AddLabel(container, "Title", At({0, 38}, {700, 70}), {}, {.Size = 56, .Font = Theme::BoldFont,
-                                                                            .Shrink = true});
+    Text& title =
+        AddLabel(container, "Title", At({0, 38}, {700, 70}), {}, {.Size = 56, .Font = Theme::BoldFont, .Shrink = true});
     podium.ResultLabel = title;
     motion.ResultTitle = title.GetRectTransform();
-    Text& place = AddLabel(container, "Place", At({0, 96.2f}, {700, 40}), {}, {.Size = 28, .Ink = Theme::MutedText,
-                                                                               .Shrink = true});
+    Text& place = AddLabel(container, "Place", At({0, 96.2f}, {700, 40}), {},
+                           {.Size = 28, .Ink = Theme::MutedText, .Shrink = true});
     podium.PlaceLabel = place;
     motion.LabelPlace = place.GetRectTransform();
     BuildBottomBand(podium, motion, container);
@@ -240,7 +249,8 @@ GameDonePrepare& PodiumScreens::BuildGameDonePrepare(Parent parent, Kind kind, P
     GameObject& container = Hidden(AddBox(root, "Container"));
     motion.Container = container;
     const float bandHeight = kind == Kind::Prepare ? 240.0f : kind == Kind::PromoStart ? 400.0f : 464.0f;
-    Image& blur = AddImage(container, "Blur", {{0, 0.5f}, {1, 0.5f}, Align::Center, {}, {0, bandHeight}}, {}, BlurBand);
+    Image& blur = AddImage(container, "Blur", {{0, 0.5f}, {1, 0.5f}, Align::Center, {}, {0, bandHeight}},
+                           WidgetSprites::Fill, BlurBand);
     motion.BlurRect = blur.GetRectTransform();
     Text& title = AddLabel(container, "Title", At({0, kind == Kind::Prepare ? 40.0f : 150.0f}, {700, 70}), {},
                            {.Size = 56, .Font = Theme::BoldFont, .Shrink = true});

@@ -48,9 +48,12 @@ std::string LeagueMarkName(QLeague league) {
     return "league mark " + std::string(EnumName(league));
 }
 
+// It shows only once it has a league to show.
 void ShowLeagueMark(const Ref<Image>& image, const SpriteAtlasPtr& atlas, QLeague league) {
-    if (image && atlas)
-        image->SetSprite(atlas->GetSprite(LeagueMarkName(league)));
+    if (!image || !atlas)
+        return;
+    image->SetSprite(atlas->GetSprite(LeagueMarkName(league)));
+    image->GetGameObject().SetActive(true);
 }
 
 SpritePtr BoosterSprite(const SpriteAtlasPtr& atlas, const std::string& codename) {

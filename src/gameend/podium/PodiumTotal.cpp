@@ -72,8 +72,10 @@ void PodiumTotal::SetInfo(int positionOnTable, const GameCommand& podium) {
         HideOnlineBlocks();
         break;
     default:
-        break;
+        return;
     }
+    if (Portraits)
+        Portraits->Fill(podium);
 }
 
 void PodiumTotal::HideOnlineBlocks() {
@@ -127,9 +129,9 @@ void PodiumTotal::SetNameY(int column, float y) {
 }
 
 void PodiumTotal::FillBoosters(const GameCommand& podium, int seat, int column) {
-    const std::size_t shown = podium::ShowBoosters(
-        podium, seat, BoostersContainers[column], std::span(Boosters).subspan(column * IconsPerPlace, IconsPerPlace),
-        BoostersAtlas);
+    const std::size_t shown =
+        podium::ShowBoosters(podium, seat, BoostersContainers[column],
+                             std::span(Boosters).subspan(column * IconsPerPlace, IconsPerPlace), BoostersAtlas);
     if (shown > 0)
         SetWidth(BoostersContainers[column], 20 + 20 * static_cast<float>(shown));
 }
@@ -221,7 +223,8 @@ void PodiumTotal::FillAchievements(const GameCommand& podium, int seat) {
     const auto* catalogue = Managers::Instance()->Products<AchievementCatalogue>();
     int shown = 0;
     if (catalogue && catalogue->Achievements() && !podium.Players.empty()) {
-        const auto player = std::ranges::find_if(podium.Players, [&](const auto& p) { return p && p->Position == seat; });
+        const auto player =
+            std::ranges::find_if(podium.Players, [&](const auto& p) { return p && p->Position == seat; });
         const std::shared_ptr<UserItem>& owner = player != podium.Players.end() ? *player : podium.Players.front();
         for (const UserAchievement& earned : podium.UserAchievements) {
             if (shown == static_cast<int>(AchievementsIcons.size()))
@@ -369,8 +372,8 @@ void PodiumTotal::ApplyAdsBonus(const GameCommand& adsPodium) {
     const int range = after->DivisionMax - after->DivisionMin;
     if (Animations)
         Animations->RunProgress(0.3f, BarSize(rating - after->DivisionMin, range),
-                                BarSize(rating - after->RatingDiff - after->DivisionMin, range), rating - bonus,
-                                rating, after->DivisionMax);
+                                BarSize(rating - after->RatingDiff - after->DivisionMin, range), rating - bonus, rating,
+                                after->DivisionMax);
 }
 
 } // namespace qv

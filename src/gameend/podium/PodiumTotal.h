@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameend/podium/PodiumPortraits.h"
 #include "gameend/podium/PodiumTotalAnimations.h"
 #include "gameend/scorelist/ScoreListControl.h"
 #include "gameend/views/AchivmentView.h"
@@ -24,6 +25,7 @@ public:
     static constexpr float AdsNameShift = -45;
 
     platform::Ref<PodiumTotalAnimations> Animations;
+    platform::Ref<PodiumPortraits> Portraits; // Optional: the players' faces and final totals.
     platform::Ref<platform::Text> ResultLabel;
     platform::Ref<platform::Text> PlaceLabel;
     platform::Ref<platform::GameObject> NewGameButton;

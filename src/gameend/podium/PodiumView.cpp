@@ -74,8 +74,10 @@ void PodiumView::SetInfo(int positionOnTable, const GameCommand& podium) {
         FillAchievements(podium, positionOnTable);
         break;
     default:
-        break;
+        return;
     }
+    if (Portraits)
+        Portraits->Fill(podium);
 }
 
 void PodiumView::SetResult(int place, const char* placeTerm) {
@@ -106,9 +108,9 @@ void PodiumView::FillSingleplayer(const GameCommand& podium) {
 }
 
 void PodiumView::FillBoosters(const GameCommand& podium, int seat, int column) {
-    const std::size_t shown = podium::ShowBoosters(
-        podium, seat, BoostersContainers[column], std::span(Boosters).subspan(column * IconsPerPlace, IconsPerPlace),
-        BoostersAtlas);
+    const std::size_t shown =
+        podium::ShowBoosters(podium, seat, BoostersContainers[column],
+                             std::span(Boosters).subspan(column * IconsPerPlace, IconsPerPlace), BoostersAtlas);
     if (const Ref<RectTransform>& row = BoostersContainers[column]; row && shown > 0)
         row->SetWidth(12 * static_cast<float>(shown) + 12);
 }
@@ -152,9 +154,9 @@ void PodiumView::FillRating(const GameCommand& podium, int localSeat) {
                                         : static_cast<int>(after->League) - static_cast<int>(before->League);
             const char* color = jump > 0 ? "#09CF4E" : "#FC9999";
             SetText(JumpLeagueNames[c],
-                    sameLeague ? Format("{0}, <color={1}>{2} {3}</color>", league, color, division, after->Division + 1)
-                               : Format("<color={0}>{1}, {2} {3}</color>", color, league, division,
-                                        after->Division + 1));
+                    sameLeague
+                        ? Format("{0}, <color={1}>{2} {3}</color>", league, color, division, after->Division + 1)
+                        : Format("<color={0}>{1}, {2} {3}</color>", color, league, division, after->Division + 1));
             if (JumpArrows[c])
                 JumpArrows[c]->SetSprite(jump >= 1 ? ArrowUp : ArrowDown);
         } else {

@@ -2,6 +2,7 @@
 
 #include "backend/records/HallOfFameDTO.h"
 #include "engine/model/GameCommand.h"
+#include "gameend/podium/PodiumPortraits.h"
 #include "gameend/views/AchievementDetails.h"
 #include "gameend/views/PromoSeriesView.h"
 #include "platform/animation/Animation.h"
@@ -28,6 +29,7 @@ public:
     static constexpr float LadderRowHeight = 51.5f;
 
     platform::Ref<platform::Animation> Animation;
+    platform::Ref<PodiumPortraits> Portraits; // Optional: the players' faces and final totals.
     platform::Ref<platform::Image> ResultImage;
     platform::Ref<platform::Text> PlaceLabel;
     platform::SpriteAtlasPtr BoostersAtlas;

@@ -51,11 +51,12 @@ Text& AddCounter(Parent parent, std::string name, float x, std::string_view spri
 }
 
 void AddRule(Parent parent, std::string name, const Place& place) {
-    AddImage(parent, std::move(name), place, {}, Rule);
+    AddImage(parent, std::move(name), place, WidgetSprites::Fill, Rule);
 }
 
 Ref<RectTransform> AddHeaderRule(Parent parent, std::string name, float y) {
-    Image& rule = AddImage(parent, std::move(name), {{0, 1}, {1, 1}, Align::Center, {0, y}, {-40, 2}}, {}, Rule);
+    Image& rule =
+        AddImage(parent, std::move(name), {{0, 1}, {1, 1}, Align::Center, {0, y}, {-40, 2}}, WidgetSprites::Fill, Rule);
     return rule.GetRectTransform();
 }
 

@@ -53,7 +53,8 @@ void FurnishRow(HallOfFameItemView& row) {
         AddPanel(row, "Main Background", Fill(Insets{0, 2, 0, 2}), Theme::Primary.WithAlpha(0.55f)).GetGameObject();
     for (const char* side : {"Border Top", "Border Bottom"}) {
         const bool top = side[7] == 'T';
-        Image& border = AddImage(row, side, Strip(top ? Align::Top : Align::Bottom, 2), {}, Theme::Sunken);
+        Image& border =
+            AddImage(row, side, Strip(top ? Align::Top : Align::Bottom, 2), WidgetSprites::Fill, Theme::Sunken);
         row.CellBorders.push_back(border.GetGameObject());
     }
     MakeButton(*row.OtherBackground->GetComponent<Image>()).Clicked.Wire(&row, &HallOfFameItemView::ShowProfile);
@@ -80,11 +81,14 @@ void FurnishRow(HallOfFameItemView& row) {
     row.Country = AddImage(country, "Flag", At({}, {60, 40}));
     GameObject& status = Box(row, StatusColumn);
     row.StatusCell = status;
-    row.StatusOnline = AddImage(status, "Online", At({}, {22, 22}), WidgetSprites::Circle, Theme::Primary).GetGameObject();
+    row.StatusOnline =
+        AddImage(status, "Online", At({}, {22, 22}), WidgetSprites::Circle, Theme::Primary).GetGameObject();
     row.StatusOffline =
         AddImage(status, "Offline", At({}, {22, 22}), WidgetSprites::Circle, Theme::MutedText).GetGameObject();
 
-    GameObject& promo = AddBox(row, "Promo Cell", At(Align::Left, {GamesColumn.X, 0}, {StatusColumn.X + StatusColumn.Width - GamesColumn.X, 76}));
+    GameObject& promo =
+        AddBox(row, "Promo Cell",
+               At(Align::Left, {GamesColumn.X, 0}, {StatusColumn.X + StatusColumn.Width - GamesColumn.X, 76}));
     row.PromoCell = promo;
     row.PromoSeriesView = BuildPromoSeriesView(promo, "Promo Series", Fill(), false);
     promo.SetActive(false);
@@ -129,11 +133,12 @@ HallOfFameScreen& Build(Parent screen) {
     hall.ProgressSlider->SetInteractable(false);
 
     GameObject& columns = AddBox(screen, "Columns", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -226}, {-120, 44}});
-    for (const Column& column : {PlaceColumn, NameColumn, PointsColumn, GamesColumn, MedalsColumn, CountryColumn, StatusColumn})
+    for (const Column& column :
+         {PlaceColumn, NameColumn, PointsColumn, GamesColumn, MedalsColumn, CountryColumn, StatusColumn})
         Label(columns, column.Name, At(Align::Left, {column.X, 0}, {column.Width, 40}), Term(column.Term), 20,
-              Theme::MutedText, std::string_view(column.Name) == "Name" || std::string_view(column.Name) == "Points"
-                                    ? Align::Left
-                                    : Align::Center);
+              Theme::MutedText,
+              std::string_view(column.Name) == "Name" || std::string_view(column.Name) == "Points" ? Align::Left
+                                                                                                   : Align::Center);
 
     VirtualList& list = AddList(screen, "List", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -140}, {-120, -310}});
     hall.Scroller = list;

@@ -17,7 +17,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr float FlightSeconds = 3.5f;
+constexpr float FlightSeconds = 5;
+// From wholly beyond the right edge to wholly beyond the left one, for a phrase of up to 460 units.
+constexpr float FlightFrom = 900;
 
 AnimationCurve Keys(std::initializer_list<Keyframe> keys) {
     return AnimationCurve(keys);
@@ -45,7 +47,7 @@ void AddFlight(Animation& animation) {
     // Across the screen from right to left, a new phrase at each pass.
     animation.AddClip(AnimationClip(LoadingScreenFlyingText::FlightClip, true)
                           .AddCurve("Flying Phrase", animated::AnchoredPosition(&Vector2::x),
-                                    AnimationCurve::Linear(0, 600, FlightSeconds, -600))
+                                    AnimationCurve::Linear(0, FlightFrom, FlightSeconds, -FlightFrom))
                           .AddEvent(0, "ChangeText"));
 }
 
@@ -75,7 +77,7 @@ GameObject& Build(GameObject& parent) {
 } // namespace
 
 LoadingScreenFlyingText& LoadingScreenTemplate::AddFlyingText(GameObject& root, float y) {
-    Text& phrase = AddLabel(root, "Flying Phrase", At({600, y}, {900, 60}), {},
+    Text& phrase = AddLabel(root, "Flying Phrase", At({FlightFrom, y}, {460, 60}), {},
                             {.Size = Theme::TitleSize, .Ink = Theme::Gold, .Shrink = true});
     phrase.GetGameObject().SetActive(false);
     auto& flying = root.AddComponent<LoadingScreenFlyingText>();

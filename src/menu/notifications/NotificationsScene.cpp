@@ -1,13 +1,14 @@
 #include "menu/notifications/NotificationsScene.h"
 
+#include "core/images/AvatarPicture.h"
 #include "core/images/SpriteNormalizer.h"
 #include "menu/navigation/MenuAnimator.h"
 #include "menu/notifications/GamePlayProcessNotifications.h"
 #include "menu/notifications/MainMenuProcessDeepLink.h"
 #include "menu/notifications/MainMenuProcessNotifications.h"
+#include "menu/notifications/NotificationHooks.h"
 #include "menu/notifications/NotificationItemAnimation.h"
 #include "menu/notifications/NotificationsPanel.h"
-#include "menu/notifications/NotificationHooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Mask.h"
@@ -41,12 +42,7 @@ Item& AddToast(GameObject& holder, const std::string& name, const std::string& t
 
     Image& card = AddPanel(root, "Card", {Align::Top, Align::Top, Align::Top, {0, 0}, {Width, Height - 8}},
                            Theme::Panel.WithAlpha(0.97f));
-    Image& avatar =
-        AddImage(card, "Avatar", At(Align::Left, {16, 0}, {92, 92}), WidgetSprites::Circle, Theme::Secondary);
-    auto& normalizer = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
-    normalizer.Image = &avatar;
-    normalizer.BoundingBox = avatar.GetRectTransform();
-    item.Avatar = normalizer;
+    item.Avatar = AvatarPicture::AddInDisc(card, "Avatar", At(Align::Left, {16, 0}, {92, 92}), 4, Theme::Sunken);
     Text& user = AddLabel(card, "Username", At(Align::TopLeft, {124, -14}, {320, 40}), "",
                           {.Size = 28, .Alignment = Align::Left, .Font = Theme::BoldFont, .Shrink = true});
     user.RichText = false;

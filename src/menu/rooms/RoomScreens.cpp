@@ -2,6 +2,7 @@
 
 #include "accounts/scenes/AuthPopups.h"
 #include "core/art/GameArt.h"
+#include "core/images/AvatarPicture.h"
 #include "core/images/SpriteNormalizer.h"
 #include "core/managers/Managers.h"
 #include "core/popups/PopupShow.h"
@@ -62,8 +63,8 @@ Text& AddCaption(Parent parent, std::string name, const Place& place, const Capt
 
 // An arrow that points back, to the left.
 Button& AddBack(Parent parent) {
-    Button& back = AddIconButton(parent, "Back", At(Align::TopLeft, {30, -24}, BackButton), WidgetSprites::Arrow,
-                                 Theme::Text);
+    Button& back =
+        AddIconButton(parent, "Back", At(Align::TopLeft, {30, -24}, BackButton), WidgetSprites::Arrow, Theme::Text);
     RectTransform& rect = *back.GetRectTransform();
     const Vector2 shift = Vector2{0.5f - rect.Pivot.x, 0.5f - rect.Pivot.y};
     rect.AnchoredPosition = rect.AnchoredPosition + Vector2{shift.x * rect.SizeDelta.x, shift.y * rect.SizeDelta.y};
@@ -111,13 +112,7 @@ UserItemAvatarView& AddMemberPicture(Parent parent, std::string name, float x) {
     view.EmptyState = empty.GetGameObject();
     GameObject& full = AddBox(view, "Full", Fill());
     view.FullState = full;
-    AddImage(full, "Back", At({0, 0}, {56, 56}), WidgetSprites::Circle, Theme::Sunken);
-    Image& avatar = AddImage(full, "Avatar", At({0, 0}, {56, 56}));
-    avatar.SetSprite(
-        Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)->GetSprite("Quorvane/Images Loader/default_texture"));
-    view.Avatar = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
-    view.Avatar->Image = &avatar;
-    view.Avatar->BoundingBox = avatar.GetRectTransform();
+    view.Avatar = AvatarPicture::Add(full, "Avatar", At({0, 0}, {58, 58}));
     view.LeagueFrame = AddImage(full, "Frame", At({0, 0}, {64, 64}), WidgetSprites::Ring, Color::FromRgb(0x2c4a6b));
     view.LeagueMark = AddImage(full, "League", At({26, -24}, {26, 26}));
     full.SetActive(false);
@@ -134,23 +129,22 @@ void BuildCellTemplate(RoomJoinPanel& panel, VirtualList& list) {
     GameObject& info = AddBox(face, "Info", Fill());
     cell.InfoContent = info;
     cell.NameLabel = AddCaption(info, "Name", At(Align::Left, {40, 17}, {520, 50}), "", 34, Theme::Text, Align::Left);
-    // Five rule texts take two lines, or three in smaller letters.
+    // Five rule texts take two lines, or three in smaller letters; more end in an ellipsis.
     cell.Description = AddLabel(info, "Description", At(Align::Left, {40, -54}, {540, 56}), "",
-                                {.Size = 19, .Alignment = Align::Left});
+                                {.Size = 19, .Alignment = Align::Left, .Ellipsis = true});
     cell.Description->MinFontSize = 12;
     AddCaption(info, "Bid Caption", At(Align::Left, {600, 24}, {160, 34}), Term("Menu/SelectGame/Bet"), 22,
                Theme::MutedText);
     cell.BidLabel = AddCaption(info, "Bid", At(Align::Left, {600, -16}, {160, 44}), "", 32);
     GameObject& inGame = AddBox(face, "In Game", Fill());
-    AddCaption(inGame, "Label", At(Align::Left, {40, 0}, {560, 50}), Term("MainMenu/RoomJoin/InGame"), 30,
-               Theme::Gold, Align::Left);
+    AddCaption(inGame, "Label", At(Align::Left, {40, 0}, {560, 50}), Term("MainMenu/RoomJoin/InGame"), 30, Theme::Gold,
+               Align::Left);
     cell.InGameContent = inGame;
 
     for (int i = 0; i < MemberPictures; ++i)
         cell.Players.push_back(AddMemberPicture(face, "Player" + std::to_string(i + 1), -140 - 84.0f * i));
-    cell.ArrowIcon =
-        AddImage(face, "Arrow", At(Align::Right, {-40, 0}, {48, 48}), WidgetSprites::Arrow, Theme::Text)
-            .GetGameObject();
+    cell.ArrowIcon = AddImage(face, "Arrow", At(Align::Right, {-40, 0}, {48, 48}), WidgetSprites::Arrow, Theme::Text)
+                         .GetGameObject();
     cell.ArrowIcon->GetTransform().SetLocalEulerAngles({0, 0, 90});
     Image& lock = AddImage(face, "Lock", At(Align::Right, {-40, 0}, {56, 56}), WidgetSprites::Circle, Theme::Gold);
     AddCaption(lock, "Pin", Fill(), Term("MainMenu/RoomJoin/Pin"), 18, Theme::Background);
@@ -171,7 +165,8 @@ void BuildList(Parent parent, MenuAnimator& animator, LoadingScreenLogic* loadin
               Theme::Secondary)
         .Clicked.Wire(&join, &RoomJoin::Refresh);
 
-    VirtualList& scroller = AddList(list, "Scroller", Fill(Insets{.Left = 60, .Bottom = 20, .Right = 60, .Top = 130}), 4);
+    VirtualList& scroller =
+        AddList(list, "Scroller", Fill(Insets{.Left = 60, .Bottom = 20, .Right = 60, .Top = 130}), 4);
     auto& panel = list.GetGameObject().AddComponent<RoomJoinPanel>();
     panel.Scroller = scroller;
     BuildCellTemplate(panel, scroller);
@@ -196,10 +191,10 @@ void BuildCreate(Parent parent, MenuAnimator& animator) {
     AddCaption(form, "Name Caption", At(Align::TopLeft, {0, 0}, {300, 40}), Term("MainMenu/RoomCreate/Name"), 24,
                Theme::MutedText, Align::Left);
     prepare.RoomName = AddInputField(form, "Name", At(Align::TopLeft, {0, -40}, {RuleRowWidth, 60}));
-    AddCaption(form, "Pass Caption", At(Align::TopLeft, {0, -110}, {220, 40}), Term("MainMenu/RoomCreate/Pass"),
-               24, Theme::MutedText, Align::Left);
-    InputField& pass = AddInputField(form, "Pass", At(Align::TopLeft, {0, -150}, {220, 60}),
-                                     Term("MainMenu/RoomCreate/NoPass"));
+    AddCaption(form, "Pass Caption", At(Align::TopLeft, {0, -110}, {220, 40}), Term("MainMenu/RoomCreate/Pass"), 24,
+               Theme::MutedText, Align::Left);
+    InputField& pass =
+        AddInputField(form, "Pass", At(Align::TopLeft, {0, -150}, {220, 60}), Term("MainMenu/RoomCreate/NoPass"));
     pass.SetInteractable(false);
     prepare.RoomPassword = pass;
     // The pad fills the field; the keyboard never does.
@@ -211,8 +206,8 @@ void BuildCreate(Parent parent, MenuAnimator& animator) {
     std::vector<DropdownChoice> choices;
     for (int stake : Stakes)
         choices.push_back({stake, std::to_string(stake)});
-    GameDropdown& bid = AddGameDropdown(form, "Bid", At(Align::TopLeft, {260, -150}, {220, 60}),
-                                        GameDropdown::PickType::bet, choices);
+    GameDropdown& bid =
+        AddGameDropdown(form, "Bid", At(Align::TopLeft, {260, -150}, {220, 60}), GameDropdown::PickType::bet, choices);
     if (Button* field = bid.GetGameObject().Find("Field")->GetComponent<Button>()) {
         field->Clicked.Clear();
         field->Clicked.Wire(&prepare, &RoomPrepare::ShowBidDropdown);
@@ -220,15 +215,16 @@ void BuildCreate(Parent parent, MenuAnimator& animator) {
     bid.SetValue(Stakes[0]);
     prepare.BidDropdown = bid;
 
-    auto& rules = AddColumn(create, "Rules", At(Align::Top, {0, -340}, {RuleRowWidth, 5 * 62}), 6);
-    prepare.Labels = AddRuleRows<RoomPrepare>(
-        rules, &prepare,
-        {&RoomPrepare::SwitchGoldenRounds, &RoomPrepare::SwitchAceMarriage, &RoomPrepare::SwitchAutoFall555,
-         &RoomPrepare::SwitchBidsStep5, &RoomPrepare::SwitchWin1001});
+    // Above the create button.
+    auto& rules = AddColumn(create, "Rules", At(Align::Top, {0, -350}, {RuleRowWidth, 5 * 62}), 6);
+    prepare.Labels = AddRuleRows<RoomPrepare>(rules, &prepare,
+                                              {&RoomPrepare::SwitchGoldenRounds, &RoomPrepare::SwitchAceMarriage,
+                                               &RoomPrepare::SwitchAutoFall555, &RoomPrepare::SwitchBidsStep5,
+                                               &RoomPrepare::SwitchWin1001});
     // The dropdown's list opens over the rules.
     form.SetAsLastSibling();
 
-    AddButton(create, "Create", At(Align::Bottom, {0, 30}, {360, 80}), Term("MainMenu/RoomCreate/Create"))
+    AddButton(create, "Create", At(Align::Bottom, {0, 14}, {360, 70}), Term("MainMenu/RoomCreate/Create"))
         .Clicked.Wire(&prepare, &RoomPrepare::Prepare);
     animator.RoomsCreate = create;
 }
@@ -287,8 +283,8 @@ void BuildWaiting(Parent parent, MenuAnimator& animator) {
     GameObject& players = AddBox(screen, "Players", At({0, 40}, {900, 330}));
     animations.PlayersRect = players.GetRectTransform();
     for (int i = 0; i < 3; ++i)
-        view.RoomViewItems.push_back(WaitingScreens::AddSlot(players, "Player" + std::to_string(i + 1),
-                                                             (static_cast<float>(i) - 1) * 300));
+        view.RoomViewItems.push_back(
+            WaitingScreens::AddSlot(players, "Player" + std::to_string(i + 1), (static_cast<float>(i) - 1) * 300));
     animations.Player1Rect = view.RoomViewItems[0]->GetRectTransform();
     animations.Player3Rect = view.RoomViewItems[2]->GetRectTransform();
 
@@ -299,8 +295,8 @@ void BuildWaiting(Parent parent, MenuAnimator& animator) {
     Button& ready = AddButton(hints, "Ready", At({0, 10}, {320, 90}), Term("MainMenu/RoomView/Ready"));
     ready.Clicked.Wire(&view, &RoomView::Confirm);
     view.ReadyButton = ready.GetGameObject();
-    Button& debug = AddButton(hints, "Debug Start", At({300, 10}, {220, 70}), Term("MainMenu/RoomView/DebugStart"),
-                              Theme::Danger);
+    Button& debug =
+        AddButton(hints, "Debug Start", At({300, 10}, {220, 70}), Term("MainMenu/RoomView/DebugStart"), Theme::Danger);
     debug.Clicked.Wire(&view, &RoomView::DebugStart);
     const GameSettings* settings = Managers::Instance()->Settings();
     debug.GetGameObject().SetActive(settings && settings->DebugMode);
@@ -317,8 +313,7 @@ void BuildWaiting(Parent parent, MenuAnimator& animator) {
     animator.RoomView = object.GetRectTransform();
 }
 
-Popup& AddPopup(PopupController& controller, PopupType type, const std::string& name, Vector2 size,
-                GameObject*& face) {
+Popup& AddPopup(PopupController& controller, PopupType type, const std::string& name, Vector2 size, GameObject*& face) {
     auto& popup = AddBox(controller, name).AddComponent<Popup>(type);
     controller.popups.push_back(popup);
     Image& panel = AddPanel(popup, "Card", At({}, size));
@@ -350,11 +345,8 @@ void BuildPinPad(PopupController& controller) {
             .Clicked.Wire(&pad, [key](RoomPass& self) { self.Add(key); });
     }
     AddBox(keys, "Gap", Sized(116, 86));
-    AddButton(keys, "0", Sized(116, 86), "0", Theme::Secondary).Clicked.Wire(&pad, [](RoomPass& self) {
-        self.Add(0);
-    });
-    AddButton(keys, "Del", Sized(116, 86), Term("Popup/PinPad/Del"), Theme::Panel)
-        .Clicked.Wire(&pad, &RoomPass::Del);
+    AddButton(keys, "0", Sized(116, 86), "0", Theme::Secondary).Clicked.Wire(&pad, [](RoomPass& self) { self.Add(0); });
+    AddButton(keys, "Del", Sized(116, 86), Term("Popup/PinPad/Del"), Theme::Panel).Clicked.Wire(&pad, &RoomPass::Del);
 }
 
 void BuildRules(PopupController& controller) {
@@ -389,13 +381,7 @@ void BuildJoinError(PopupController& controller) {
 InviteFriendsToRoomItem& BuildFriendRow(Parent parent) {
     auto& row = Add<InviteFriendsToRoomItem>(parent, "Friend", Sized(640, 96));
     AddPanel(row, "Face", Fill(), Theme::Raised);
-    AddImage(row, "Back", At(Align::Left, {20, 0}, {72, 72}), WidgetSprites::Circle, Theme::Sunken);
-    Image& avatar = AddImage(row, "Avatar", At(Align::Left, {20, 0}, {72, 72}));
-    avatar.SetSprite(
-        Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)->GetSprite("Quorvane/Images Loader/default_texture"));
-    row.Avatar = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
-    row.Avatar->Image = &avatar;
-    row.Avatar->BoundingBox = avatar.GetRectTransform();
+    row.Avatar = AvatarPicture::AddInDisc(row, "Avatar", At(Align::Left, {20, 0}, {72, 72}), 3, Theme::Sunken);
     row.UsernameLabel =
         AddCaption(row, "Username", At(Align::Left, {110, 16}, {300, 40}), "", 28, Theme::Text, Align::Left);
     row.OnlineStatusLabel =

@@ -5,9 +5,11 @@
 #include "accounts/session/SessionChecker.h"
 #include "core/art/GameArt.h"
 #include "core/feedback/SceneDLCManager.h"
+#include "core/images/AvatarPicture.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/SceneNames.h"
+#include "core/text/widgets/SameTextSize.h"
 #include "menu/halloffame/HallOfFameBuilder.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/loading/LoadingScreenLogic.h"
@@ -20,11 +22,11 @@
 #include "menu/rewards/RewardsScene.h"
 #include "menu/rooms/RoomScreens.h"
 #include "menu/scene/MenuPopups.h"
-#include "menu/settings/SendLocalization.h"
 #include "menu/selectgame/RatingGameStart.h"
 #include "menu/selectgame/RecoverGameButton.h"
 #include "menu/selectgame/SelectGameAnimations.h"
 #include "menu/selectgame/SelectGameView.h"
+#include "menu/settings/SendLocalization.h"
 #include "menu/singleplayer/PickBotDropDown.h"
 #include "menu/singleplayer/SingleplayerPrepare.h"
 #include "menu/singleplayer/SingleplayerTab.h"
@@ -162,6 +164,8 @@ void BuildHome(Scene& scene, MenuAnimator& animator) {
     auto& row = AddRow(container, "Buttons", At(Align::Bottom, {0, 90}, {700, 80}), 24);
     for (const char* name : {"Tops", "Hall Of Fame", "Settings"})
         AddButton(row, name, Sized(210, 72), Term(std::string("Menu/Home/") + name), Theme::Secondary);
+    // Also the buttons that the friends add.
+    SameTextSize::ForButtonsIn(row.GetGameObject(), Theme::TextSize, Theme::TextSize / 2);
 
     Button& help = AddButton(*scene.Root, "Help", At(Align::BottomRight, {-30, 10}, {64, 64}), "?", Theme::Secondary);
     animator.MenuHelpButton = help.GetGameObject();
@@ -264,8 +268,7 @@ void BuildSelectGame(Scene& scene, MenuAnimator& animator) {
     auto& roomButtons = AddRow(*tab2.Panel, "Buttons", Fill(Insets::All(30)), 40);
     RoomScreens::WireRoomMenu(
         AddButton(roomButtons, "Create", Sized(300, 90), Term("Menu/SelectGame/Rooms/Create"), Theme::Secondary),
-        AddButton(roomButtons, "Find", Sized(300, 90), Term("Menu/SelectGame/Rooms/Find"), Theme::Secondary),
-        animator);
+        AddButton(roomButtons, "Find", Sized(300, 90), Term("Menu/SelectGame/Rooms/Find"), Theme::Secondary), animator);
 
     // Single player.
     auto& single = tab3.Rect->GetGameObject().AddComponent<SingleplayerTab>();
@@ -293,19 +296,49 @@ Text& AddRule(Parent column, SingleplayerPrepare& prepare, const char* name, voi
     return value;
 }
 
+// While a picker's list is open, the item that shows the chosen value stands out and carries a check.
+class ChosenItemMark : public Component {
+public:
+    Ref<Text> Current;
+    std::vector<Ref<Image>> Faces;
+    std::vector<Ref<GameObject>> Checks;
+
+protected:
+    void LateUpdate() override {
+        for (std::size_t i = 0; i < Faces.size(); ++i) {
+            const Text* label = Faces[i] ? Faces[i]->GetGameObject().Find("Label")->GetComponent<Text>() : nullptr;
+            const bool chosen = label && Current && label->GetText() == Current->GetText();
+            if (Faces[i])
+                Faces[i]->SetColor(chosen ? Theme::Secondary : Theme::Panel);
+            if (Checks[i])
+                Checks[i]->SetActive(chosen);
+        }
+    }
+};
+
 PickBotDropDown& AddPicker(Parent parent, const char* name, float x, std::initializer_list<const char*> items) {
     auto& picker = Add<PickBotDropDown>(parent, name, At(Align::Top, {x, -150}, {340, 64}));
     Button& face = AddButton(picker, "Current", Fill(), "", Theme::Secondary);
     face.Clicked.Wire(&picker, &PickBotDropDown::ShowItems);
     picker.CurrentTypeLabel = face.GetGameObject().Find("Label")->GetComponent<Text>();
+    // A field that opens a list.
+    face.GetGameObject().Find("Label")->GetRectTransform()->SetOffsets({20, 4}, {-56, -4});
+    AddImage(face, "Arrow", At(Align::Right, {-18, 2}, {28, 28}), WidgetSprites::Arrow, Theme::Text);
     Image& blackout = AddBackdrop(parent, std::string(name) + " Blackout", Color::Black().WithAlpha(0.3f));
     MakeButton(blackout).Clicked.Wire(&picker, &PickBotDropDown::HideItems);
     picker.Blackout = blackout.GetGameObject();
     auto& list =
         AddColumn(parent, std::string(name) + " Items", At(Align::Top, {x, -220}, {340, 72.0f * items.size()}), 4);
     picker.Items = list.GetGameObject();
-    for (const std::string item : items)
-        AddButton(list, item.substr(item.rfind('/') + 1), Sized(340, 68), Term(item), Theme::Panel);
+    auto& mark = list.GetGameObject().AddComponent<ChosenItemMark>();
+    mark.Current = picker.CurrentTypeLabel;
+    for (const std::string item : items) {
+        Button& choice = AddButton(list, item.substr(item.rfind('/') + 1), Sized(340, 68), Term(item), Theme::Panel);
+        mark.Faces.push_back(choice.GetGameObject().GetComponent<Image>());
+        mark.Checks.push_back(
+            &AddImage(choice, "Check", At(Align::Left, {18, 2}, {30, 30}), WidgetSprites::Check, Theme::Gold)
+                 .GetGameObject());
+    }
     return picker;
 }
 
@@ -362,7 +395,7 @@ Transform& BuildMiniProfile(Scene& scene, MenuAnimator& animator) {
 
     Image& strip = AddPanel(panel, "Strip", Strip(Align::Right, MiniProfileWidth), Color::FromRgb(0x17283b));
     auto& cached = strip.GetGameObject().AddComponent<CachedProfileView>();
-    AddImage(strip, "Avatar", At(Align::Top, {0, -40}, {150, 150}), WidgetSprites::Circle, Theme::Secondary);
+    AvatarPicture::Add(strip, "Avatar", At(Align::Top, {0, -40}, {150, 150}));
     cached.Name = AddCaption(strip, "Name", At(Align::Top, {0, -210}, {280, 50}), "", 32);
     AddCaption(strip, "Chips Caption", At(Align::Top, {0, -270}, {280, 36}), Term("Menu/Profile/Chips"), 22,
                Theme::MutedText);
@@ -385,8 +418,9 @@ void BuildBlackouts(Scene& scene, MenuAnimator& animator) {
 void WireHomeButtons(Canvas& canvas, PopupController& popups) {
     Add<SendLocalization>(canvas, "Send Localization");
     GameObject& row = *canvas.GetGameObject().Find("Home/Container/Buttons");
-    row.Find("Settings")->GetComponent<Button>()->Clicked.Wire(
-        &popups, [](PopupController& controller) { controller.ShowPopup(PopupType::Settings); });
+    row.Find("Settings")->GetComponent<Button>()->Clicked.Wire(&popups, [](PopupController& controller) {
+        controller.ShowPopup(PopupType::Settings);
+    });
     auto& animator = *canvas.GetGameObject().GetComponent<MenuAnimator>();
     row.Find("Hall Of Fame")->GetComponent<Button>()->Clicked.Wire(&animator, &MenuAnimator::ProfileToHallOfFame);
     row.Find("Tops")->GetComponent<Button>()->Clicked.Wire(

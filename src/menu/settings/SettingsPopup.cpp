@@ -1,8 +1,10 @@
 #include "menu/settings/SettingsPopup.h"
 
 #include "accounts/scenes/CountryPickers.h"
+#include "core/images/AvatarPicture.h"
 #include "core/images/SpriteNormalizer.h"
 #include "core/selection/SelectionBuilders.h"
+#include "core/text/widgets/SameTextSize.h"
 #include "menu/services/OwnProfileBlock.h"
 #include "menu/settings/SendLocalization.h"
 #include "menu/settings/SetProfileSettings.h"
@@ -94,6 +96,7 @@ void AddDeviceRows(Parent card) {
     RowLabel(column, "Score List Label", y, "Menu/Settings/ScoreList", BesideValue);
     scoreList.ListValue = ValueButton(column, "Score List", y, style);
     style->Clicked.Wire(&scoreList, &ScoreListSettings::ClickSwitch);
+    SameTextSize::ForLabelsOf(rows, {&order->GetGameObject(), &style->GetGameObject()});
 
     y -= RowStep;
     auto& quality = rows.AddComponent<SetQualityIndex>();
@@ -102,6 +105,8 @@ void AddDeviceRows(Parent card) {
                                  Term("Menu/Settings/On"), Theme::Secondary);
     quality.OffButton = AddButton(column, "Quality Off", At(Align::TopRight, {-20, y}, {96, 52}),
                                   Term("Menu/Settings/Off"), Theme::Secondary);
+    MarkChosenWhenLocked(*quality.OnButton, Theme::Secondary);
+    MarkChosenWhenLocked(*quality.OffButton, Theme::Secondary);
     quality.OnButton->Clicked.Wire(&quality, &SetQualityIndex::On);
     quality.OffButton->Clicked.Wire(&quality, &SetQualityIndex::Off);
 
@@ -121,8 +126,8 @@ void AddServerRows(Parent card) {
 
     GameObject& main = AddBox(column, "Main Content");
     chat.MainContent = main;
-    chat.MainBackground = AddPanel(column, "Main Background", At(Align::Bottom, {0, 20}, {350, 150}), Theme::Sunken)
-                              .GetGameObject();
+    chat.MainBackground =
+        AddPanel(column, "Main Background", At(Align::Bottom, {0, 20}, {350, 150}), Theme::Sunken).GetGameObject();
     AddLabel(*chat.MainBackground, "Hint", Fill(Insets::All(16)), Term("Menu/Settings/SocialHint"),
              {.Size = 20, .Ink = Theme::MutedText});
     float y = -70;
@@ -144,8 +149,7 @@ void AddServerRows(Parent card) {
     GameObject& warning = AddPanel(column, "Warning Content", Fill(Insets::All(10)), Theme::Sunken).GetGameObject();
     AddLabel(warning, "Title", At(Align::Top, {0, -40}, {340, 50}), Term("Menu/Settings/GiftsWarning/Title"),
              {.Size = 28, .Ink = Theme::Gold, .Font = Theme::BoldFont, .Shrink = true});
-    AddLabel(warning, "Message", At({0, 40}, {330, 260}), Term("Menu/Settings/GiftsWarning/Message"),
-             {.Size = 22});
+    AddLabel(warning, "Message", At({0, 40}, {330, 260}), Term("Menu/Settings/GiftsWarning/Message"), {.Size = 22});
     AddButton(warning, "Turn Off", At(Align::Bottom, {0, 120}, {300, 70}), Term("Menu/Settings/GiftsWarning/Off"),
               Theme::Danger)
         .Clicked.Wire(&chat, [](GameChatSetSettings& row) { row.SetValue(false); });
@@ -165,13 +169,8 @@ void AddProfileBlock(Parent card, Parent popup) {
     profile.FlagsDictionary = pick.FlagsDictionary;
 
     // The picture, the name, the id and the flag at the top; the name's editing panel below them.
-    Image& frame = AddImage(column, "Avatar Frame", At(Align::TopLeft, {20, -70}, {110, 110}), WidgetSprites::Circle,
-                            Theme::Sunken);
-    auto& avatar = frame.GetGameObject().AddComponent<SpriteNormalizer>();
-    avatar.Image = AddImage(frame, "Avatar", Fill(Insets::All(6)), WidgetSprites::Circle, Theme::Secondary);
-    avatar.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
-    avatar.BoundingBox = frame.GetRectTransform();
-    profile.Avatar = avatar;
+    profile.Avatar =
+        AvatarPicture::AddInDisc(column, "Avatar Frame", At(Align::TopLeft, {20, -70}, {110, 110}), 6, Theme::Sunken);
     profile.PickAvatarButton = AddButton(column, "Pick Avatar", At(Align::TopLeft, {20, -192}, {110, 44}),
                                          Term("Menu/Settings/Photo"), Theme::Secondary);
     profile.PickAvatarButton->Clicked.Wire(&profile, &SetProfileSettings::PickPhoto);
@@ -202,22 +201,24 @@ void AddProfileBlock(Parent card, Parent popup) {
     profile.FirstUsernameButton->Clicked.Wire(&profile, &SetProfileSettings::ShowChangeUsername);
     profile.UsernameButton->Clicked.Wire(&profile, &SetProfileSettings::ShowChangeUsername);
 
-    GameObject& editing = AddPanel(column, "Change Username Panel", At(Align::TopLeft, {10, -248}, {370, 140}),
-                                   Theme::Sunken)
-                              .GetGameObject();
+    GameObject& editing =
+        AddPanel(column, "Change Username Panel", At(Align::TopLeft, {10, -248}, {370, 140}), Theme::Sunken)
+            .GetGameObject();
     profile.ChangeUsername = editing;
-    profile.UsernameInput = AddInputField(editing, "Input", At(Align::TopLeft, {10, -8}, {350, 50}),
-                                          Term("Menu/Settings/NamePlaceholder"));
-    profile.UsernameInput->ValueChanged.Wire(&profile,
-                                            [](SetProfileSettings& self, const std::string&) { self.OnChangedUserName(); });
-    profile.UsernameInput->EndEdit.Wire(&profile,
-                                       [](SetProfileSettings& self, const std::string&) { self.OnEndEditingUserName(); });
-    profile.HintOnce = AddLabel(editing, "Hint Once", At(Align::TopLeft, {12, -62}, {346, 26}),
-                                Term("Menu/Settings/NameHint"), {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true})
-                           .GetGameObject();
-    profile.HintPfofane = AddLabel(editing, "Hint Profane", At(Align::TopLeft, {12, -62}, {346, 26}),
-                                   Term("Menu/Settings/NameOffensive"), {.Size = 18, .Ink = Theme::Danger, .Alignment = Align::Left, .Shrink = true})
-                              .GetGameObject();
+    profile.UsernameInput =
+        AddInputField(editing, "Input", At(Align::TopLeft, {10, -8}, {350, 50}), Term("Menu/Settings/NamePlaceholder"));
+    profile.UsernameInput->ValueChanged.Wire(
+        &profile, [](SetProfileSettings& self, const std::string&) { self.OnChangedUserName(); });
+    profile.UsernameInput->EndEdit.Wire(
+        &profile, [](SetProfileSettings& self, const std::string&) { self.OnEndEditingUserName(); });
+    profile.HintOnce =
+        AddLabel(editing, "Hint Once", At(Align::TopLeft, {12, -62}, {346, 26}), Term("Menu/Settings/NameHint"),
+                 {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::Left, .Shrink = true})
+            .GetGameObject();
+    profile.HintPfofane =
+        AddLabel(editing, "Hint Profane", At(Align::TopLeft, {12, -62}, {346, 26}), Term("Menu/Settings/NameOffensive"),
+                 {.Size = 18, .Ink = Theme::Danger, .Alignment = Align::Left, .Shrink = true})
+            .GetGameObject();
     profile.UsernameOkButton =
         AddButton(editing, "OK", At(Align::BottomRight, {-10, 8}, {110, 40}), Term("Popup/Common/OK"));
     profile.UsernameCancelButton = AddButton(editing, "Cancel", At(Align::BottomRight, {-130, 8}, {150, 40}),
@@ -226,8 +227,8 @@ void AddProfileBlock(Parent card, Parent popup) {
     profile.UsernameCancelButton->Clicked.Wire(&profile, &SetProfileSettings::CancelUsernameEditing);
     editing.SetActive(false);
 
-    profile.LanguageDropdown = AddDropdown(column, "Language", At(Align::BottomLeft, {20, 100}, {350, 56}),
-                                           {"Русский", "English", "ქართული"});
+    profile.LanguageDropdown =
+        AddDropdown(column, "Language", At(Align::BottomLeft, {20, 100}, {350, 56}), {"Русский", "English", "ქართული"});
     profile.LanguageDropdown->ValueChanged.Wire(&profile, &SetProfileSettings::ChangeLanguage);
     AddButton(column, "Log Out", At(Align::Bottom, {0, 24}, {350, 60}), Term("Menu/Settings/LogOut"), Theme::Danger)
         .Clicked.Wire(&profile, &SetProfileSettings::LogOut);

@@ -1,6 +1,8 @@
 #include "menu/tops/TopsPopup.h"
 
 #include "core/art/GameArt.h"
+#include "core/images/AvatarPicture.h"
+#include "core/selection/SelectionBuilders.h"
 #include "menu/tops/Top20Popup.h"
 #include "platform/Engine.h"
 #include "platform/sprites/SpriteLibrary.h"
@@ -30,12 +32,7 @@ Text& Cell(Parent parent, std::string name, const Place& place, const Caption& c
 }
 
 SpriteNormalizer& AddAvatar(Parent parent, const Place& place) {
-    Image& frame = AddImage(parent, "Avatar Box", place, WidgetSprites::Circle, Theme::Sunken);
-    auto& avatar = frame.GetGameObject().AddComponent<SpriteNormalizer>();
-    avatar.Image = AddImage(frame, "Avatar", Fill(Insets::All(4)), WidgetSprites::Circle, Theme::Secondary);
-    avatar.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
-    avatar.BoundingBox = frame.GetRectTransform();
-    return avatar;
+    return AvatarPicture::AddInDisc(parent, "Avatar Box", place, 4, Theme::Sunken);
 }
 
 std::vector<Ref<Image>> AddAchievementSlots(Parent parent, float x, float size) {
@@ -54,7 +51,7 @@ void FurnishTop20Cell(Top20CellView& cell, Color face) {
     AddPanel(cell, "Background", Fill(Insets{4, 3, 4, 3}), face);
     cell.Place = Cell(cell, "Place", At(Align::Left, {20, 0}, {60, 50}), "", 30, Theme::Gold, Align::Center);
     cell.Avatar = AddAvatar(cell, At(Align::Left, {90, 0}, {64, 64}));
-    cell.Transparent = nullptr;
+    cell.Transparent = AvatarPicture::DefaultSprite();
     cell.LeagueMark = AddImage(cell, "League Mark", At(Align::Left, {164, 0}, {44, 44}));
     cell.Username = Cell(cell, "Username", At(Align::Left, {218, 0}, {300, 50}), "", 28);
     cell.Flag = AddImage(cell, "Flag", At(Align::Left, {528, 0}, {54, 36}));
@@ -77,6 +74,7 @@ void FurnishTempCell(TopTempCellView& cell, float height, Color face) {
     const float avatar = height - 20;
     cell.Rank = Cell(cell, "Rank", At(Align::Left, {14, 0}, {56, 44}), "", 28, Theme::Gold, Align::Center);
     cell.Avatar = AddAvatar(cell, At(Align::Left, {76, 0}, {avatar, avatar}));
+    cell.Transparent = AvatarPicture::DefaultSprite();
     // Centred on the avatar, as the frames are drawn.
     cell.Frame = AddImage(*cell.Avatar, "Frame", At({}, {avatar + 8, avatar + 8}));
     cell.LeagueMark = AddImage(cell, "League Mark", At(Align::Left, {76 + avatar - 18, -avatar / 2 + 12}, {26, 26}));
@@ -91,7 +89,8 @@ VirtualList& AddViewList(Parent viewRect, float spacing = 0) {
 
 Top20View& AddTop20View(Parent area) {
     auto& view = ui::Add<Top20View>(area, "Top20");
-    GameObject& rect = AddBox(view, "View Rect", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, Top20View::Listed.y}, {0, Top20View::Listed.x}});
+    GameObject& rect =
+        AddBox(view, "View Rect", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, Top20View::Listed.y}, {0, Top20View::Listed.x}});
     view.ViewRect = rect.GetRectTransform();
     // The header over the list.
     // In the band above the list.
@@ -136,7 +135,8 @@ TopTempView& AddTempView(Parent area, const std::string& name, const char* title
     auto& view = ui::Add<TopTempView>(area, name);
     // The first places, the prizes and the countdown on the left.
     GameObject& left = AddBox(view, "Summary", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {440, 0}});
-    Text& heading = Cell(left, "Title", At(Align::Top, {0, -10}, {420, 44}), Term(title), 28, Theme::Gold, Align::Center);
+    Text& heading =
+        Cell(left, "Title", At(Align::Top, {0, -10}, {420, 44}), Term(title), 28, Theme::Gold, Align::Center);
     if (monthTitle)
         view.Title = heading;
     auto& timer = ui::Add<TimerTranslated>(left, "Timer", At(Align::Top, {0, -56}, {420, 36}));
@@ -222,13 +222,16 @@ Popup& Add(PopupController& controller) {
     month.GetGameObject().Find("Label")->GetComponent<Text>()->SetText(Translate("MainMenu/Top20/Month"));
     Button& day = AddButton(row, "Day", Sized(280, 56), Term("MainMenu/Top20/Day"), Theme::Secondary);
     tabs.Buttons = {Ref<Button>(&all), Ref<Button>(&month), Ref<Button>(&day)};
+    for (Button* tab : {&all, &month, &day})
+        MarkChosenWhenLocked(*tab, Theme::Secondary);
 
-    GameObject& area = AddBox(card, "Views", Fill(Insets{30, 30, 30, 150}));
+    GameObject& area = AddBox(card, "Views", Fill(Insets{30, 30, 30, 166})); // Clear of the tabs.
     tops.Top20View = AddTop20View(area);
     tops.TopMonthlyView = AddTempView(area, "Month", "MainMenu/Top20/Month", true);
     tops.TopDailyView = AddTempView(area, "Day", "MainMenu/Top20/Day", false);
     tops.TopMonthlyView->TabTitle = month.GetGameObject().Find("Label")->GetComponent<Text>();
-    tabs.Views = {Ref<GameObject>(&tops.Top20View->GetGameObject()), Ref<GameObject>(&tops.TopMonthlyView->GetGameObject()),
+    tabs.Views = {Ref<GameObject>(&tops.Top20View->GetGameObject()),
+                  Ref<GameObject>(&tops.TopMonthlyView->GetGameObject()),
                   Ref<GameObject>(&tops.TopDailyView->GetGameObject())};
     for (int i = 0; i < 3; ++i)
         tabs.Buttons[i]->Clicked.Wire(&tabs, [i](TopsTabs& self) { self.Select(i); });

@@ -1,6 +1,7 @@
 #include "menu/waiting/WaitingScreens.h"
 
 #include "core/art/GameArt.h"
+#include "core/images/AvatarPicture.h"
 #include "core/images/SpriteNormalizer.h"
 #include "core/screen/TextSizer.h"
 #include "core/text/widgets/ScrollingTextManger.h"
@@ -51,6 +52,19 @@ ScrollingTextManger& AddTicker(Parent parent, std::string name, float y) {
     ticker.TextSizer->text = text;
     ticker.ScrollSpeed = 4;
     ticker.SetText("    ");
+    // The names come in and go out softly at the window's ends.
+    for (const bool right : {false, true}) {
+        Image& fade =
+            AddImage(window, right ? "Fade Right" : "Fade Left", At(right ? Align::Right : Align::Left, {}, {70, 40}),
+                     WidgetSprites::Fade, Theme::Background);
+        fade.PreserveAspect = false;
+        // Turned about its own middle for the right end.
+        RectTransform& rect = *fade.GetRectTransform();
+        rect.Pivot = {0.5f, 0.5f};
+        rect.AnchoredPosition = {right ? -35.0f : 35.0f, 0};
+        if (right)
+            rect.SetLocalScale({-1, 1, 1});
+    }
     return ticker;
 }
 
@@ -73,13 +87,7 @@ WaitingItem& AddSlot(Parent parent, std::string name, float x) {
     slot.MainPlayerBorder = border.GetGameObject();
     // The frame keeps its centre when the league or a skin resizes it.
     GameObject& picture = AddBox(full, "Picture", At(Align::Top, {0, -24}, {150, 150}));
-    AddImage(picture, "Back", At({0, 0}, {96, 96}), WidgetSprites::Circle, Theme::Sunken);
-    Image& avatar = AddImage(picture, "Avatar", At({0, 0}, {96, 96}));
-    avatar.SetSprite(
-        Service<SpriteLibrary>().GetAtlas(GameArt::Pictures)->GetSprite("Quorvane/Images Loader/default_texture"));
-    slot.Avatar = avatar.GetGameObject().AddComponent<SpriteNormalizer>();
-    slot.Avatar->Image = &avatar;
-    slot.Avatar->BoundingBox = avatar.GetRectTransform();
+    slot.Avatar = AvatarPicture::Add(picture, "Avatar", At({0, 0}, {98, 98}));
     slot.LeagueFrame =
         AddImage(picture, "Frame", At({0, 0}, {104, 104}), WidgetSprites::Ring, Color::FromRgb(0x2c4a6b));
     slot.LeagueMark = AddImage(picture, "League", At({48, -44}, {44, 44}));
@@ -109,7 +117,7 @@ void AddLoading(RectTransform& screen, PrepareGameAnimations& animations) {
         AddBox(screen, "Loading", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -LoadingHeight}, {0, LoadingHeight}});
     animations.LoadingRect = loading.GetRectTransform();
     AddPanel(loading, "Strip", Fill(), Theme::Sunken);
-    Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), {}, BarColor);
+    Image& bar = AddImage(loading, "Bar", Fill(Insets{0, 56, 0, 56}), WidgetSprites::Fill, BarColor);
     bar.Type = ImageType::Filled;
     bar.Fill = FillMethod::Linear;
     bar.Origin = FillOrigin::Left;

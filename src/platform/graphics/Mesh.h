@@ -3,6 +3,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace qv::platform {
@@ -35,6 +37,23 @@ struct Mesh {
             Vertices.push_back({Vector3::From(area.At(corner)), tint, uv.At(corner), uv2.At(corner)});
         for (const int index : {0, 1, 2, 2, 3, 0})
             Indices.push_back(first + index);
+    }
+
+    // The ellipse within `area`, as a fan of thin triangles around its middle, with `uv` mapped as on a quad.
+    void AddEllipse(const Rect& area, Color tint, const Rect& uv) {
+        constexpr int Sides = 64;
+        const int first = static_cast<int>(Vertices.size());
+        const auto add = [&](Vector2 fraction) {
+            Vertices.push_back({Vector3::From(area.At(fraction)), tint, uv.At(fraction), {}});
+        };
+        add({0.5f, 0.5f});
+        for (int i = 0; i < Sides; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / Sides;
+            add({0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
+        }
+        for (int i = 0; i < Sides; ++i)
+            for (const int index : {0, 1 + i, 1 + (i + 1) % Sides})
+                Indices.push_back(first + index);
     }
 };
 

@@ -60,6 +60,11 @@ void WidgetSprites::AddTo(SpriteAtlas& atlas) {
               }));
     atlas.Add(Track, Rounded(8));
     atlas.Add(Shadow, Sliced(44, DrawShadow));
+    atlas.Add(Fill, {{8, 8}, [](Painter& painter) { painter.Fill(Shape::Box(painter.Bounds()), Color::White()); }});
+    atlas.Add(Fade, {{64, 8}, [](Painter& painter) {
+                         painter.Fill(Shape::Box(painter.Bounds()),
+                                      Brush::Linear({0, 0}, Color::White(), {64, 0}, Color::White().WithAlpha(0)));
+                     }});
 
     const Shape plus = Shape::Line({{-16, 0}, {16, 0}}, 6) + Shape::Line({{0, -16}, {0, 16}}, 6);
     atlas.Add(Circle, Silhouette(DiscSize, Shape::Circle({}, 63)));

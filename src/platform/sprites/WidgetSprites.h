@@ -16,6 +16,11 @@ struct WidgetSprites {
     static constexpr const char* Track = "track"; // Round ends at a height of 16: sliders, progress bars.
     static constexpr const char* Shadow = "shadow";
 
+    // A plain square: backdrops, veils and rules, whose look is their colour alone.
+    static constexpr const char* Fill = "fill";
+    // Opaque at the left edge, clear at the right: the soft end of a strip whose text runs under it.
+    static constexpr const char* Fade = "fade";
+
     static constexpr const char* Circle = "circle";
     static constexpr const char* Ring = "ring";
     static constexpr const char* Knob = "knob";

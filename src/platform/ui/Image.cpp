@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace qv::platform {
 
@@ -42,6 +41,8 @@ void Image::PopulateMesh(Mesh& mesh) const {
         AddSlices(mesh);
     else if (Type == ImageType::Tiled && _sprite)
         AddTiles(mesh);
+    else if (Round && (Type != ImageType::Filled || _fillAmount >= 1))
+        mesh.AddEllipse(DrawnRect(), DrawColor(), Uv());
     else if (Type != ImageType::Filled || _fillAmount >= 1)
         mesh.AddQuad(DrawnRect(), DrawColor(), Uv());
     else if (_fillAmount > 0)

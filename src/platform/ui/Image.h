@@ -22,6 +22,7 @@ public:
     FillMethod Fill = FillMethod::Linear;
     FillOrigin Origin = FillOrigin::Left;
     bool Clockwise = true;
+    bool Round = false; // Simple images: only the ellipse within the drawn rectangle shows, as for a portrait.
 
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }

@@ -8,6 +8,7 @@ namespace qv::platform {
 class RawImage : public Graphic {
 public:
     Rect UvRect{0, 0, 1, 1};
+    bool Round = false; // Only the ellipse within the rectangle shows, as for a portrait.
 
     const TexturePtr& GetTexture() const { return _texture; }
     void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
@@ -16,7 +17,9 @@ public:
     void SetNativeSize();
 
     TexturePtr MainTexture() const override { return _texture; }
-    void PopulateMesh(Mesh& mesh) const override { mesh.AddQuad(LocalRect(), DrawColor(), UvRect); }
+    void PopulateMesh(Mesh& mesh) const override {
+        Round ? mesh.AddEllipse(LocalRect(), DrawColor(), UvRect) : mesh.AddQuad(LocalRect(), DrawColor(), UvRect);
+    }
     std::string Describe() const override;
 
 private:

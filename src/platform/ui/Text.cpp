@@ -6,16 +6,17 @@
 
 namespace qv::platform {
 
-const TextLayout& Text::LayoutFor(CachedLayout& cache, const Rect& area, bool wrap, float minFontSize) const {
+const TextLayout& Text::LayoutFor(CachedLayout& cache, const Rect& area, bool wrap, float minFontSize,
+                                  bool ellipsis) const {
     FontMetrics& metrics = Service<FontMetrics>();
     const TextLayout::Request& last = cache.Request;
     const bool same = cache.Metrics == &metrics && last.Content == _text && last.Font.Name == FontName &&
                       last.Font.Size == FontSize && last.Pictures == Pictures && last.Area == area &&
                       last.Alignment == Alignment && last.RichText == RichText && last.Wrap == wrap &&
-                      last.MinFontSize == minFontSize;
+                      last.MinFontSize == minFontSize && last.Ellipsis == ellipsis;
     if (!same) {
         cache.Metrics = &metrics;
-        cache.Request = {_text, {FontName, FontSize}, Pictures, area, Alignment, RichText, wrap, minFontSize};
+        cache.Request = {_text, {FontName, FontSize}, Pictures, area, Alignment, RichText, wrap, minFontSize, ellipsis};
         cache.Result = TextLayout::Build(cache.Request, metrics);
     }
     return cache.Result;
@@ -23,11 +24,11 @@ const TextLayout& Text::LayoutFor(CachedLayout& cache, const Rect& area, bool wr
 
 Vector2 Text::PreferredSize(float maxWidth) const {
     const bool wraps = Wrap && maxWidth != Unlimited;
-    return LayoutFor(wraps ? *_wrapped : *_unwrapped, {0, 0, wraps ? maxWidth : 0, 0}, wraps, 0).Size;
+    return LayoutFor(wraps ? *_wrapped : *_unwrapped, {0, 0, wraps ? maxWidth : 0, 0}, wraps, 0, false).Size;
 }
 
 const TextLayout& Text::Layout() const {
-    return LayoutFor(*_shown, LocalRect(), Wrap, MinFontSize);
+    return LayoutFor(*_shown, LocalRect(), Wrap, MinFontSize, Ellipsis);
 }
 
 Color Text::ColorOf(const TextRun& run) const {
@@ -57,7 +58,7 @@ void Text::NoteInputs(LayoutInputs& inputs) const {
     inputs.AddWord(Pictures.size());
     for (const SpritePtr& picture : Pictures)
         inputs.AddPointer(picture.get());
-    inputs.AddWord(Wrap | RichText << 1);
+    inputs.AddWord(Wrap | RichText << 1 | Ellipsis << 2);
 }
 
 std::string Text::Describe() const {

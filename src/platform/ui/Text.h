@@ -17,6 +17,7 @@ public:
     std::string FontName;
     float FontSize = 28;
     float MinFontSize = 0; // Above 0: the text shrinks, no further than this, until it fits its rectangle.
+    bool Ellipsis = false; // What does not fit the rectangle, shrunk as far as it may, is cut and ends in "…".
     Vector2 Alignment = Align::Center;
     bool Wrap = true;
     bool RichText = true;
@@ -56,7 +57,8 @@ private:
         TextLayout Result;
     };
 
-    const TextLayout& LayoutFor(CachedLayout& cache, const Rect& area, bool wrap, float minFontSize) const;
+    const TextLayout& LayoutFor(CachedLayout& cache, const Rect& area, bool wrap, float minFontSize,
+                                bool ellipsis) const;
 
     std::string _text;
     mutable Transient<CachedLayout> _shown;

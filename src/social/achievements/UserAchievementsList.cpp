@@ -11,10 +11,12 @@ using namespace platform;
 
 void UserAchviementListItem::SetData(const UserAchviementListItemData& data) {
     _data = data;
-    if (_userAchievementView)
-        _userAchievementView->Set(data.achievement, data.obtained,
-                                  data.userAchievement ? &*data.userAchievement : nullptr,
-                                  data.userAchievementCounter ? &*data.userAchievementCounter : nullptr, nullptr);
+    if (!_userAchievementView)
+        return;
+    _userAchievementView->Set(data.achievement, data.obtained, data.userAchievement ? &*data.userAchievement : nullptr,
+                              data.userAchievementCounter ? &*data.userAchievementCounter : nullptr, nullptr);
+    // `Set` leaves the fill hidden, and nothing else in a list would show it.
+    _userAchievementView->ShowProgressImmidiately();
 }
 
 void UserAchievementsList::Register() {

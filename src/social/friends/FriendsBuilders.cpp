@@ -2,6 +2,7 @@
 
 #include "accounts/scenes/AuthPopups.h"
 #include "core/art/GameArt.h"
+#include "core/images/AvatarPicture.h"
 #include "core/selection/SelectionBuilders.h"
 #include "menu/notifications/NotificationHooks.h"
 #include "menu/rooms/RoomMenu.h"
@@ -9,22 +10,23 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/sprites/SpriteLibrary.h"
+#include "platform/ui/Mask.h"
+#include "social/friends/FriendInvitesTab.h"
 #include "social/friends/FriendItemChain.h"
 #include "social/friends/FriendItemOptions.h"
 #include "social/friends/FriendItemView.h"
 #include "social/friends/FriendRating.h"
-#include "social/scene/FriendsChatBuilders.h"
 #include "social/friends/FriendsArgs.h"
 #include "social/friends/FriendsEventsMarker.h"
 #include "social/friends/FriendsPopup.h"
 #include "social/friends/FriendsPopupAnimations.h"
 #include "social/friends/FriendsProfileAnimations.h"
-#include "social/friends/FriendInvitesTab.h"
 #include "social/friends/FriendsSettingsTab.h"
 #include "social/friends/FriendsTab.h"
 #include "social/friends/FriendsTerminalTab.h"
 #include "social/friends/InviteItemView.h"
 #include "social/friends/VirtualGiftsSettings.h"
+#include "social/scene/FriendsChatBuilders.h"
 
 namespace qv::FriendsBuilders {
 
@@ -35,6 +37,7 @@ namespace {
 
 constexpr Vector2 CardSize{1240, 700};
 constexpr float RowHeight = 114;
+constexpr float PinnedLeastHeight = 64; // As the own row's chain shrinks it.
 constexpr Color Medals[] = {Theme::Gold, Color::FromRgb(0xc0c8d0), Color::FromRgb(0xc77b3a)};
 
 Text& Cell(Parent parent, std::string name, const Place& place, const Caption& caption = {}, float size = 24,
@@ -44,12 +47,7 @@ Text& Cell(Parent parent, std::string name, const Place& place, const Caption& c
 }
 
 SpriteNormalizer& AddAvatar(Parent parent, const Place& place) {
-    Image& frame = AddImage(parent, "Avatar Box", place, WidgetSprites::Circle, Theme::Sunken);
-    auto& avatar = frame.GetGameObject().AddComponent<SpriteNormalizer>();
-    avatar.Image = AddImage(frame, "Avatar", Fill(Insets::All(4)), WidgetSprites::Circle, Theme::Secondary);
-    avatar.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
-    avatar.BoundingBox = frame.GetRectTransform();
-    return avatar;
+    return AvatarPicture::AddInDisc(parent, "Avatar Box", place, 4, Theme::Sunken);
 }
 
 GameObject& Hidden(GameObject& object) {
@@ -59,7 +57,8 @@ GameObject& Hidden(GameObject& object) {
 
 // A hidden line of text over the whole of `parent`, one of a tab's content choices.
 GameObject& Notice(Parent parent, std::string name, const char* term) {
-    return Hidden(Cell(parent, std::move(name), Fill(), Term(term), 26, Theme::MutedText, Align::Center).GetGameObject());
+    return Hidden(
+        Cell(parent, std::move(name), Fill(), Term(term), 26, Theme::MutedText, Align::Center).GetGameObject());
 }
 
 // The list's rows and the pinned own row: place, avatar, league, name, rating, chips, win rate, state, buttons.
@@ -75,9 +74,8 @@ void FurnishRow(FriendItemView& row) {
     place.AddComponent<CanvasGroup>();
     const GameObject* medals[3] = {};
     for (int i = 0; i < 3; ++i) {
-        GameObject& medal = AddImage(place, "Medal " + std::to_string(i + 1), Fill(), WidgetSprites::Circle,
-                                     Medals[i])
-                                .GetGameObject();
+        GameObject& medal =
+            AddImage(place, "Medal " + std::to_string(i + 1), Fill(), WidgetSprites::Circle, Medals[i]).GetGameObject();
         medals[i] = &Hidden(medal);
     }
     row.FirstPlace = *const_cast<GameObject*>(medals[0]);
@@ -86,33 +84,35 @@ void FurnishRow(FriendItemView& row) {
     row.PlaceLabel = Cell(place, "Label", Fill(), "", 30, Theme::Text, Align::Center);
 
     row.Avatar = AddAvatar(content, At(Align::Left, {96, 0}, {90, 90}));
-    row.DefaultAvatar = Service<SpriteLibrary>().GetAtlas(WidgetSprites::Atlas)->GetSprite(WidgetSprites::Circle);
+    row.DefaultAvatar = AvatarPicture::DefaultSprite();
     row.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
-    row.LeagueMark = AddImage(content, "League Mark", At(Align::Left, {170, -28}, {36, 36}));
-    row.UsernameLabel = Cell(content, "Username", At(Align::Left, {206, 18}, {300, 40}), "", 28);
+    // On the avatar's box, so that it shrinks with it in the pinned row.
+    row.LeagueMark = AddImage(row.Avatar->GetGameObject(), "League Mark", At({47, -28}, {36, 36}));
+    row.UsernameLabel = Cell(content, "Username", At(Align::Left, {206, 18}, {250, 40}), "", 28);
     GameObject& online = AddBox(content, "Online Status", At(Align::Left, {206, -22}, {300, 32}));
     row.OnlineStatusObject = online;
     row.OnlineStatusLabel = Cell(online, "Label", Fill(), "", 20, Theme::MutedText);
-    row.FriendsCountLabel = Hidden(
-        Cell(content, "Friends Count", At(Align::Left, {206, -22}, {300, 32}), "", 20, Theme::MutedText)
-            .GetGameObject());
-    Text& you = Cell(content, "You", At(Align::Left, {520, 18}, {90, 36}), Term("Friends/TabFriends/You"), 22,
-                     Theme::Gold);
+    row.FriendsCountLabel =
+        Hidden(Cell(content, "Friends Count", At(Align::Left, {206, -22}, {300, 32}), "", 20, Theme::MutedText)
+                   .GetGameObject());
+    Text& you =
+        Cell(content, "You", At(Align::Left, {466, 18}, {80, 36}), Term("Friends/TabFriends/You"), 22, Theme::Gold);
     row.YouGO = Hidden(you.GetGameObject());
-    row.RatingLabel = Cell(content, "Rating", At(Align::Left, {620, 0}, {200, 44}), "", 26, Theme::Gold);
-    row.ChipsLabel = Cell(content, "Chips", At(Align::Left, {830, 0}, {140, 44}), "", 24);
-    row.WinsLabel = Cell(content, "Wins", At(Align::Left, {980, 0}, {80, 44}), "", 24, Theme::Text, Align::Center);
+    // The figures end well left of the row's buttons.
+    row.RatingLabel = Cell(content, "Rating", At(Align::Left, {560, 0}, {200, 44}), "", 26, Theme::Gold);
+    row.ChipsLabel = Cell(content, "Chips", At(Align::Left, {770, 0}, {140, 44}), "", 24);
+    row.WinsLabel = Cell(content, "Wins", At(Align::Left, {920, 0}, {80, 44}), "", 24, Theme::Text, Align::Center);
 
-    Button& gifts = AddIconButton(content, "Gifts Button", At(Align::Right, {-86, 0}, {60, 60}), WidgetSprites::Plus,
-                                  Theme::Gold);
+    Button& gifts =
+        AddIconButton(content, "Gifts Button", At(Align::Right, {-86, 0}, {60, 60}), WidgetSprites::Plus, Theme::Gold);
     gifts.Clicked.Wire(&row, &FriendItemView::OnClickGift);
     row.GiftsButton = gifts.GetGameObject();
-    Image& mark = AddImage(gifts, "Gifts Mark", At(Align::TopRight, {8, 8}, {30, 30}), WidgetSprites::Circle,
-                           Theme::Danger);
+    Image& mark =
+        AddImage(gifts, "Gifts Mark", At(Align::TopRight, {8, 8}, {30, 30}), WidgetSprites::Circle, Theme::Danger);
     row.GiftsMarkCounter = Cell(mark, "Count", Fill(), "", 18, Theme::Text, Align::Center);
     row.GiftsMark = Hidden(mark.GetGameObject());
-    Button& options = AddButton(content, "Options Button", At(Align::Right, {-16, 0}, {60, 60}), "...",
-                                Theme::Secondary);
+    Button& options =
+        AddButton(content, "Options Button", At(Align::Right, {-16, 0}, {60, 60}), "...", Theme::Secondary);
     options.Clicked.Wire(&row, &FriendItemView::OnClickOptions);
     row.OptionsButton = options.GetGameObject();
 }
@@ -141,8 +141,8 @@ FriendRating& AddCard(Parent page, FriendsTab& tab, GameObject& list, GameObject
     animations.FriendRowRect = row.GetGameObject().GetComponent<RectTransform>();
     row.GetGameObject().SetActive(false);
 
-    Button& back = AddButton(page, "Back", At(Align::TopLeft, {0, 60}, {140, 50}), Term("Common/Back"),
-                             Theme::Secondary);
+    Button& back =
+        AddButton(page, "Back", At(Align::TopLeft, {0, 60}, {140, 50}), Term("Common/Back"), Theme::Secondary);
     back.Clicked.Wire(&card, &FriendRating::Hide);
     animations.BackButtonGO = Hidden(back.GetGameObject());
 
@@ -178,22 +178,22 @@ FriendRating& AddCard(Parent page, FriendsTab& tab, GameObject& list, GameObject
     card.LeaguesAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
 
     GameObject& league = AddBox(results, "League", At(Align::Right, {-20, 0}, {560, 300}));
-    card.LeagueNameText = Cell(league, "League Name", At(Align::Top, {0, -10}, {540, 44}), "", 28, Theme::Gold,
-                               Align::Center);
-    GameObject& progress = AddImage(league, "Progress", At(Align::Top, {0, -80}, {500, 24}), WidgetSprites::Track,
-                                    Theme::Sunken)
-                               .GetGameObject();
+    card.LeagueNameText =
+        Cell(league, "League Name", At(Align::Top, {0, -10}, {540, 44}), "", 28, Theme::Gold, Align::Center);
+    GameObject& progress =
+        AddImage(league, "Progress", At(Align::Top, {0, -80}, {500, 24}), WidgetSprites::Track, Theme::Sunken)
+            .GetGameObject();
     card.Progress = progress;
     card.SimpleProgress = true;
-    Image& bar = AddImage(progress, "New", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, WidgetSprites::Track,
-                          Theme::Primary);
+    Image& bar =
+        AddImage(progress, "New", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, WidgetSprites::Track, Theme::Primary);
     card.NewProgress = bar.GetRectTransform();
-    card.DivisionPlaceText = Cell(league, "Division", At(Align::Top, {0, -120}, {540, 36}), "", 22, Theme::Text,
-                                  Align::Center);
+    card.DivisionPlaceText =
+        Cell(league, "Division", At(Align::Top, {0, -120}, {540, 36}), "", 22, Theme::Text, Align::Center);
     card.PublicId = Cell(league, "Public Id", At(Align::Top, {0, -170}, {540, 36}), "000 000 000 000", 22,
                          Theme::MutedText, Align::Center);
-    Button& profile = AddButton(league, "Profile", At(Align::Bottom, {0, 10}, {300, 60}),
-                                Term("Friends/Card/Profile"), Theme::Secondary);
+    Button& profile = AddButton(league, "Profile", At(Align::Bottom, {0, 10}, {300, 60}), Term("Friends/Card/Profile"),
+                                Theme::Secondary);
     profile.Clicked.Wire(&card, &FriendRating::ShowOtherUserProfile);
     card.ProfileSourceRect = profile.GetRectTransform();
     tab.FriendsProfile = card;
@@ -207,7 +207,8 @@ FriendItemOptions& AddOptions(Parent page) {
     Image& shade = AddBackdrop(container, "Shade", Theme::Blackout.WithAlpha(0.3f));
     MakeButton(shade).Clicked.Wire(&options, &FriendItemOptions::Hide);
     options.TopBlackRect = AddBox(container, "Top Black", At(Align::Center, {}, {0, 0})).GetComponent<RectTransform>();
-    options.BotBlackRect = AddBox(container, "Bottom Black", At(Align::Center, {}, {0, 0})).GetComponent<RectTransform>();
+    options.BotBlackRect =
+        AddBox(container, "Bottom Black", At(Align::Center, {}, {0, 0})).GetComponent<RectTransform>();
     Image& buttons = AddPanel(container, "Buttons", At(Align::Right, {}, {260, 80}), Theme::Panel);
     options.ButtonsRect = buttons.GetRectTransform();
     AddButton(buttons, "Remove", Fill(Insets::All(8)), Term("Friends/TabFriends/Remove"), Theme::Danger)
@@ -228,21 +229,24 @@ FriendsTab& AddFriendsPage(Parent pages, GameObject& tabs, GameObject& close) {
                                  Theme::MutedText, Align::Right);
     GameObject& list = AddBox(enabled, "List Area", Fill(Insets{0, 0, 0, 40}));
     tab.ContentNoFriends = Notice(list, "No Friends", "Friends/TabFriends/NoFriends");
-    ScrollView& scroll = AddScrollView(list, "Scroll", Fill(), 4);
+    // The list ends a pinned row's least height above the area's bottom, so that the pinned row, shrunk there,
+    // covers no other row.
+    ScrollView& scroll = AddScrollView(list, "Scroll", Fill(Insets{0, PinnedLeastHeight, 0, 0}), 4);
     tab.ListRoot = scroll.Content;
     tab.MakeRow = [](RectTransform& root) -> FriendItemView& {
         const BuildScope building;
         return AddFriendRow(root, "Row", Sized(0, RowHeight));
     };
 
-    // The pinned own row, over the list's viewport, whose bottom it never passes.
+    // The pinned own row, over the list and the band below it, whose bottom it never passes; cut at the list's top.
     GameObject& pinned = AddBox(list, "Pinned", Fill());
+    pinned.AddComponent<Mask>();
     FriendItemView& own = AddFriendRow(pinned, "Main Player", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, RowHeight}});
     own.GetGameObject().SetActive(false);
     tab.MainPlayerItem = own;
     auto& chain = own.GetGameObject().AddComponent<FriendItemChain>();
     chain.CurrentRect = own.GetGameObject().GetComponent<RectTransform>();
-    chain.BottomLine = AddImage(own, "Bottom Line", Strip(Align::Bottom, 3), {}, Theme::Gold);
+    chain.BottomLine = AddImage(own, "Bottom Line", Strip(Align::Bottom, 3), WidgetSprites::Fill, Theme::Gold);
     chain.BottomShadow = AddImage(own, "Bottom Shadow", Strip(Align::Bottom, 12, -12), WidgetSprites::Shadow,
                                   Color::Black().WithAlpha(0.5f));
     chain.AvatarRect = own.Avatar->GetGameObject().GetComponent<RectTransform>();
@@ -280,8 +284,8 @@ FriendInvitesTab& AddInvitesPage(Parent pages) {
     GameObject& signedIn = AddBox(tab, "Logged In", Fill());
     tab.ContentLoggedIn = signedIn;
     tab.ContentFrendsFeatureDisabled = Notice(signedIn, "Feature Disabled", "Friends/TabFriends/FeatureDisabled");
-    Button& invite = AddButton(signedIn, "Invite", At(Align::TopLeft, {0, 0}, {360, 70}),
-                               Term("Friends/TabInvites/Invite"));
+    Button& invite =
+        AddButton(signedIn, "Invite", At(Align::TopLeft, {0, 0}, {360, 70}), Term("Friends/TabInvites/Invite"));
     invite.Clicked.Wire(&tab, &FriendInvitesTab::TryToCreateInvite);
     Cell(signedIn, "Hint", At(Align::TopLeft, {380, 0}, {500, 70}), Term("Friends/TabInvites/Hint"), 20,
          Theme::MutedText);
@@ -293,9 +297,9 @@ FriendInvitesTab& AddInvitesPage(Parent pages) {
     GameObject& enabled = AddBox(signedIn, "Feature Enabled", Fill(Insets{0, 0, 0, 90}));
     tab.ContentFrendsFeatureEnabled = enabled;
     GameObject& history = AddBox(signedIn, "History", Fill(Insets{0, 0, 0, 90}));
-    tab.ContentEmptyHistory = Hidden(Cell(history, "Empty", Fill(), Term("Friends/TabInvites/EmptyHistory"), 24,
-                                          Theme::MutedText, Align::Center)
-                                         .GetGameObject());
+    tab.ContentEmptyHistory = Hidden(
+        Cell(history, "Empty", Fill(), Term("Friends/TabInvites/EmptyHistory"), 24, Theme::MutedText, Align::Center)
+            .GetGameObject());
     ScrollView& scroll = AddScrollView(history, "Scroll", Fill(), 4);
     tab.ContentHasHistory = Hidden(scroll.GetGameObject());
     tab.ListRoot = scroll.Content;
@@ -338,10 +342,8 @@ UpdateFriendsSetting& AddPrivacyPage(Parent pages, FriendsSettingsTab*& tabOut) 
         Cell(line, "Title", At(Align::Left, {0, 0}, {700, 56}), Term(row.Term), 24);
         SimpleIOSToggle& toggle = AddSwitch(line, "Switch", At(Align::Right, {0, 0}, {110, 60}));
         switches.*row.Toggle = toggle;
-        toggle.GetGameObject().GetComponent<Button>()->Clicked.Wire(&switches, [click = row.Click](
-                                                                                   UpdateFriendsSetting& self) {
-            (self.*click)();
-        });
+        toggle.GetGameObject().GetComponent<Button>()->Clicked.Wire(
+            &switches, [click = row.Click](UpdateFriendsSetting& self) { (self.*click)(); });
     }
     GameObject& gifts = AddBox(column, "Virtual Gifts", Sized(900, 64));
     Cell(gifts, "Title", At(Align::Left, {0, 0}, {600, 56}), Term("Friends/TabPrivacy/VirtualGifts"), 24);
@@ -393,7 +395,10 @@ Popup& AddFriendsPopup(PopupController& controller) {
     GameObject& container = AddBox(popup, "Container");
     popup.Container = container.GetRectTransform();
     animation.Container = container;
-    Image& blackout = AddBackdrop(container, "Blackout", Color::White().WithAlpha(0));
+    // Tinted white as it fades in, so its picture carries the dimming.
+    Image& blackout = AddImage(container, "Blackout", Fill(), "dimming", Color::White().WithAlpha(0));
+    blackout.PreserveAspect = false;
+    blackout.RaycastTarget = true;
     animation.Blackout = blackout;
     blackout.GetGameObject().SetActive(false);
     Image& shade = AddBackdrop(container, "Background");
@@ -401,8 +406,8 @@ Popup& AddFriendsPopup(PopupController& controller) {
     Image& card = AddPanel(container, "Card", At({}, CardSize));
     animation.Content = card.GetGameObject().AddComponent<CanvasGroup>();
     AddLabel(card, "Title", At(Align::Top, {0, -28}, {600, 56}), Term("Friends/Title"), TitleStyle());
-    Button& close = AddIconButton(card, "Close", At(Align::TopRight, {-20, -20}, {56, 56}), WidgetSprites::Close,
-                                  Theme::Text);
+    Button& close =
+        AddIconButton(card, "Close", At(Align::TopRight, {-20, -20}, {56, 56}), WidgetSprites::Close, Theme::Text);
     close.Clicked.Wire(&popup, &Popup::Hide);
 
     auto& tabs = ui::Add<TabGroup>(card, "Tabs", At(Align::Top, {0, -92}, {1120, 56}));
@@ -432,8 +437,8 @@ Popup& AddFriendsPopup(PopupController& controller) {
                  {"Terminal Tab", "Friends/TabTerminal/Title", &terminal}};
     float x = -3 * 140;
     for (std::size_t i = 0; i < std::size(heads); ++i) {
-        TabSwitcher& switcher = AddTab(tabs, heads[i].Name, At({x, 0}, {270, 56}), Term(heads[i].Term),
-                                       *heads[i].Page, i == 0);
+        TabSwitcher& switcher =
+            AddTab(tabs, heads[i].Name, At({x, 0}, {270, 56}), Term(heads[i].Term), *heads[i].Page, i == 0);
         switcher.EventTarget.push_back(*targets[i]);
         switcher.Init();
         if (i == 1) {
@@ -445,8 +450,8 @@ Popup& AddFriendsPopup(PopupController& controller) {
         }
         x += 280;
     }
-    GameObject& loading = Hidden(Cell(card, "Loading", At(Align::Bottom, {0, 6}, {400, 30}),
-                                      Term("Friends/Loading"), 18, Theme::MutedText, Align::Center)
+    GameObject& loading = Hidden(Cell(card, "Loading", At(Align::Bottom, {0, 6}, {400, 30}), Term("Friends/Loading"),
+                                      18, Theme::MutedText, Align::Center)
                                      .GetGameObject());
     shell.LoadingFacebookContent = loading;
     container.SetActive(false);
@@ -459,9 +464,8 @@ Popup& AddInviteRewardInfoPopup(PopupController& controller, FriendInvitesTab& t
     Popup* popup = controller.GetPopup(PopupType::InviteRewardInfo);
     GameObject* face = popup ? popup->GetGameObject().Find("Card") : nullptr;
     if (!popup || !face) {
-        const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::InviteRewardInfo,
-                                                          "Invite Reward Info", "Friends/InviteInfo/Title",
-                                                          "Friends/InviteInfo/Message");
+        const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::InviteRewardInfo, "Invite Reward Info",
+                                                          "Friends/InviteInfo/Title", "Friends/InviteInfo/Message");
         AuthPopups::AddCardButton(card, "OK", "Popup/Common/OK", 0).Clicked.Wire(&card.Dialog, &Popup::Hide);
         popup = &card.Dialog;
         face = &card.Face;

@@ -96,7 +96,8 @@ void OtherUserProfileView::UpdateProgress(const UserRating& record) {
         const int range = record.DivisionMax - record.DivisionMin;
         const int base = record.Rating - record.DivisionMin;
         const int diff = record.RatingDiff;
-        const float width = Progress && Progress->GetRectTransform() ? Progress->GetRectTransform()->LocalRect().width : 0;
+        const float width =
+            Progress && Progress->GetRectTransform() ? Progress->GetRectTransform()->LocalRect().width : 0;
         const auto size = [&](const Ref<RectTransform>& bar, int value) {
             if (bar)
                 bar->SizeDelta.x = BarSizeDelta(width, value, range);
@@ -116,7 +117,8 @@ void OtherUserProfileView::UpdateProgress(const UserRating& record) {
                 NewProgressImage->SetSprite(diff < 0 ? NegativeDiffSprite : PositiveDiffSprite);
         }
         if (DivisionPlaceText)
-            DivisionPlaceText->SetText(Translate("MainMenu/Profile/Division", record.Division + 1, record.DivisionRank));
+            DivisionPlaceText->SetText(
+                Translate("MainMenu/Profile/Division", record.Division + 1, record.DivisionRank));
     }
     if (Place)
         Place->SetText(std::to_string(record.TotalRank));
@@ -193,7 +195,8 @@ void OtherUserProfileView::UpdateBoosters(const UserRating& record) {
         Image* plus = i < BoosterIconsPlus.size() ? BoosterIconsPlus[i].Get() : nullptr;
         if (plus)
             plus->GetGameObject().SetActive(true);
-        const std::optional<SpritePtr> installed = InstalledBoosterSprite(record, static_cast<int>(i) + 1, BoostersAtlas);
+        const std::optional<SpritePtr> installed =
+            InstalledBoosterSprite(record, static_cast<int>(i) + 1, BoostersAtlas);
         icon->SetSprite(installed ? *installed : AddBoosterSprite);
         icon->SetNativeSize();
         if (plus && installed)
@@ -264,8 +267,12 @@ void OtherUserProfileView::UpdateUserVirtualGifts(const std::vector<UserVirtualG
         if (cell)
             cell->SetData(nullptr);
     const DlcManager* dlc = Managers::Instance()->DLC();
-    if (!dlc || !dlc->Gifts())
+    if (!dlc || !dlc->Gifts()) {
+        // Without the packs nothing is drawn; an empty list still says so.
+        show(NoGiftsLabel, gifts.empty());
+        show(OtherGiftsButton, false);
         return;
+    }
     const Ref<OtherUserProfileView> self(this);
     const std::vector<UserVirtualGiftRowCellData> cells =
         DrawableGifts(gifts, [self](const UserVirtualGiftRowCellData& data, Ref<RectTransform> rect) {
@@ -302,8 +309,7 @@ void OtherUserProfileView::HideUserVirtualGifts() {
     }
 }
 
-void OtherUserProfileView::OnClickUserVirtualGiftMini(const UserVirtualGiftRowCellData& data,
-                                                      Ref<RectTransform> rect) {
+void OtherUserProfileView::OnClickUserVirtualGiftMini(const UserVirtualGiftRowCellData& data, Ref<RectTransform> rect) {
     const Ref<OtherUserProfileView> self(this);
     UserVirtualGiftView::Open(data, rect, [self](const UserVirtualGiftArgs& deleted) {
         if (self)

@@ -33,6 +33,7 @@ ChatWithFriendListItemContent& AddSide(Parent row, const char* name, bool left) 
     GameObject& chips = AddBox(gift, "Chips Pack");
     content.ChipsPackContent = chips;
     content.ChipsIcon = AddImage(chips, "Icon", At(Align::Left, {20, 0}, {160, 160}), {}, Color::White());
+    content.ChipsIcon->SetSprite(Service<SpriteLibrary>().GetAtlas(GameArt::Currency)->GetSprite("chips original"));
     content.ChipsAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::CurrencyPacks);
     content.ChipsDescription = AddLabel(chips, "Description", At(Align::TopLeft, {200, -74}, {310, 110}), "",
                                         {.Size = 20, .Ink = Theme::Text, .Alignment = Align::TopLeft});
@@ -40,6 +41,7 @@ ChatWithFriendListItemContent& AddSide(Parent row, const char* name, bool left) 
     GameObject& booster = AddBox(gift, "Booster");
     content.BoosterContent = booster;
     content.BoosterIcon = AddImage(booster, "Icon", At(Align::Left, {20, 0}, {160, 160}), {}, Color::White());
+    content.BoosterIcon->SetSprite(Service<SpriteLibrary>().GetAtlas(GameArt::Boosters)->GetSprite("booster_none"));
     content.BoostersAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Boosters);
 
     GameObject& coffee = AddBox(gift, "Coffee Cup");
@@ -51,8 +53,8 @@ ChatWithFriendListItemContent& AddSide(Parent row, const char* name, bool left) 
 
     for (GameObject* kind : {&chips, &booster, &coffee})
         kind->SetActive(false);
-    Button& obtain = AddButton(face, "Obtain", At(Align::Bottom, {0, 20}, {260, 52}),
-                               Term("Friends/TabFriends/Chat/Obtain"));
+    Button& obtain =
+        AddButton(face, "Obtain", At(Align::Bottom, {0, 20}, {260, 52}), Term("Friends/TabFriends/Chat/Obtain"));
     content.ButtonObtain = &obtain.GetGameObject();
     obtain.GetGameObject().SetActive(false);
     return content;
@@ -65,8 +67,8 @@ ChatWithFriend& BuildChatWithFriend(Parent parent, const Place& place) {
     auto& tab = root.AddComponent<ChatWithFriend>();
     tab.FriendNameLabel = AddLabel(root, "Friend Name", At(Align::Top, {0, -6}, {700, 40}), "",
                                    {.Size = 28, .Ink = Theme::Text, .Alignment = Align::Center, .Shrink = true});
-    Image& marker = AddImage(root, "Marker", At(Align::TopRight, {-20, -6}, {44, 44}), WidgetSprites::Circle,
-                             Theme::Danger);
+    Image& marker =
+        AddImage(root, "Marker", At(Align::TopRight, {-20, -6}, {44, 44}), WidgetSprites::Circle, Theme::Danger);
     tab.MarkerContainer = &marker.GetGameObject();
     tab.MarkerCountLabel = AddLabel(marker, "Count", Fill(), "", {.Size = 24, .Ink = Theme::Text});
     marker.GetGameObject().SetActive(false);

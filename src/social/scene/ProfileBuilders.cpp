@@ -3,8 +3,9 @@
 #include "accounts/scenes/AuthPopups.h"
 #include "accounts/welcome/WelcomeSettings.h"
 #include "core/art/GameArt.h"
-#include "core/popups/animations/FromCellPopupBuilder.h"
+#include "core/images/AvatarPicture.h"
 #include "core/managers/Managers.h"
+#include "core/popups/animations/FromCellPopupBuilder.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "gameend/chat/DlcPackTab.h"
 #include "gameend/chat/DlcTablePacks.h"
@@ -38,15 +39,20 @@ SpriteAtlasPtr Atlas(const char* name) {
 
 Text& Caption(Parent parent, std::string name, const Place& place, const ui::Caption& caption, float size = 22,
               Color ink = Theme::MutedText, Vector2 alignment = Align::Center) {
-    return AddLabel(parent, std::move(name), place, caption, {.Size = size, .Ink = ink, .Alignment = alignment,
-                                                               .Shrink = true});
+    return AddLabel(parent, std::move(name), place, caption,
+                    {.Size = size, .Ink = ink, .Alignment = alignment, .Shrink = true});
 }
 
 Text& Value(Parent parent, std::string name, const Place& place, float size = 30, Color ink = Theme::Text,
             Vector2 alignment = Align::Center) {
-    Text& text = AddLabel(parent, std::move(name), place, "", {.Size = size, .Ink = ink, .Alignment = alignment,
-                                                               .Shrink = true});
+    Text& text = AddLabel(parent, std::move(name), place, "",
+                          {.Size = size, .Ink = ink, .Alignment = alignment, .Shrink = true});
     return text;
+}
+
+// Until the user's record names the achievement.
+SpritePtr UnknownAchievement() {
+    return Atlas(GameArt::Achievements)->GetSprite("unknown");
 }
 
 SpriteNormalizer& AddPicture(Parent parent, std::string name, const Place& place, bool raw = false) {
@@ -54,10 +60,14 @@ SpriteNormalizer& AddPicture(Parent parent, std::string name, const Place& place
     auto& picture = box.AddComponent<SpriteNormalizer>();
     picture.typeOfNormalize = SpriteNormalizer::TypeOfNormalize::inscribe;
     picture.BoundingBox = box.GetComponent<RectTransform>();
-    if (raw)
+    // Until the picture comes: nothing, or the faint stand-in of a pack's item.
+    if (raw) {
         picture.RawImage = Add<RawImage>(box, "Picture", Fill());
-    else
-        picture.Image = AddImage(box, "Picture", Fill(), {}, Color::White());
+        picture.RawImage->SetTexture(
+            Atlas(GameArt::Pictures)->GetSprite("Quorvane/Images Loader/default_transparent_texture")->Source);
+    } else {
+        picture.Image = AddImage(box, "Picture", Fill(), "chat placeholder", Color::White());
+    }
     return picture;
 }
 
@@ -129,10 +139,16 @@ UserVirtualGiftsView& AddGiftList(Parent parent, OtherUserProfileView& view) {
     return list;
 }
 
+// A cup's downloaded picture over a drawn cup, which shows until the picture comes.
+SpriteNormalizer& AddCupPicture(Parent parent) {
+    AddImage(parent, "Cup Default", At(Align::Left, {4, 0}, {56, 56}), "cup", Color::White());
+    return AddPicture(parent, "Cup", At(Align::Left, {4, 0}, {56, 56}), true);
+}
+
 CupElement& AddCupElement(Parent parent, std::string name, const Place& place, bool cell) {
     GameObject& box = AddBox(parent, std::move(name), place);
     auto& element = box.AddComponent<CupElement>();
-    SpriteNormalizer& picture = AddPicture(box, "Cup", At(Align::Left, {4, 0}, {56, 56}), true);
+    SpriteNormalizer& picture = AddCupPicture(box);
     element.SpriteNormalizer = picture;
     element.RawImage = picture.RawImage;
     if (cell) {
@@ -166,22 +182,25 @@ ProfileCups& AddCups(Parent miniParent, const Place& miniPlace, Parent parent, c
     scroller.Scroller = scroll;
     scroller.CellViewSize = 190;
     auto& cell = AddCellTemplate<CupElement>(scroll, "Cup Template");
-    SpriteNormalizer& picture = AddPicture(cell, "Cup", At(Align::Left, {4, 0}, {56, 56}), true);
+    SpriteNormalizer& picture = AddCupPicture(cell);
     cell.SpriteNormalizer = picture;
     cell.RawImage = picture.RawImage;
     cell.BlendModeEffect = picture.RawImage->GetGameObject().AddComponent<BlendModeEffect>();
     cell.NameLabel = Caption(cell, "Name", Fill({.Left = 64}), "", 18, Theme::Text, Align::Left);
-    MakeButton(AddImage(cell, "Hit", Fill(), {}, Color::White().WithAlpha(0))).Clicked.Wire(&cell, &CupElement::OnClick);
+    MakeButton(AddImage(cell, "Hit", Fill(), {}, Color::White().WithAlpha(0)))
+        .Clicked.Wire(&cell, &CupElement::OnClick);
     scroller.CellTemplate = cell;
     cups.CupsScroller = scroller;
     return cups;
 }
 
 UserAchievementMiniView& AddMiniAchievement(Parent parent, int index, float x, UserAchievementView* detail) {
-    Image& face = AddPanel(parent, "Achievement " + std::to_string(index), At({x, 0}, {84, 84}), Theme::Raised);
+    Image& face =
+        AddPanel(parent, "Achievement " + std::to_string(index), At(Align::Left, {x, 0}, {84, 84}), Theme::Raised);
     auto& mini = face.GetGameObject().AddComponent<UserAchievementMiniView>();
     mini.AchievementAtlas = Atlas(GameArt::Achievements);
     mini.Image = AddImage(face, "Icon", Fill(Insets::All(8)), {}, Color::White());
+    mini.Image->SetSprite(UnknownAchievement());
     Image& blackout = AddImage(face, "Blackout", Fill(), WidgetSprites::Panel, Color::Black().WithAlpha(0.55f));
     mini.Blackout = &blackout.GetGameObject();
     GameObject& progress = AddBox(face, "Progress", Strip(Align::Bottom, 10, 4, 6));
@@ -198,23 +217,23 @@ UserAchievementMiniView& AddMiniAchievement(Parent parent, int index, float x, U
 UserAchievementsPanel& AddAchievementsRow(Parent parent, const Place& place, UserAchievementView* detail) {
     GameObject& row = AddBox(parent, "Achievements Row", place);
     auto& panel = row.AddComponent<UserAchievementsPanel>();
+    // From the left, under the caption, however few are earned.
     const float step = 96;
-    const float first = -step * (MiniAchievements - 1) / 2;
     for (int i = 0; i < MiniAchievements; ++i)
-        panel.AchievementMiniViews.push_back(&AddMiniAchievement(row, i, first + step * i, detail));
+        panel.AchievementMiniViews.push_back(&AddMiniAchievement(row, i, step * i, detail));
     return panel;
 }
 
 UserAchievementView& FillDetail(Image& face, UserAchievementView& view) {
     view.AchievementAtlas = Atlas(GameArt::Achievements);
     view.Image = AddImage(face, "Icon", At(Align::Left, {20, 0}, {88, 88}), {}, Color::White());
+    view.Image->SetSprite(UnknownAchievement());
     Image& blackout = AddImage(face, "Blackout", At(Align::Left, {20, 0}, {88, 88}), WidgetSprites::Panel,
                                Color::Black().WithAlpha(0.55f));
     view.Blackout = &blackout.GetGameObject();
     view.Name = Caption(face, "Name", At(Align::TopLeft, {124, -10}, {420, 36}), "", 26, Theme::Text, Align::Left);
-    view.Description =
-        AddLabel(face, "Description", At(Align::TopLeft, {124, -48}, {420, 50}), "",
-                 {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::TopLeft});
+    view.Description = AddLabel(face, "Description", At(Align::TopLeft, {124, -48}, {420, 50}), "",
+                                {.Size = 18, .Ink = Theme::MutedText, .Alignment = Align::TopLeft});
     view.Counter3 = Value(face, "Counter", At(Align::Right, {-20, 10}, {90, 40}), 30, Theme::Gold);
     GameObject& progress = AddBox(face, "Progress", At(Align::BottomLeft, {124, 12}, {420, 14}));
     AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
@@ -264,11 +283,12 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
 
     // The mini profile.
     GameObject& frameBox = AddBox(mini, "Avatar", At(Align::Top, {0, -30}, {170, 170}));
-    SpriteNormalizer& avatar = AddPicture(frameBox, "Photo", Fill(Insets::All(22)), true);
+    SpriteNormalizer& avatar = AvatarPicture::AddRaw(frameBox, "Photo", Fill(Insets::All(20)));
     avatar.RawImage->GetGameObject().SetActive(false); // Until a picture comes.
     view.Avatar = avatar;
     view.LeagueFrameMini = AddImage(frameBox, "Frame", Fill(), WidgetSprites::Ring, Color::White());
     view.LeagueMarkMini = AddImage(frameBox, "Mark", At(Align::Bottom, {0, -14}, {54, 54}), {}, Color::White());
+    view.LeagueMarkMini->SetSprite(Atlas(GameArt::Leagues)->GetSprite("league mark newbie"));
     MakeButton(*view.LeagueFrameMini).Clicked.Wire(&view, &OtherUserProfileView::ShowUserPhoto);
     view.ScreenNameMini = Value(mini, "Name", At(Align::Top, {0, -214}, {290, 46}), 32);
     view.RatingMini = Value(mini, "Rating", At(Align::Top, {0, -262}, {290, 36}), 26, Theme::Gold);
@@ -287,12 +307,12 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
 
     // League and rating.
     view.LeagueMark = AddImage(profile, "League Mark", At(Align::TopLeft, {20, -10}, {80, 80}), {}, Color::White());
-    view.LegaueName = Value(profile, "League", At(Align::TopLeft, {112, -10}, {300, 40}), 30, Theme::Text,
-                            Align::Left);
+    view.LeagueMark->SetSprite(Atlas(GameArt::Leagues)->GetSprite("league mark newbie"));
+    view.LegaueName = Value(profile, "League", At(Align::TopLeft, {112, -10}, {300, 40}), 30, Theme::Text, Align::Left);
     view.Points = Value(profile, "Points", At(Align::TopLeft, {112, -52}, {140, 36}), 28, Theme::Gold, Align::Left);
     view.Points2 = Value(profile, "Points2", At(Align::TopLeft, {420, -20}, {120, 40}), 30, Theme::Gold);
-    Image& change = AddImage(profile, "Points Change", At(Align::TopLeft, {260, -52}, {100, 36}),
-                             WidgetSprites::Field, Theme::Sunken);
+    Image& change = AddImage(profile, "Points Change", At(Align::TopLeft, {260, -52}, {100, 36}), WidgetSprites::Field,
+                             Theme::Sunken);
     view.PointsChangeGO = &change.GetGameObject();
     view.PointsChangeBackground = change;
     view.PositiveChange = GetSprite(WidgetSprites::Field);
@@ -338,9 +358,10 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
         Image& slot = AddPanel(profile, "Booster " + std::to_string(i),
                                At(Align::TopLeft, {680.0f + i * 96, -112}, {84, 84}), Theme::Sunken);
         Image& icon = AddImage(slot, "Icon", Sized(60, 60), {}, Color::White());
+        icon.SetSprite(Atlas(GameArt::Boosters)->GetSprite("booster_none"));
         view.BoosterIcons.push_back(icon);
-        view.BoosterIconsPlus.push_back(AddImage(slot, "Plus", At(Align::BottomRight, {-4, 4}, {24, 24}),
-                                                 WidgetSprites::Plus, Theme::Gold));
+        view.BoosterIconsPlus.push_back(
+            AddImage(slot, "Plus", At(Align::BottomRight, {-4, 4}, {24, 24}), WidgetSprites::Plus, Theme::Gold));
     }
     view.AddBoosterSprite = GetSprite(WidgetSprites::Plus);
 
@@ -350,21 +371,21 @@ OtherUserProfileView& BuildProfileView(Parent mini, Parent main, UserAchievement
     view.UserAchievementsPanel = AddAchievementsRow(profile, At(Align::TopLeft, {20, -240}, {940, 90}), detail);
 
     // Cups.
-    view.ProfileCups = AddCups(mini, At(Align::Top, {0, -384}, {220, 64}), profile,
-                               At(Align::TopLeft, {20, -340}, {940, 96}));
+    view.ProfileCups =
+        AddCups(mini, At(Align::Top, {0, -384}, {220, 64}), profile, At(Align::TopLeft, {20, -340}, {940, 96}));
 
     // The gift strip.
     Caption(profile, "Gifts Title", At(Align::TopLeft, {20, -446}, {300, 28}), Term("Popup/Profile/GiftsTitle"), 20,
             Theme::MutedText, Align::Left);
     for (int i = 0; i < StripCells; ++i)
-        view.UserProfileGiftRowCellViews.push_back(&AddGiftCell(
-            profile, "Gift " + std::to_string(i), At(Align::TopLeft, {20.0f + i * (GiftCell + 14), -478},
-                                                      {GiftCell, GiftCell})));
+        view.UserProfileGiftRowCellViews.push_back(
+            &AddGiftCell(profile, "Gift " + std::to_string(i),
+                         At(Align::TopLeft, {20.0f + i * (GiftCell + 14), -478}, {GiftCell, GiftCell})));
     view.GiftRefWidth = GiftCell;
-    view.NoGiftsLabel = AddNote(profile, "No Gifts", At(Align::TopLeft, {20, -500}, {500, 40}),
-                                "Popup/Profile/NoGifts");
-    view.GiftsDisabledLabel = AddNote(profile, "Gifts Disabled", At(Align::TopLeft, {20, -500}, {500, 40}),
-                                      "Popup/Profile/GiftsDisabled");
+    view.NoGiftsLabel =
+        AddNote(profile, "No Gifts", At(Align::TopLeft, {20, -500}, {500, 40}), "Popup/Profile/NoGifts");
+    view.GiftsDisabledLabel =
+        AddNote(profile, "Gifts Disabled", At(Align::TopLeft, {20, -500}, {500, 40}), "Popup/Profile/GiftsDisabled");
     Button& more = AddButton(profile, "More Gifts", At(Align::TopLeft, {600, -496}, {200, 60}),
                              Term("Popup/Profile/MoreGifts"), Theme::Secondary);
     more.Clicked.Wire(&view, &OtherUserProfileView::ShowAllUserVirtualGifts);
@@ -388,12 +409,12 @@ AchivmentDescription& BuildAchivmentDescription(Parent parent) {
     description.Panel = panel.GetRectTransform();
     description.AchievmentsAtlas = Atlas(GameArt::Achievements);
     description.ImgAchievment = AddImage(panel, "Icon", At(Align::Left, {14, 0}, {96, 96}), {}, Color::White());
-    description.LblName = Caption(panel, "Name", At(Align::TopLeft, {124, -10}, {280, 34}), "", 24, Theme::Text,
-                                  Align::Left);
+    description.LblName =
+        Caption(panel, "Name", At(Align::TopLeft, {124, -10}, {280, 34}), "", 24, Theme::Text, Align::Left);
     description.LblDescription = AddLabel(panel, "Description", At(Align::TopLeft, {124, -46}, {280, 56}), "",
                                           {.Size = 17, .Ink = Theme::MutedText, .Alignment = Align::TopLeft});
-    description.LblCount = Caption(panel, "Count", At(Align::BottomLeft, {124, 10}, {280, 28}), "", 18, Theme::Gold,
-                                   Align::Left);
+    description.LblCount =
+        Caption(panel, "Count", At(Align::BottomLeft, {124, 10}, {280, 28}), "", 18, Theme::Gold, Align::Left);
     shade.GetGameObject().SetActive(false);
     panel.GetGameObject().SetActive(false);
     return description;
@@ -410,10 +431,12 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     // The mini profile on the left.
     Image& mini = AddPanel(root, "Mini", Strip(Align::Left, 330, 0, 0), Color::FromRgb(0x17283b));
     GameObject& frameBox = AddBox(mini, "Avatar", At(Align::Top, {0, -40}, {180, 180}));
-    view.Avatar = AddPicture(frameBox, "Photo", Fill(Insets::All(22)), true);
+    view.Avatar = AvatarPicture::AddRaw(frameBox, "Photo", Fill(Insets::All(20)));
     view.Avatar->RawImage->GetGameObject().SetActive(false); // Until a picture comes.
     view.LeagueFrameMini = AddImage(frameBox, "Frame", Fill(), {}, Color::White());
+    view.LeagueFrameMini->SetSprite(Atlas(GameArt::Leagues)->GetSprite("league frame newbie"));
     view.LeagueMarkMini = AddImage(frameBox, "Mark", At(Align::Bottom, {0, -14}, {56, 56}), {}, Color::White());
+    view.LeagueMarkMini->SetSprite(Atlas(GameArt::Leagues)->GetSprite("league mark newbie"));
     view.ScreenNameMini = Value(mini, "Name", At(Align::Top, {26, -236}, {220, 46}), 32);
     view.CountryMini = AddImage(mini, "Flag", At(Align::Top, {-100, -236}, {44, 30}), {}, Color::White());
     view.RatingMini = Value(mini, "Rating", At(Align::Top, {0, -286}, {290, 36}), 26, Theme::Gold);
@@ -431,15 +454,15 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     // League, rating and progress.
     GameObject& main = AddBox(root, "Main", Fill({.Left = 360, .Bottom = 20, .Right = 30, .Top = 30}));
     view.LeagueMark = AddImage(main, "League Mark", At(Align::TopLeft, {0, 0}, {96, 96}), {}, Color::White());
+    view.LeagueMark->SetSprite(Atlas(GameArt::Leagues)->GetSprite("league mark newbie"));
     view.LegaueName = Value(main, "League", At(Align::TopLeft, {110, -6}, {300, 44}), 34, Theme::Text, Align::Left);
-    GameObject& pointsLabel =
-        Caption(main, "Points Label", At(Align::TopLeft, {110, -56}, {110, 34}), Term("Popup/Profile/Points"), 20,
-                Theme::MutedText, Align::Left)
-            .GetGameObject();
+    GameObject& pointsLabel = Caption(main, "Points Label", At(Align::TopLeft, {110, -56}, {110, 34}),
+                                      Term("Popup/Profile/Points"), 20, Theme::MutedText, Align::Left)
+                                  .GetGameObject();
     view.PointsLabel = pointsLabel;
     view.Points = Value(main, "Points", At(Align::TopLeft, {220, -54}, {110, 38}), 30, Theme::Gold, Align::Left);
-    Image& change = AddImage(main, "Points Change", At(Align::TopLeft, {340, -56}, {100, 34}), WidgetSprites::Field,
-                             Theme::Sunken);
+    Image& change =
+        AddImage(main, "Points Change", At(Align::TopLeft, {340, -56}, {100, 34}), WidgetSprites::Field, Theme::Sunken);
     view.PointsChangeGO = &change.GetGameObject();
     view.PointsChangeBackground = change;
     view.PositiveChange = GetSprite(WidgetSprites::Field);
@@ -450,8 +473,8 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     view.Progress = progress;
     AddImage(progress, "Track", Fill(), WidgetSprites::Track, Theme::Sunken);
     for (const bool old : {false, true}) {
-        Image& bar = AddImage(progress, old ? "Old" : "New", Fill(), WidgetSprites::Track,
-                              old ? Theme::Primary : Theme::Gold);
+        Image& bar =
+            AddImage(progress, old ? "Old" : "New", Fill(), WidgetSprites::Track, old ? Theme::Primary : Theme::Gold);
         bar.GetRectTransform()->Pivot = {0, 0.5f};
         (old ? view.OldProgress : view.NewProgress) = bar.GetRectTransform();
     }
@@ -474,6 +497,7 @@ UserProfileView& BuildUserProfileView(Parent parent) {
         Image& slot = AddPanel(main, "Booster " + std::to_string(i),
                                At(Align::TopRight, {-250.0f + i * 90, -135}, {80, 80}), Theme::Sunken);
         view.BoosterIcons.push_back(AddImage(slot, "Icon", Sized(60, 60), {}, Color::White()));
+        view.BoosterIcons.back()->SetSprite(Atlas(GameArt::Boosters)->GetSprite("booster_none"));
     }
     view.AddBoosterSprite = GetSprite(WidgetSprites::Plus);
     GameObject& arrowBox = AddBox(main, "Profile Arrow", At(Align::TopRight, {0, -145}, {60, 60}));
@@ -481,8 +505,8 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     view.ProfileArrow = AddImage(arrowBox, "Arrow", Fill(), WidgetSprites::Arrow, Theme::Gold).GetRectTransform();
 
     // The held achievements: the profile's row and the gratitude row.
-    Caption(main, "Achievements", At(Align::TopLeft, {0, -250}, {400, 30}), Term("Popup/Profile/AchievementsTitle"),
-            20, Theme::MutedText, Align::Left);
+    Caption(main, "Achievements", At(Align::TopLeft, {0, -250}, {400, 30}), Term("Popup/Profile/AchievementsTitle"), 20,
+            Theme::MutedText, Align::Left);
     HorizontalLayoutGroup& held = AddRow(main, "Achievements Profile", At(Align::TopLeft, {0, -286}, {900, 96}), 12);
     held.ChildAlignment = Align::Left;
     view.AchivmentsProfileRoot = &held.GetGameObject();
@@ -496,6 +520,7 @@ UserProfileView& BuildUserProfileView(Parent parent) {
     auto& icon = iconFace.GetGameObject().AddComponent<AchivmentView>();
     icon.AchivmentsAtlas = Atlas(GameArt::Achievements);
     icon.Achivment = AddImage(iconFace, "Icon", Fill(Insets::All(8)), {}, Color::White());
+    icon.Achivment->SetSprite(UnknownAchievement());
     MakeButton(iconFace).Clicked.Wire(&icon, &AchivmentView::ShowDescription);
     iconFace.GetGameObject().SetActive(false);
     view.AchievementIconTemplate = icon;
@@ -547,8 +572,8 @@ OtherUserProfile& AddProfilePopup(PopupController& controller, bool tableChat) {
     Button& phrases = AddButton(mini, "Game Phrases", At(Align::Bottom, {0, 110}, {240, 64}),
                                 Term("Popup/Profile/SendPhrase"), Theme::Secondary);
     phrases.Clicked.Wire(&content, &OtherUserProfile::ShowGamePhrases);
-    Button& gifts = AddButton(mini, "Virtual Gifts", At(Align::Bottom, {0, 30}, {240, 64}),
-                              Term("Popup/Profile/SendGift"));
+    Button& gifts =
+        AddButton(mini, "Virtual Gifts", At(Align::Bottom, {0, 30}, {240, 64}), Term("Popup/Profile/SendGift"));
     gifts.Clicked.Wire(&content, &OtherUserProfile::PickVirtualGift);
     content.GamePhrases = &phrases.GetGameObject();
     content.VirtualGifts = &gifts.GetGameObject();
@@ -578,7 +603,8 @@ void AddGiftPopup(PopupController& controller) {
         .Clicked.Wire(&view, &UserVirtualGiftView::ShowSenderProfile);
     view.SenderNameGO = sender;
     view.DateLabel = Caption(face, "Date", At(Align::Top, {0, -330}, {500, 34}), "", 20);
-    view.PrivateLabel = AddNote(face, "Private", At(Align::Top, {-120, -376}, {220, 34}), "Popup/UserVirtualGift/Private");
+    view.PrivateLabel =
+        AddNote(face, "Private", At(Align::Top, {-120, -376}, {220, 34}), "Popup/UserVirtualGift/Private");
     view.AnonLabel = AddNote(face, "Anon", At(Align::Top, {120, -376}, {220, 34}), "Popup/UserVirtualGift/Anon");
     Button& remove = AddButton(face, "Delete", At(Align::Bottom, {-130, 40}, {220, 64}),
                                Term("Popup/UserVirtualGift/Delete"), Theme::Danger);
@@ -634,8 +660,8 @@ void AddPickGiftPopup(PopupController& controller) {
     const float step = side + 14;
     const float first = -step * (scroller.NumberOfCellsPerRow - 1) / 2;
     for (int i = 0; i < scroller.NumberOfCellsPerRow; ++i) {
-        Image& cellFace = AddPanel(row, "Cell " + std::to_string(i), At({first + step * i, 0}, {side, side}),
-                                   Theme::Raised);
+        Image& cellFace =
+            AddPanel(row, "Cell " + std::to_string(i), At({first + step * i, 0}, {side, side}), Theme::Raised);
         auto& cell = cellFace.GetGameObject().AddComponent<ChatGiftRowCellView>();
         cell.Background = cellFace;
         cell.NormalBG = cell.FavoritesBG = cell.SelectedBG = GetSprite(WidgetSprites::Panel);
@@ -668,8 +694,8 @@ void AddPickGiftPopup(PopupController& controller) {
     slider.WholeNumbers = false;
     slider.ValueChanged.Wire(&purchase, &PurchaseUserVirtualGiftView::CountValueChanged);
     purchase.CountSlider = slider;
-    purchase.PrivateToggle = AddToggle(panel, "Private", At(Align::Top, {40, -300}, {260, 48}),
-                                       Term("Popup/UserGift/Private"));
+    purchase.PrivateToggle =
+        AddToggle(panel, "Private", At(Align::Top, {40, -300}, {260, 48}), Term("Popup/UserGift/Private"));
     purchase.AnonToggle = AddToggle(panel, "Anon", At(Align::Top, {300, -300}, {260, 48}), Term("Popup/UserGift/Anon"));
     purchase.CurrencyIcon = AddImage(panel, "Currency", At(Align::Bottom, {40, 150}, {300, 300}), {}, Color::White());
     purchase.PriceLabel = Value(panel, "Price", At(Align::Bottom, {160, 150}, {160, 50}), 36, Theme::Gold);
@@ -727,8 +753,8 @@ UserProfileMenu* InstallInMenu() {
     block.UserVirtualGiftsContainer = GameObject::FindInScene("Canvas/User Profile/Page/Profile/Profile Container");
     Image& dot = AddImage(*strip, "Online", At(Align::Top, {70, -48}, {26, 26}), WidgetSprites::Circle, Color::White());
     block.OnlineIndicator = dot;
-    block.GreenDot = GetSprite(WidgetSprites::Circle);
-    block.RedDot = GetSprite(WidgetSprites::Ring);
+    block.GreenDot = Atlas(GameArt::Pictures)->GetSprite("presence online");
+    block.RedDot = Atlas(GameArt::Pictures)->GetSprite("presence offline");
 
     // The achievements row grows over the page into the full list.
     GameObject& grow = AddBox(main, "Achievements Panel");

@@ -67,6 +67,7 @@ void AddRow(BoostersControl& control, Parent list, int index, const SpritePtr& f
     row.ActiveCellBackgound = active;
     row.SpriteAtlas = control.BoostersAtlas;
     row.Preview = AddImage(row, "Preview", At(Align::Left, {24, 0}, IconSize));
+    row.Preview->SetSprite(GetSprite("booster_none")); // Until the catalogue names the booster.
     row.ScreenName = AddLabel(row, "Name", At(Align::Left, {110, 18}, {560, 40}), "",
                               {.Size = 28, .Alignment = Align::Left, .Font = Theme::BoldFont, .Shrink = true});
     row.Description = AddLabel(row, "Description", At(Align::Left, {110, -20}, {600, 36}), "",
@@ -137,7 +138,8 @@ Popup& AddBoostersPopup(PopupController& controller) {
         control.TabsIcons.push_back(icon);
     }
 
-    ScrollView& scroll = AddScrollView(card, "List", Fill({.Left = ListLeft, .Bottom = 30, .Right = 50, .Top = 215}), 0);
+    ScrollView& scroll =
+        AddScrollView(card, "List", Fill({.Left = ListLeft, .Bottom = 30, .Right = 50, .Top = 215}), 0);
     control.ListScrollRect = scroll;
     control.MainUserProfileView = AddProfileSlots(control, card);
     control.ListContent = scroll.Content->GetGameObject();

@@ -2,6 +2,7 @@
 
 #include "core/art/GameArt.h"
 #include "core/feedback/SceneDLCManager.h"
+#include "core/images/AvatarPicture.h"
 #include "core/managers/Managers.h"
 #include "core/selection/SelectionBuilders.h"
 #include "core/settings/GameSettings.h"
@@ -49,18 +50,18 @@ void AddButtons(InfSkinsItem& cell, Parent parent, Vector2 anchor, Vector2 at) {
     if (GameObject* label = buy.GetGameObject().Find("Label"))
         label->DestroyImmediate();
     purchase.CurrencyImage = AddImage(buy, "Currency", At(Align::Left, {16, 0}, {40, 40}));
-    purchase.CostLabel = Label(buy, "Cost", At(Align::Left, {66, 0}, {140, 50}), "", Theme::TextSize, Theme::Text,
-                               Align::Center);
+    purchase.CostLabel =
+        Label(buy, "Cost", At(Align::Left, {66, 0}, {140, 50}), "", Theme::TextSize, Theme::Text, Align::Center);
     buy.Clicked.Wire(&purchase, &PurchaseInternalSkin::PurchuseProduct);
     cell.PurchuseInternalButton = purchase;
 
-    Button& install = AddButton(parent, "Install", At(anchor, at, {220, 64}), Term("Popup/Skins/Install"),
-                                Theme::Secondary);
+    Button& install =
+        AddButton(parent, "Install", At(anchor, at, {220, 64}), Term("Popup/Skins/Install"), Theme::Secondary);
     install.Clicked.Wire(&cell, &InfSkinsItem::ClickInstall);
     cell.InstallButton = install.GetGameObject();
 
-    Text& mark = Label(parent, "Installed", At(anchor, at, {220, 64}), Term("Popup/Skins/Installed"),
-                       Theme::TextSize, Theme::Gold, Align::Center);
+    Text& mark = Label(parent, "Installed", At(anchor, at, {220, 64}), Term("Popup/Skins/Installed"), Theme::TextSize,
+                       Theme::Gold, Align::Center);
     cell.InstalledMark = mark.GetGameObject();
     for (GameObject* object : {&buy.GetGameObject(), &install.GetGameObject(), &mark.GetGameObject()})
         object->SetActive(false);
@@ -77,17 +78,23 @@ void FurnishTableCell(InfSkinsItem& cell) {
             cell.TablesPreviews.push_back({table.Codename, preview.GetGameObject()});
         }
     cell.Name = Label(background, "Name", At(Align::TopLeft, {450, -40}, {460, 56}), "", Theme::TitleSize);
-    cell.Description = Label(background, "Description", At(Align::TopLeft, {450, -100}, {460, 44}), "",
-                             Theme::TextSize, Theme::MutedText);
+    cell.Description = Label(background, "Description", At(Align::TopLeft, {450, -100}, {460, 44}), "", Theme::TextSize,
+                             Theme::MutedText);
     AddButtons(cell, background, Align::Right, {-30, 0});
+}
+
+// The user's picture in a frame's preview: the default one, as a frame shows around any.
+void AddAvatarUnder(Image& disc) {
+    AvatarPicture::Add(disc, "Picture", Fill(Insets::All(4)));
 }
 
 // One place of a grid row: a deck, a card back or an avatar frame.
 void FurnishGridPlace(InfSkinsItem& cell, SkinType type) {
     Image& background = AddPanel(cell, "Background", Fill(Insets{8, 6, 8, 6}), Theme::Raised);
     if (type == SkinType::AvatarFrame) {
-        Image& avatar = AddImage(background, "Avatar", At(Align::Left, {40, 10}, {130, 130}), WidgetSprites::Circle,
-                                 Theme::Sunken);
+        Image& avatar =
+            AddImage(background, "Avatar", At(Align::Left, {40, 10}, {130, 130}), WidgetSprites::Circle, Theme::Sunken);
+        AddAvatarUnder(avatar);
         Image& frame = AddImage(avatar, "Frame", At({0, 0}, {150, 150}));
         cell.AvatarFrame = frame;
         cell.AvatarFrameScale = 1.25f;
@@ -103,9 +110,9 @@ void FurnishGridPlace(InfSkinsItem& cell, SkinType type) {
                                  Theme::SmallSize, Theme::MutedText);
         if (type == SkinType::CardBack) {
             cell.PreviewScale = 0.7f;
-            Text& unavailable = Label(background, "Unavailable", At(Align::BottomRight, {-30, 40}, {280, 60}),
-                                      Term("Popup/Skins/Unavailable"), Theme::SmallSize, Theme::MutedText,
-                                      Align::Center);
+            Text& unavailable =
+                Label(background, "Unavailable", At(Align::BottomRight, {-30, 40}, {280, 60}),
+                      Term("Popup/Skins/Unavailable"), Theme::SmallSize, Theme::MutedText, Align::Center);
             unavailable.GetGameObject().SetActive(false);
             cell.UnavailableLabel = unavailable.GetGameObject();
         }
@@ -166,10 +173,8 @@ View& AddGridPage(GameObject& page, SkinType type, const char* atlas) {
 AnimationClip Slide(std::string name, const char* out, const char* in, float side) {
     AnimationClip clip(std::move(name));
     const std::string root = "Container/Places/";
-    clip.AddCurve(root + out, animated::AnchoredPosition(&Vector2::x),
-                  {{0, 0}, {SlideSeconds, side * FrameSlide}});
-    clip.AddCurve(root + in, animated::AnchoredPosition(&Vector2::x),
-                  {{0, -side * FrameSlide}, {SlideSeconds, 0}});
+    clip.AddCurve(root + out, animated::AnchoredPosition(&Vector2::x), {{0, 0}, {SlideSeconds, side * FrameSlide}});
+    clip.AddCurve(root + in, animated::AnchoredPosition(&Vector2::x), {{0, -side * FrameSlide}, {SlideSeconds, 0}});
     return clip;
 }
 
@@ -189,12 +194,13 @@ void AddPreviewClips(Animator& animator) {
 InfSkinsItem& AddPreviewPlace(Parent places, const char* name) {
     GameObject& place = AddBox(places, name, At({}, {640, 420}));
     auto& cell = place.AddComponent<InfSkinsItem>();
-    Image& avatar = AddImage(place, "Avatar", At(Align::Top, {0, -40}, {170, 170}), WidgetSprites::Circle,
-                             Theme::Sunken);
+    Image& avatar =
+        AddImage(place, "Avatar", At(Align::Top, {0, -40}, {170, 170}), WidgetSprites::Circle, Theme::Sunken);
+    AddAvatarUnder(avatar);
     cell.AvatarFrame = AddImage(avatar, "Frame", At({}, {224, 224}));
     cell.AvatarFrameScale = 1.75f;
-    cell.TagsText = Label(place, "Name", At(Align::Top, {0, -240}, {520, 52}), "", Theme::TitleSize, Theme::Text,
-                          Align::Center);
+    cell.TagsText =
+        Label(place, "Name", At(Align::Top, {0, -240}, {520, 52}), "", Theme::TitleSize, Theme::Text, Align::Center);
     cell.LimitedEditionText = Label(place, "Limited Edition", At(Align::Top, {0, -290}, {520, 36}), "",
                                     Theme::SmallSize, Theme::Gold, Align::Center);
     cell.LimitedEditionText->GetGameObject().SetActive(false);
@@ -244,9 +250,9 @@ AvatarFramesBigPreview& AddPreview(Parent card, CanvasGroup& pages) {
     for (int i = 0; i < PreviewDots; ++i)
         AddImage(dots, "Dot " + std::to_string(i), Sized(20, 20), WidgetSprites::Circle, Theme::Sunken);
     preview.DotsRoot = dots.GetGameObject().GetRectTransform();
-    preview.Dot = AddImage(container, "Marker", At(Align::Bottom, {-80, 30}, {20, 20}), WidgetSprites::Circle,
-                           Theme::Gold)
-                      .GetRectTransform();
+    preview.Dot =
+        AddImage(container, "Marker", At(Align::Bottom, {-80, 30}, {20, 20}), WidgetSprites::Circle, Theme::Gold)
+            .GetRectTransform();
 
     auto& animator = root.AddComponent<Animator>();
     AddPreviewClips(animator);
@@ -286,7 +292,8 @@ SkinsSettingsPopup& AddSkinsPopup(PopupController& controller) {
     frameView.AvatarFramesAtlas = Atlas(GameArt::AvatarFrames);
     skins.InfAvatarFramesView = frameView;
 
-    auto& group = AddRow(card, "Tabs", At(Align::Top, {0, -100}, {1120, 60}), 16).GetGameObject().AddComponent<TabGroup>();
+    auto& group =
+        AddRow(card, "Tabs", At(Align::Top, {0, -100}, {1120, 60}), 16).GetGameObject().AddComponent<TabGroup>();
     const std::pair<const char*, GameObject*> heads[] = {{"Popup/Skins/Tables", &tables},
                                                          {"Popup/Skins/Decks", &decks},
                                                          {"Popup/Skins/CardBacks", &backs},

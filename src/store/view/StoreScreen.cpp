@@ -2,6 +2,7 @@
 
 #include "core/popups/PopupShow.h"
 #include "core/popups/PopupStoreArgs.h"
+#include "core/selection/SelectionBuilders.h"
 #include "core/text/widgets/TimerTranslated.h"
 #include "menu/scene/MainMenuScene.h"
 #include "platform/scene/GameObject.h"
@@ -66,8 +67,12 @@ CurrencyPacksRow& AddPacks(Parent row, bool gems, int count) {
         filled.Amount =
             Line(cell, "Amount", At(Align::Top, {0, -220}, {240, 56}), "", 40, Theme::Gold, Theme::BoldFont);
         filled.Name = Line(cell, "Name", At(Align::Top, {0, -280}, {240, 44}), "", 28);
-        filled.Description = AddLabel(cell, "Description", At(Align::Top, {0, -320}, {240, 70}), "",
-                                      {.Size = 22, .Ink = Theme::MutedText});
+        // What the pack holds, in a tag where the video cell has its button: packs are shown here, not sold.
+        Image& tag =
+            AddImage(cell, "Contents", At(Align::Bottom, {0, 22}, {230, 70}), WidgetSprites::Field, Theme::Sunken);
+        filled.Description =
+            AddLabel(tag, "Description", Fill(Insets::All(6)), "", {.Size = 22, .Ink = Theme::MutedText});
+        filled.Description->MinFontSize = 14;
         packs.Cells.push_back(filled);
     }
     return packs;
@@ -120,7 +125,7 @@ void AddVideoCell(Parent row) {
 // A cell that opens another popup for a signed-in user.
 void AddOpener(Parent row, std::string name, PopupType type, const std::string& key, std::string_view sprite) {
     Image& cell = AddPanel(row, name, Sized(420, CellSize.y), Theme::Raised);
-    AddImage(cell, "Icon", At(Align::Top, {0, -50}, {150, 150}), sprite, Theme::Gold);
+    AddImage(cell, "Icon", At(Align::Top, {0, -50}, {150, 150}), sprite, Color::White());
     Line(cell, "Name", At(Align::Top, {0, -230}, {380, 50}), Term("Store/" + key + "/Title"), 34, Theme::Text,
          Theme::BoldFont);
     AddLabel(cell, "Description", At(Align::Top, {0, -300}, {380, 80}), Term("Store/" + key + "/Description"),
@@ -165,7 +170,10 @@ Popup& AddStorePopup(PopupController& controller) {
     popup.Animation = animations;
     popup.OnShow.Wire(&view, &StoreView::Show);
 
-    Image& blackout = AddBackdrop(popup, "Blackout", Color::White().WithAlpha(0));
+    // Tinted white as it fades in, so its picture carries the dimming.
+    Image& blackout = AddImage(popup, "Blackout", Fill(), "dimming", Color::White().WithAlpha(0));
+    blackout.PreserveAspect = false;
+    blackout.RaycastTarget = true;
     blackout.SetSprite(ShadeSprite());
     blackout.GetGameObject().SetActive(false);
     animations.Blackout = blackout;
@@ -189,6 +197,7 @@ Popup& AddStorePopup(PopupController& controller) {
         Button& tab = AddButton(tabs, "Tab" + std::to_string(i + 1), Sized(280, 56),
                                 Term("Store/Tab" + std::to_string(i + 1)), Theme::Panel);
         tab.Clicked.Wire(&view, actions[i]);
+        MarkChosenWhenLocked(tab, Theme::Secondary);
         labels[i] = &tab;
         fonts[i] = tab.GetGameObject().Find("Label")->GetComponent<Localize>();
     }
@@ -198,8 +207,8 @@ Popup& AddStorePopup(PopupController& controller) {
     const Pane chips = AddPane(card, 1, animations);
     AddChipsCells(*chips.Row);
     const Pane skins = AddPane(card, 2, animations);
-    AddOpener(*skins.Row, "Skins", PopupType::SkinsStore, "Skins", WidgetSprites::Panel);
-    AddOpener(*skins.Row, "Boosters", PopupType::Boosters, "Boosters", WidgetSprites::Plus);
+    AddOpener(*skins.Row, "Skins", PopupType::SkinsStore, "Skins", "store skins");
+    AddOpener(*skins.Row, "Boosters", PopupType::Boosters, "Boosters", "store boosters");
     const Pane gems = AddPane(card, 3, animations);
     AddPacks(*gems.Row, true, GemsPacks);
     animations.Tab1Group = *chips.Group, animations.Tab2Group = *skins.Group, animations.Tab3Group = *gems.Group;

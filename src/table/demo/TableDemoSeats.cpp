@@ -103,7 +103,7 @@ void AddTableDemoSeats() {
     table.Players = {&TableViewBuilders::AddSeat(canvas, "Seat Bot", Anchor::Bot, {548, -248}, -1),
                      &TableViewBuilders::AddSeat(canvas, "Seat Left", Anchor::Left, {-590, 250}, 1),
                      &TableViewBuilders::AddSeat(canvas, "Seat Right", Anchor::Right, {590, 250}, -1)};
-    table.StatusBar = &TableViewBuilders::AddStatusBar(canvas, {-665, -110}, 330);
+    table.StatusBar = &TableViewBuilders::AddStatusBar(canvas, {330, -120}, 330);
     table.CardsOnTable =
         &TableViewBuilders::AddCardsOnTable(root, {{{385, -45, -40}, {335, 25, -40}, {385, 60, -40}, {440, 20, -40}}});
     table.PrevTable =

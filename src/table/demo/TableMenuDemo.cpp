@@ -39,7 +39,7 @@ protected:
 
 private:
     Routine OpenPanel() {
-        co_await WaitForSeconds(0.2f);
+        co_await WaitForSeconds(0.4f); // Once the menu's buttons are in, as a person can press them.
         if (!Menu)
             co_return;
         if (Shown == View::Settings)

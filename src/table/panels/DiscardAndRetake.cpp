@@ -29,7 +29,9 @@ Panel& BuildPanel(const char* name, int sortingOrder, Image*& card) {
     Canvas& canvas = AddCanvas(name, sortingOrder, {1138, 640});
     auto& panel = canvas.GetGameObject().AddComponent<Panel>();
     card = &AddPanel(canvas, "Panel", At({0, -170}, PanelSize));
-    panel.HintLabel = AddLabel(*card, "Hint", At({0, 45}, {480, 80}));
+    Text& hint = AddLabel(*card, "Hint", At({0, 45}, {480, 80}), {}, {.Size = 24});
+    hint.MinFontSize = 16; // A long rule's text wraps and, when it must, gets smaller.
+    panel.HintLabel = hint;
     auto& anim = canvas.GetGameObject().AddComponent<WarningPopupAnimation>();
     anim.ContentRect = card->GetRectTransform();
     anim.ContentGroup = card->GetGameObject().AddComponent<CanvasGroup>();
@@ -49,6 +51,8 @@ std::string RetakeHint(const std::string& rule) {
 DiscardControl& DiscardControl::Build(int sortingOrder) {
     Image* card = nullptr;
     auto& panel = BuildPanel<DiscardControl>("Discard Panel", sortingOrder, card);
+    // Until a retake rule gives the panel its own hint.
+    panel.HintLabel->SetText(FormatTerm("GamePlay/Table/DiscardControl/Hint"));
     AddButton(*card, "Discard", At({-125, -45}, ButtonSize), Term("GamePlay/Table/DiscardControl/Discard"))
         .Clicked.Wire(&panel, &DiscardControl::Discard);
     GameObject& surrender = AddBox(*card, "Surrender");

@@ -14,10 +14,10 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sprites/SpriteLibrary.h"
-#include "table/cards/CardBackBank.h"
 #include "platform/ui/Builders.h"
 #include "table/GameInitiator.h"
 #include "table/Quorvane.h"
+#include "table/cards/CardBackBank.h"
 #include "table/input/CardsInputSystem.h"
 #include "table/menu/TableOverlayBuilders.h"
 #include "table/panels/FinishGameControl.h"
@@ -71,9 +71,10 @@ constexpr Vector3 LonelyTrumpAt{-500, 10, -60};
 // The panels above the hand, so that the user's cards stay in reach.
 constexpr Vector2 PanelAt{0, -60};
 
-// The status bar's lines start right of the user's seat row, above the hand's left end.
-constexpr Vector2 StatusAt{-560, -150};
-constexpr float StatusWidth = 330;
+// The status bar's lines rise on the right, between the right seat's cards and the user's bid, where neither the chat's
+// buttons, the panels nor a dealer's deck come.
+constexpr Vector2 StatusAt{284, -100};
+constexpr float StatusWidth = 280;
 
 const char* AnchorName(Anchor anchor) {
     switch (anchor) {
@@ -110,24 +111,23 @@ PlayerHand& AddHand(GameObject& root, PlayerView& seat, Anchor anchor, Vector3 c
     hand.CardsContainer = Point(object, "CardsContainer", center);
     hand.CardsCenter = Point(object, "CardsCenter", center);
     // Another seat's dealt cards pile up nearer the table and then gather at the hand.
-    const Vector3 inwards = anchor == Anchor::Bot ? Vector3{0, 40, 0}
-                                                  : Vector3{anchor == Anchor::Left ? 60.0f : -60.0f, 30, 0};
+    const Vector3 inwards =
+        anchor == Anchor::Bot ? Vector3{0, 40, 0} : Vector3{anchor == Anchor::Left ? 60.0f : -60.0f, 30, 0};
     hand.DistributionDestination = Point(object, "DistributionDestination", center + inwards);
     hand.DistributionDestination2 = Point(object, "DistributionDestination2", center);
     hand.FillDestination = Point(object, "FillDestination", center + Vector3{0, 60, 0});
 
     // A retake claim lays its cards out in a row above the hand.
     auto& places = object.AddComponent<RetakePositions>();
-    RetakePositions::Places* sets[] = {&places.Positions3, &places.Positions4, &places.Positions5,
-                                       &places.Positions6, &places.Positions7, &places.Positions8,
-                                       &places.Positions9, &places.Positions10};
+    RetakePositions::Places* sets[] = {&places.Positions3, &places.Positions4, &places.Positions5, &places.Positions6,
+                                       &places.Positions7, &places.Positions8, &places.Positions9, &places.Positions10};
     const Vector3 row = anchor == Anchor::Bot ? Vector3{0, -60, -80} : center + Vector3{0, -70, -80};
     const float step = anchor == Anchor::Bot ? 60.0f : 40.0f;
     for (int count = 3; count <= 10; ++count)
         for (int i = 0; i < count; ++i)
-            sets[count - 3]->push_back(Point(object, "Retake" + std::to_string(count) + "_" + std::to_string(i),
-                                             row + Vector3{step * (static_cast<float>(i) - (count - 1) / 2.0f), 0,
-                                                           -2.0f * static_cast<float>(i)}));
+            sets[count - 3]->push_back(Point(
+                object, "Retake" + std::to_string(count) + "_" + std::to_string(i),
+                row + Vector3{step * (static_cast<float>(i) - (count - 1) / 2.0f), 0, -2.0f * static_cast<float>(i)}));
     hand.RetakePositions = places;
     seat.Hand = hand;
     return hand;
@@ -150,8 +150,10 @@ Widow& AddWidow(GameObject& root) {
     animations.Container = widow.Container;
     for (int i = 0; i < 3; ++i) {
         const auto x = static_cast<float>(i - 1);
-        animations.PositionsStart[i] = Point(object, "Start" + std::to_string(i), WidowAt + Vector3{40 * x, 30, -2 * x});
-        animations.Positions[i] = Point(object, "Place" + std::to_string(i), WidowAt + Vector3{WidowSpacing * x, 0, -2 * x});
+        animations.PositionsStart[i] =
+            Point(object, "Start" + std::to_string(i), WidowAt + Vector3{40 * x, 30, -2 * x});
+        animations.Positions[i] =
+            Point(object, "Place" + std::to_string(i), WidowAt + Vector3{WidowSpacing * x, 0, -2 * x});
     }
     animations.RotationPoint = Point(object, "RotationPoint", WidowAt + Vector3{-126, 0, -20});
     animations.RotationContainer = Point(object, "RotationContainer", {});
@@ -211,17 +213,19 @@ void AddLonelyTrump(GameObject& root) {
     trump.DefaultPosition = Point(object, "Rest", LonelyTrumpAt);
 }
 
-// A banner across the table with its dimmed strip and line.
-YourTurn& AddBanner(Canvas& canvas, std::string name, Vector2 at) {
-    GameObject& object = AddBox(canvas, std::move(name), At(at, {640, 80}));
-    Image& strip = AddImage(object, "Blur", Fill(), WidgetSprites::Panel, Color{0, 0, 0, 0.6f});
-    Text& label = AddLabel(object, "Label", Fill(), {}, {.Size = 34, .Ink = Theme::Gold, .Font = Theme::BoldFont});
+// A banner over the whole table: a light veil and, in its darker band above the trick, the line.
+YourTurn& AddBanner(Canvas& canvas, std::string name) {
+    GameObject& object = AddBox(canvas, std::move(name), Fill());
+    Image& veil = AddImage(object, "Blur", Fill(), "banner veil", Color::White());
+    veil.PreserveAspect = false;
+    Text& label = AddLabel(veil, "Label",
+                           {{0.5f, GameArt::BannerBand}, {0.5f, GameArt::BannerBand}, Align::Center, {}, {800, 60}}, {},
+                           {.Size = 40, .Ink = Theme::Gold, .Font = Theme::BoldFont, .Shrink = true});
     label.RichText = false;
     auto& banner = object.AddComponent<YourTurn>();
-    banner.BlurImage = strip;
+    banner.BlurImage = veil;
     banner.Label = label;
-    strip.GetGameObject().SetActive(false);
-    label.GetGameObject().SetActive(false);
+    veil.GetGameObject().SetActive(false);
     return banner;
 }
 
@@ -279,13 +283,13 @@ void AddTableCanvas(Quorvane& table, GameObject& root, PrevTableHelper& lastTric
         if (table && table->ScoreList)
             table->ScoreList->Show();
     });
-
 }
 
 void AddOverlays(Quorvane& table, GameObject& root) {
+    // Under the panels, the chat, the menu and the end screens.
     Canvas& banners = AddCanvas("Banner Canvas", 5, Frame);
-    table.YourTurn = AddBanner(banners, "YourTurn", {0, 40});
-    table.GoldenRound = AddBanner(banners, "GoldenRound", {0, 130});
+    table.YourTurn = AddBanner(banners, "YourTurn");
+    table.GoldenRound = AddBanner(banners, "GoldenRound");
 
     Canvas& blocks = AddCanvas("Block Canvas", TableBlockSortingOrder, TableBlockFrame);
     BuildUserMissedBlock(blocks, table);
@@ -363,10 +367,9 @@ Quorvane& GamePlayScene::Build(const ScoreListBuilder& scoreList, const EndScree
 }
 
 void GamePlayScene::Register(ScoreListBuilder scoreList, EndScreensBuilder endScreens) {
-    Service<SceneManager>().Register(std::string(SceneNames::GamePlay),
-                                     [scoreList = std::move(scoreList), endScreens = std::move(endScreens)] {
-                                         Build(scoreList, endScreens);
-                                     });
+    Service<SceneManager>().Register(
+        std::string(SceneNames::GamePlay),
+        [scoreList = std::move(scoreList), endScreens = std::move(endScreens)] { Build(scoreList, endScreens); });
 }
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include "platform/input/EventTrigger.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/FilledTimer.h"
 #include "table/views/PlayerBacklight.h"
@@ -52,13 +53,14 @@ Image& Ring(GameObject& parent, std::string name, float size, Color color) {
     return ring;
 }
 
+// It grows away from the avatar: rightwards for `side` 1, leftwards for -1.
 template <class T>
-T& AddBalloon(GameObject& seat, std::string name, Vector2 at, float height) {
+T& AddBalloon(GameObject& seat, std::string name, Vector2 at, float height, float side) {
     GameObject& object = ui::AddBox(seat, name, ui::At(at, {1, height}));
     T& balloon = object.AddComponent<T>();
-    Image& back = ui::AddImage(object, "Container", ui::At({0, 0}, {55, height}), WidgetSprites::Panel,
-                               Color{1, 1, 1, 0.95f});
-    back.GetRectTransform()->Pivot = {0, 0.5f};
+    Image& back =
+        ui::AddImage(object, "Container", ui::At({0, 0}, {55, height}), WidgetSprites::Panel, Color{1, 1, 1, 0.95f});
+    back.GetRectTransform()->Pivot = {side > 0 ? 0.0f : 1.0f, 0.5f};
     balloon.Container = &back.GetGameObject();
     balloon.BalloonsRect = back.GetRectTransform();
     balloon.AlphaGroup = &back.GetGameObject().AddComponent<CanvasGroup>();
@@ -106,6 +108,7 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     // The avatar's box takes the presses: its picture, offline sign and frame lie in it.
     GameObject& avatarBox = ui::AddBox(object, "Avatar", ui::Sized(AvatarSize, AvatarSize));
     Image& avatar = ui::AddImage(avatarBox, "Picture", ui::Sized(AvatarSize, AvatarSize));
+    avatar.Round = true; // Within the league frame's ring.
     const SpritePtr defaultAvatar = GameSprite(GameArt::Pictures, DefaultAvatar);
     avatar.SetSprite(defaultAvatar); // Until the player's own picture comes.
     view.Avatar = &avatarBox.AddComponent<SpriteNormalizer>();
@@ -138,6 +141,7 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
 
     Image& plate = ui::AddImage(object, "Plate", ui::At({0, -74}, {150, 52}), WidgetSprites::Panel, Dim);
     view.ScreenNameText = &Label(plate.GetGameObject(), "Name", {0, 11}, {146, 26}, 20);
+    view.ScreenNameText->Ellipsis = true; // A wide name of eleven letters loses more of them.
     view.ScoreText = &Label(plate.GetGameObject(), "Score", {0, -12}, {146, 24}, 20);
     // Bolts, barrel attempts and surrender bolts, each after its mark.
     Image& marks = ui::AddImage(object, "Marks", ui::At({0, -111}, {150, 22}), WidgetSprites::Panel, Dim);
@@ -165,8 +169,8 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     view.Trick = &trick;
 
     auto& trump = ui::AddBox(object, "Trump", ui::At({-side * 58, 52}, {40, 40})).AddComponent<PlayerTrump>();
-    trump.Container = &ui::AddImage(trump, "Sign", ui::Sized(40, 40), WidgetSprites::Circle, {1, 1, 1, 0.95f})
-                           .GetGameObject();
+    trump.Container =
+        &ui::AddImage(trump, "Sign", ui::Sized(40, 40), WidgetSprites::Circle, {1, 1, 1, 0.95f}).GetGameObject();
     trump.Suit = &ui::AddImage(*trump.Container, "Suit", ui::Sized(28, 28));
     for (const char* suit : {"suit_I", "suit_S", "suit_C", "suit_D", "suit_H", "suit_A"})
         trump.SuitSprites.push_back(GameSprite(GameArt::Suits, suit));
@@ -175,12 +179,12 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     view.PlayerTrump = &trump;
 
     const float balloonX = side > 0 ? 58 : -58;
-    auto& bid = AddBalloon<BalloonOrderAnimator>(object, "BidBalloon", {balloonX, 30}, 40);
+    auto& bid = AddBalloon<BalloonOrderAnimator>(object, "BidBalloon", {balloonX, 30}, 40, side);
     bid.TextMesh = &Label(*bid.Container, "Bid", {45, 0}, {80, 36}, 24, {0.1f, 0.1f, 0.1f, 1});
     bid.TextMesh->GetRectTransform()->AnchorMin = bid.TextMesh->GetRectTransform()->AnchorMax = {0, 0.5f};
     view.BalloonOrderAnimator = &bid;
 
-    auto& phrase = AddBalloon<BalloonPhraseAnimator>(object, "PhraseBalloon", {balloonX, 30}, 40);
+    auto& phrase = AddBalloon<BalloonPhraseAnimator>(object, "PhraseBalloon", {balloonX, 30}, 40, side);
     GameObject& row = ui::AddRow(*phrase.Container, "Row", ui::Fill()).GetGameObject();
     phrase.TextMesh1 = &ui::AddLabel(row, "Name", ui::Sized(1, 36), "", {.Size = 20, .Ink = {0.2f, 0.4f, 0.8f, 1}});
     phrase.TextMesh2 = &ui::AddLabel(row, "Message", ui::Sized(1, 36), "", {.Size = 20, .Ink = {0.1f, 0.1f, 0.1f, 1}});
@@ -189,7 +193,7 @@ PlayerView& AddSeat(Canvas& canvas, std::string name, Anchor anchor, Vector2 at,
     phrase.AdditionalEndRectWidth = 24;
     view.BalloonPhraseAnimator = &phrase;
 
-    auto& marriage = AddBalloon<BalloonMarriageAnimator>(object, "MarriageBalloon", {balloonX, -20}, 40);
+    auto& marriage = AddBalloon<BalloonMarriageAnimator>(object, "MarriageBalloon", {balloonX, -20}, 40, side);
     for (const char* suit : {"suit_I", "suit_S", "suit_C", "suit_D", "suit_H", "suit_A"}) {
         Image& sign = ui::AddImage(*marriage.Container, suit, ui::At({0, 0.5f}, {30, 0}, {28, 28}));
         sign.SetSprite(GameSprite(GameArt::Suits, suit));
@@ -205,13 +209,14 @@ StatusBar& AddStatusBar(Canvas& canvas, Vector2 at, float width) {
     GameObject& root = ui::AddBox(canvas, "StatusBar", ui::At(at + Vector2{width / 2, 0}, {width, 24}));
     auto& bar = root.AddComponent<StatusBar>();
     bar.ContainerTransform = root.GetRectTransform();
-    GameObject& line = ui::AddBox(root, "Line", ui::Sized(width, 22));
+    // Standing on its lower edge, as high as its wrapped text: the lines above move up by the new line's height.
+    GameObject& line = ui::AddBox(root, "Line", {Align::Center, Align::Center, Align::Bottom, {}, {width, 22}});
     auto& message = line.AddComponent<StatusBarMessage>();
     Text& text = line.AddComponent<Text>();
     text.FontSize = 18;
     text.RichText = false;
-    text.Wrap = false;
     text.Alignment = Align::Left;
+    line.AddComponent<ContentSizeFitter>().Vertical = FitMode::Preferred;
     message.TextMesh = &text;
     message.ThisTransform = line.GetRectTransform();
     line.SetActive(false);
@@ -260,8 +265,8 @@ PrevTableHelper& AddPrevTableHelper(GameObject& root, Vector3 at, float scale, f
     auto& dim = blackout.AddComponent<SpriteRenderer>();
     dim.SetSprite(GameSprite(GameArt::Tables, "table_standard")); // Drawn black over the whole frame.
     if (const Rect drawn = dim.LocalRect(); drawn.width > 0 && drawn.height > 0)
-        blackout.GetTransform().SetLocalScale({CameraScaler::ScreenWidth640() / drawn.width,
-                                               CameraScaler::ScreenHeight640() / drawn.height, 1});
+        blackout.GetTransform().SetLocalScale(
+            {CameraScaler::ScreenWidth640() / drawn.width, CameraScaler::ScreenHeight640() / drawn.height, 1});
     helper.Blackout = &dim;
     helper.GamePlayLockCollider = &GameObject::Create("GamePlayLockCollider", &object);
     return helper;

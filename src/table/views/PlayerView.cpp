@@ -33,12 +33,18 @@ void ShowNumber(const Ref<Text>& text, int value) {
 
 int MarriageValue(CardSuit suit) {
     switch (suit) {
-    case CardSuit::suit_S: return 40;
-    case CardSuit::suit_C: return 60;
-    case CardSuit::suit_D: return 80;
-    case CardSuit::suit_H: return 100;
-    case CardSuit::suit_A: return 200;
-    default: return 0;
+    case CardSuit::suit_S:
+        return 40;
+    case CardSuit::suit_C:
+        return 60;
+    case CardSuit::suit_D:
+        return 80;
+    case CardSuit::suit_H:
+        return 100;
+    case CardSuit::suit_A:
+        return 200;
+    default:
+        return 0;
     }
 }
 
@@ -111,7 +117,10 @@ void PlayerView::UpdateUsername() {
     if (ScreenNameText) {
         // Players' names are shown as they stand, never as markup.
         ScreenNameText->RichText = false;
-        ScreenNameText->SetText(utf8::Substring((*_userItem)->Username, 0, NameLength));
+        // A name cut to its first characters says so.
+        const std::string& name = (*_userItem)->Username;
+        const bool cut = utf8::Length(name) > NameLength;
+        ScreenNameText->SetText(utf8::Substring(name, 0, NameLength) + (cut ? "\u2026" : ""));
     }
     ShowNumber(ScoreText, *_score);
     ShowNumber(BoltsText, *_bolts);
@@ -135,8 +144,8 @@ FilledTimer::Action PlayerView::MinimizeChatsWarning() const {
     return [] { MinimizeChats(); };
 }
 
-void PlayerView::RunTimer(int moveTime, int moveTimeLeft, int moveTimePenalty, bool gold,
-                          FilledTimer::Action firstWarn, FilledTimer::Action secondWarn, bool haptic) {
+void PlayerView::RunTimer(int moveTime, int moveTimeLeft, int moveTimePenalty, bool gold, FilledTimer::Action firstWarn,
+                          FilledTimer::Action secondWarn, bool haptic) {
     if (Backlight)
         Backlight->Show();
     if (TimerCircle)
@@ -164,12 +173,13 @@ void PlayerView::GoDiscard(int moveTime, int moveTimeLeft, int moveTimePenalty, 
         Hand->GoDiscard();
 }
 
-void PlayerView::GoPlay(bool isLocal, const CardList& validCards, int moveTime, int moveTimeLeft,
-                        int moveTimePenalty, bool gold) {
+void PlayerView::GoPlay(bool isLocal, const CardList& validCards, int moveTime, int moveTimeLeft, int moveTimePenalty,
+                        bool gold) {
     if (!isLocal)
         return RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, nullptr, nullptr, false);
-    RunTimer(moveTime, moveTimeLeft, moveTimePenalty, gold, [this] { MinimizeChatsAndShowYourTurnIfNeeded(); },
-             [this] { MinimizeChatsAndShowYourTurn(); }, *_isMainPlayer);
+    RunTimer(
+        moveTime, moveTimeLeft, moveTimePenalty, gold, [this] { MinimizeChatsAndShowYourTurnIfNeeded(); },
+        [this] { MinimizeChatsAndShowYourTurn(); }, *_isMainPlayer);
     if (Hand)
         Hand->GoHit(validCards);
 }

@@ -1,5 +1,7 @@
 #include "core/art/GameArt.h"
 
+#include "core/art/Artists.h"
+
 #include "platform/sprites/SpriteLibrary.h"
 #include "support/Harness.h"
 #include "support/Pixels.h"
@@ -43,10 +45,30 @@ TEST_F(GameArtTest, NoPictureIsBlankOrLikeAnotherOfItsAtlas) {
         for (const std::string& name : Service<SpriteLibrary>().GetAtlas(atlas)->Names()) {
             const std::vector<std::uint8_t>& pixels = SpriteOf(atlas, name)->Source->Painted();
             EXPECT_THAT(pixels, testing::Contains(255)) << name;
-            EXPECT_TRUE(seen.insert(pixels).second) << name;
+            if (atlas != std::string_view(GameArt::Flags) || !art::FliesAnothersFlag(name))
+                EXPECT_TRUE(seen.insert(pixels).second) << name;
         }
         EXPECT_GE(seen.size(), 3) << atlas;
     }
+}
+
+TEST_F(GameArtTest, EveryFlagComesFromASoundDesignAndASharedOneLooksLikeItsOwners) {
+    EXPECT_THAT(art::FlagDesignFaults(), testing::IsEmpty());
+    const SpriteAtlasPtr flags = Service<SpriteLibrary>().GetAtlas(GameArt::Flags);
+    std::set<std::vector<std::uint8_t>> own;
+    std::vector<std::string> shared;
+    for (const std::string& name : flags->Names()) {
+        if (art::FliesAnothersFlag(name))
+            shared.push_back(name);
+        else
+            own.insert(SpriteOf(GameArt::Flags, name)->Source->Painted());
+    }
+    EXPECT_GT(own.size(), 240); // The pickers offer every country.
+    EXPECT_THAT(shared, testing::Contains("BLM"));
+    for (const std::string& name : shared)
+        EXPECT_TRUE(own.contains(SpriteOf(GameArt::Flags, name)->Source->Painted())) << name;
+    for (const char* code : {"GEO", "RUS", "USA", "GBR", "JPN", "BRA"})
+        EXPECT_FALSE(art::FliesAnothersFlag(code)) << code;
 }
 
 TEST_F(GameArtTest, AnswersTheNamesThatScreensBuildAndLeavesThemTheirFallbacks) {

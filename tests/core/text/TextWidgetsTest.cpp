@@ -2,11 +2,13 @@
 #include "core/text/widgets/FontLocHelper.h"
 #include "core/text/widgets/ForceRefreshText.h"
 #include "core/text/widgets/OpenHyperlink.h"
+#include "core/text/widgets/SameTextSize.h"
 #include "core/text/widgets/ScrollingTextManger.h"
 #include "core/text/widgets/SendEmail.h"
 #include "core/text/widgets/SubmitInputField.h"
 #include "platform/native/fake/FakeSharing.h"
 #include "platform/ui/Localize.h"
+#include "platform/ui/builders/Controls.h"
 #include "support/CanvasHarness.h"
 #include "support/ClientHarness.h"
 #include "support/Fake.h"
@@ -138,6 +140,38 @@ TEST_F(SendEmailTest, WritesToTheSupportAddressOfTheSettings) {
     Spawn<SendEmail>().SendRecoverEmail();
     EXPECT_THAT(Fake<FakeUrlOpener>().Opened, ElementsAre("mailto:help@a.example?subject=Question&body="));
     EXPECT_EQ(SendEmail::MyEscapeURL("a b+я&"), "a%20b%2B%D1%8F%26");
+}
+
+TEST_F(TextWidgetsTest, ARowOfButtonsShowsEveryCaptionAtTheSizeWhereTheLongestShownOneFits) {
+    GameObject& row = ui::AddBox(Root, "Row", ui::At({}, {600, 60}));
+    const auto button = [&](const std::string& caption, float x) -> Text& {
+        Button& added = ui::AddButton(row, caption, ui::At({x, 0}, {150, 60}), caption);
+        return *added.GetGameObject().Find("Label")->GetComponent<Text>();
+    };
+    Text& shortOne = button("VK", -200);
+    Text& longOne = button("a very long caption", 0);
+    SameTextSize::ForButtonsIn(row, 28, 8);
+    Step();
+    const float shrunk = longOne.FontSize;
+    EXPECT_LT(shrunk, 28);
+    EXPECT_EQ(shortOne.FontSize, shrunk);
+    ASSERT_FALSE(longOne.Layout().Runs.empty());
+    EXPECT_EQ(longOne.Layout().Runs[0].Font.Size, shrunk) << "it fits at the shared size";
+
+    // One added later joins the row; a hidden one does not hold the others back.
+    Text& later = button("OK", 200);
+    Step();
+    EXPECT_EQ(later.FontSize, shrunk);
+    longOne.GetGameObject().Parent()->SetActive(false);
+    Step();
+    EXPECT_EQ(shortOne.FontSize, 28);
+    EXPECT_EQ(later.FontSize, 28);
+
+    longOne.GetGameObject().Parent()->SetActive(true);
+    longOne.SetText("Shorter");
+    Step();
+    EXPECT_EQ(shortOne.FontSize, longOne.FontSize);
+    EXPECT_GT(longOne.FontSize, shrunk);
 }
 
 } // namespace

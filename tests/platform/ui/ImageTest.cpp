@@ -95,6 +95,24 @@ TEST_F(ImageTest, RadialFillSweepsFromItsOrigin) {
     }
 }
 
+// The image's rectangle is 0..100 both ways, its sprite the texture's u 0.5 to 1.
+TEST_F(ImageTest, ARoundImageShowsTheEllipseWithinItsRectangleAndMapsTheSpriteAsOnTheWhole) {
+    Subject.Round = true;
+    const Mesh mesh = MeshOf(Subject);
+    ASSERT_GE(mesh.Vertices.size(), 33u);
+    EXPECT_EQ(mesh.Indices.size(), 3 * (mesh.Vertices.size() - 1));
+    for (const Vertex& vertex : mesh.Vertices) {
+        const Vector2 at = vertex.Position.XY();
+        EXPECT_LE((at - Vector2{50, 50}).Magnitude(), 50.01f);
+        EXPECT_NEAR(vertex.Uv.x, 0.5f + at.x / 200, 1e-4);
+        EXPECT_NEAR(vertex.Uv.y, at.y / 100, 1e-4);
+    }
+    EXPECT_NEAR(mesh.Vertices[1].Position.x, 100, 1e-3);
+
+    Subject.Type = ImageType::Sliced;
+    EXPECT_EQ(MeshOf(Subject).Vertices.size(), 36u) << "a sliced image keeps its slices";
+}
+
 TEST_F(ImageTest, TakesItsShapeFromTheSprite) {
     RectTransform& rect = *Subject.GetRectTransform();
     ui::Fill().ApplyTo(rect);

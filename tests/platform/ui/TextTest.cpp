@@ -141,6 +141,36 @@ TEST_F(TextTest, MeasuresAtFullSizeAndShrinksToFit) {
     EXPECT_EQ(Label.PreferredWidth(), 200);
 }
 
+TEST_F(TextTest, AnEllipsisCutsWhatDoesNotFitAfterShrinking) {
+    Label.Ellipsis = true;
+    Label.GetRectTransform()->SetHeight(40);
+    const struct {
+        bool Wrap;
+        float MinFontSize;
+        const char *Content, *Runs;
+    } cases[] = {
+        {false, 0, "fits in 10", "fits in 10"},
+        {false, 0, "twenty letters in it", "twenty le…"},
+        {false, 0, "abcdefgh   xyz", "abcdefgh…"},
+        {false, 15, "twenty letters in it", "twenty lette…"},
+        {false, 0, "<color=#ff0000>red</color> and then more", "red| and t…"},
+        {true, 0, "one two three four five six", "one two|three fou…"},
+        {true, 0, "one two three four", "one two|three four"},
+        {true, 0, "a\nb\nc", "a|b…"},
+    };
+    for (const auto& [wrap, minFontSize, content, runs] : cases) {
+        Label.Wrap = wrap;
+        Label.MinFontSize = minFontSize;
+        EXPECT_EQ(Runs(content), runs) << content;
+        EXPECT_LE(Label.Layout().Size.x, 100) << content;
+        EXPECT_LE(Label.Layout().Size.y, 40) << content;
+    }
+    Label.Pictures = {GetSprite(WidgetSprites::Check)};
+    Label.Wrap = false;
+    EXPECT_EQ(Runs(std::string(6, 'a') + "<sprite=0><sprite=0><sprite=0>"), "aaaaaa||…");
+    EXPECT_EQ(Runs("<sprite=0><sprite=0><sprite=0><sprite=0><sprite=0><sprite=0>"), "||||");
+}
+
 TEST_F(TextTest, ATermFollowsTheLanguageAlsoInAClone) {
     auto& languages = Service<Localization>();
     Text& original = ui::AddLabel(Root, "Term", ui::Fill(), ui::Term("Bots/bot_anna"));

@@ -116,7 +116,8 @@ void FurnishInputField(InputField& field, const Caption& placeholder) {
     field.TargetGraphic = face;
     field.Placeholder = AddLabel(area, "Placeholder", Fill(), placeholder, OneLine(Theme::MutedText));
     field.Label = AddLabel(area, "Text", Fill(), {}, {.Alignment = Align::Left});
-    field.Caret = AddImage(*field.Label, "Caret", At(Align::Left, {}, {2, Theme::TextSize * 1.2f}), {}, Theme::Text);
+    field.Caret = AddImage(*field.Label, "Caret", At(Align::Left, {}, {2, Theme::TextSize * 1.2f}), WidgetSprites::Fill,
+                           Theme::Text);
     field.SetTextWithoutNotify({});
 }
 

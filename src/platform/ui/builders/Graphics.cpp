@@ -50,6 +50,7 @@ Image& AddImage(Parent parent, std::string name, const Place& place, std::string
 Image& AddBackdrop(Parent parent, std::string name, Color color, const Place& place) {
     auto& image = Add<Image>(parent, std::move(name), place);
     image.SetColor(color);
+    image.SetSprite(GetSprite(WidgetSprites::Fill));
     return image;
 }
 
@@ -67,6 +68,7 @@ Text& AddLabel(Parent parent, std::string name, const Place& place, const Captio
     text.Alignment = style.Alignment;
     text.Wrap = !style.Shrink;
     text.MinFontSize = style.Shrink ? style.Size * LeastShrunkSize : 0;
+    text.Ellipsis = style.Ellipsis;
     if (caption.IsTerm) {
         text.GetGameObject().AddComponent<Localize>().SetTerm(caption.Value);
     } else if (!caption.Value.empty()) {

@@ -41,7 +41,8 @@ struct LabelStyle {
     Color Ink = Theme::Text;
     Vector2 Alignment = Align::Center;
     std::string Font;
-    bool Shrink = false; // One line that gets smaller to fit, instead of wrapping.
+    bool Shrink = false;   // One line that gets smaller to fit, instead of wrapping.
+    bool Ellipsis = false; // What does not fit, shrunk as far as it may, ends in "…".
 };
 
 inline LabelStyle TitleStyle() {
@@ -66,7 +67,7 @@ T& Add(Parent parent, std::string name, const Place& place = Fill()) {
 // pointer through.
 Image& AddImage(Parent parent, std::string name, const Place& place, std::string_view sprite = {}, Color color = {});
 
-// These two stop the pointer: plain colour, and a panel with round corners.
+// These two stop the pointer: plain colour (the widgets' fill sprite), and a panel with round corners.
 Image& AddBackdrop(Parent parent, std::string name, Color color = Theme::Blackout, const Place& place = Fill());
 Image& AddPanel(Parent parent, std::string name, const Place& place, Color color = Theme::Panel);
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/Utf8.h"
 
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr float Slack = 0.01f;
 constexpr float ShrinkStep = 0.95f;
 constexpr char32_t PictureCharacter = U'\uFFFC';
+constexpr char32_t EllipsisCharacter = U'\u2026';
 
 // A span with its font and picture worked out.
 struct Style {
@@ -32,12 +34,13 @@ struct Line {
     std::span<const Glyph> Glyphs;
     float Width = 0;
     LineExtent Extent;
+    std::optional<Glyph> Tail; // The ellipsis of a cut line.
 };
 
 class Typesetter {
 public:
     Typesetter(const TextLayout::Request& request, const std::vector<TextSpan>& spans, FontMetrics& metrics,
-               float scale)
+               float scale, bool cut)
         : _request(request), _emptyLine(metrics.Extent({request.Font.Name, request.Font.Size * scale})) {
         _styles.reserve(spans.size());
         std::size_t mostGlyphs = 0;
@@ -49,6 +52,8 @@ public:
             AddGlyphs(_styles.emplace_back(Style{&span, font, metrics.Extent(font), PictureOf(span)}), metrics);
         }
         BreakLines();
+        if (cut)
+            Cut(metrics);
     }
 
     TextLayout Place() const {
@@ -138,9 +143,62 @@ private:
         }
     }
 
+    // Drops the lines below the area, then shortens each line that is too wide, ending it with an ellipsis.
+    void Cut(FontMetrics& metrics) {
+        float height = 0;
+        std::size_t kept = 0;
+        for (; kept < _lines.size(); ++kept) {
+            height += _lines[kept].Extent.Ascent + _lines[kept].Extent.Descent;
+            if (kept > 0 && height > _request.Area.height + Slack)
+                break;
+        }
+        const bool dropped = kept < _lines.size();
+        _lines.resize(kept);
+        for (std::size_t i = 0; i < _lines.size(); ++i) {
+            Line& line = _lines[i];
+            const bool last = i + 1 == _lines.size();
+            if (line.Width <= _request.Area.width + Slack && !(last && dropped))
+                continue;
+            const Style* look = LettersLook(line);
+            const float tailAdvance = look ? metrics.Advance(look->Font, EllipsisCharacter) : 0;
+            auto glyphs = line.Glyphs;
+            float width = line.Width;
+            while (!glyphs.empty() &&
+                   (width + tailAdvance > _request.Area.width + Slack || glyphs.back().Character == U' ')) {
+                width -= glyphs.back().Advance;
+                glyphs = glyphs.first(glyphs.size() - 1);
+            }
+            line.Glyphs = glyphs;
+            line.Width = width + tailAdvance;
+            if (!look)
+                continue; // Pictures alone: cut without an ellipsis.
+            line.Tail = Glyph{EllipsisCharacter, tailAdvance, look};
+            line.Extent.Ascent = std::max(line.Extent.Ascent, look->Extent.Ascent);
+            line.Extent.Descent = std::max(line.Extent.Descent, look->Extent.Descent);
+        }
+    }
+
+    // The style of the line's last letters, else of the text's first; none for a text of pictures alone.
+    const Style* LettersLook(const Line& line) const {
+        for (auto glyph = line.Glyphs.rbegin(); glyph != line.Glyphs.rend(); ++glyph)
+            if (!glyph->Look->Span->SpriteIndex)
+                return glyph->Look;
+        for (const Style& style : _styles)
+            if (!style.Span->SpriteIndex)
+                return &style;
+        return nullptr;
+    }
+
     static void AddRuns(const Line& line, Vector2 pen, std::vector<TextRun>& runs) {
         const Style* style = nullptr;
-        for (const Glyph& glyph : line.Glyphs) {
+        std::vector<Glyph> withTail;
+        std::span<const Glyph> glyphs = line.Glyphs;
+        if (line.Tail) {
+            withTail.assign(glyphs.begin(), glyphs.end());
+            withTail.push_back(*line.Tail);
+            glyphs = withTail;
+        }
+        for (const Glyph& glyph : glyphs) {
             if (std::exchange(style, glyph.Look) != glyph.Look) {
                 const auto [ascent, descent] = style->Extent;
                 runs.push_back({.Picture = style->Picture,
@@ -170,10 +228,12 @@ TextLayout TextLayout::Build(const Request& request, FontMetrics& metrics) {
     const auto spans = request.RichText ? ParseRichText(request.Content) : std::vector<TextSpan>{{request.Content}};
     const float leastScale = request.MinFontSize > 0 ? request.MinFontSize / request.Font.Size : 1;
     for (float scale = 1;; scale = std::max(leastScale, scale * ShrinkStep)) {
-        TextLayout layout = Typesetter(request, spans, metrics, scale).Place();
+        TextLayout layout = Typesetter(request, spans, metrics, scale, false).Place();
         const bool fits = layout.Size.x <= request.Area.width + Slack && layout.Size.y <= request.Area.height + Slack;
-        if (fits || scale <= leastScale)
+        if (fits)
             return layout;
+        if (scale <= leastScale)
+            return request.Ellipsis ? Typesetter(request, spans, metrics, scale, true).Place() : layout;
     }
 }
 

@@ -30,6 +30,7 @@ struct TextLayout {
         bool RichText = true;
         bool Wrap = true;
         float MinFontSize = 0; // Above 0: the text shrinks, no further than this, until it fits the area.
+        bool Ellipsis = false; // What still does not fit the area is cut, and "…" ends what is left.
 
         bool operator==(const Request&) const = default;
     };
@@ -38,7 +39,8 @@ struct TextLayout {
     Vector2 Size;
 
     // Lines break at line feeds and, when wrapping, after spaces and hyphens; a word that is too long for a line
-    // breaks anywhere. Spaces at a wrap take no room.
+    // breaks anywhere. Spaces at a wrap take no room. An ellipsis keeps the lines that fit the area's height, at
+    // least one, and cuts each line to its width.
     static TextLayout Build(const Request& request, FontMetrics& metrics);
 };
 
