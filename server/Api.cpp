@@ -142,6 +142,31 @@ HttpAnswer Unauthorized(std::string_view reason) {
     return Api::Error(401, "unauthorized", 0, reason);
 }
 
+// A bot of a table has a public profile of its own, as its seat shows it, taking phrases and gifts.
+std::optional<HttpAnswer> BotProfile(const HttpCall& call, const Values& query, Games* games) {
+    const bool profile = call.Path == "/api/users/rating";
+    if ((!profile && call.Path != "/api/users/statistics") || !games)
+        return std::nullopt;
+    const std::string id = Value(query, "id");
+    const auto name = games->BotName(id);
+    if (!name)
+        return std::nullopt;
+    if (!profile)
+        return Plain({{"user_id", id},
+                      {"rating", 0},
+                      {"chips", 0},
+                      {"league_max", 0},
+                      {"division_max", 0},
+                      {"games_count", 0},
+                      {"wins_count", 0},
+                      {"win_streak_max", 0}});
+    Json record = Bank::BotProfile(id, *name);
+    record["user_gifts"] = Json::array();
+    record["chat_settings"] = {
+        {"is_game_phrases_allowed", true}, {"is_game_smiles_allowed", true}, {"is_virtual_gifts_allowed", true}};
+    return Ok(record);
+}
+
 // How a provider's call names the account: by which field, and whether it signs up, signs in or links.
 enum class Kind { SignUp, SignIn, Append };
 struct ProviderCall {
@@ -342,6 +367,9 @@ std::variant<HttpAnswer, SlowCall> Api::Start(const HttpCall& call) {
             return *answer;
         if (auto answer = _friends->Handle(call, user, query, _games))
             return *answer;
+        if (user)
+            if (auto answer = BotProfile(call, query, _games))
+                return *answer;
         if (auto answer = _demo->Handle(call, user, query))
             return *answer;
         return Error(404, "not_found", 0, "no such call");

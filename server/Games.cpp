@@ -121,6 +121,14 @@ void Games::NotifyUser(const std::string& userId, const std::string& event, Json
         _notify(userId, event, payload);
 }
 
+std::optional<std::string> Games::BotName(const std::string& id) const {
+    for (const auto& [gameId, table] : _tables)
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (table->SeatAt(seat).IsBot && table->SeatAt(seat).UserId == id)
+                return table->SeatAt(seat).Username;
+    return std::nullopt;
+}
+
 std::string Games::RunningGameOf(const std::string& userId) const {
     const auto playing = _playing.find(userId);
     if (playing == _playing.end() || _tables.at(playing->second)->IsFinished())

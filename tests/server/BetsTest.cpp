@@ -1,9 +1,12 @@
+#include "backend/records/UserFunStatisticsDTO.h"
+#include "core/records/profile/UserRating.h"
 #include "engine/model/GameCommand.h"
 #include "server/Bank.h"
 #include "server/GameClients.h"
 #include "server/Games.h"
 #include "server/Store.h"
 #include "server/StoreFile.h"
+#include "server/StoreApi.h"
 
 #include <gmock/gmock.h>
 
@@ -310,7 +313,13 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
             ann, topic, "gameplay:send_gift",
             {{"receiver_id", receiver}, {"product_id", product}, {"count", count}, {"private", "0"}, {"anon", "1"}});
     };
-    const int price = Bank::GiftPrice("gift_star").value();
+    // The price that the catalogue shows the client.
+    const Json catalogue = server::StoreApi(server->Data()).Catalogue();
+    int price = 0;
+    for (const Json& item : catalogue["virtual_gifts"])
+        if (item["codename"] == "gift_star")
+            price = item["price_chips"].get<int>();
+    ASSERT_GT(price, 0);
     const int before = Chips(ann);
 
     EXPECT_EQ(gift("gift_star", "2")["status"], "ok");
@@ -340,6 +349,32 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
                   .value("type", ""),
               "validation_error");
     EXPECT_EQ(Chips(ann), price - 1);
+}
+
+// A short press on a bot's seat asks for its profile and statistics: the bot's own, taking gifts as the table does;
+// an id that no bot at a table has is no profile.
+TEST_F(BetsTest, ABotAtTheTableHasAProfileOfItsOwn) {
+    Player& ann = SignUp("ann");
+    const std::string gameId = RatingGame(ann);
+    ASSERT_FALSE(gameId.empty());
+    const server::GameTable& table = *server->Rating().FindTable(gameId);
+    const server::GameTable::Seat& bot = table.SeatAt(SeatOf(ann, gameId) % 3 + 1);
+    ASSERT_TRUE(bot.IsBot);
+    Act(ann);
+
+    const auto profile = Ask<UserRating>([&](HttpWrapper& h, auto done) { h.GetRating(done, bot.UserId); });
+    ASSERT_TRUE(profile.second) << profile.first.StatusCode;
+    EXPECT_EQ(profile.second->Id, bot.UserId);
+    EXPECT_EQ(profile.second->Username(), bot.Username);
+    EXPECT_TRUE(profile.second->IsVirtualGiftsAllowed());
+    const auto statistics =
+        Ask<UserFunStatisticsDTO>([&](HttpWrapper& h, auto done) { h.GetFunStatistics(done, bot.UserId); });
+    ASSERT_TRUE(statistics.second);
+    EXPECT_EQ(statistics.second->UserId, bot.UserId);
+
+    const auto nobody = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done, "bot-nowhere-2"); });
+    EXPECT_FALSE(nobody.second);
+    EXPECT_EQ(nobody.first.StatusCode, 404);
 }
 
 // The rule itself, over a store of its own: bets held, places, bots, the floor of a rating, once only.
