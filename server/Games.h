@@ -81,10 +81,10 @@ public:
     GameTable* FindTable(const std::string& gameId);
     // Called with each table as its game starts, for tools that watch the games.
     std::function<void(GameTable&)> TableOpened;
-    // Called with each game once it is paid out, with what the final record adds ("details" by seat...).
-    std::function<void(const std::string& gameId, const platform::Json& settled)> GameSettled;
     // The name of a bot that sits or sat at one of the tables; none for an id that is no bot's.
     std::optional<std::string> BotName(const std::string& id) const;
+    // Called with each game once it is paid out, with what the final record adds ("details" by seat...).
+    std::function<void(const std::string& gameId, const platform::Json& settled)> GameSettled;
     // The game the user sits at and that has not ended; empty when none.
     std::string RunningGameOf(const std::string& userId) const;
     int RunningCount() const;

@@ -5,8 +5,8 @@
 #include "server/GameClients.h"
 #include "server/Games.h"
 #include "server/Store.h"
-#include "server/StoreFile.h"
 #include "server/StoreApi.h"
+#include "server/StoreFile.h"
 
 #include <gmock/gmock.h>
 
