@@ -248,19 +248,24 @@ void Referee::CheckSave(const GameCommand& state) {
     Require(lines.size() >= _checkedLines.size() &&
                 std::ranges::equal(_checkedLines, lines | std::views::take(_checkedLines.size())),
             "a scored line has changed");
-    std::string text = state.ToJSONText();
+    _writer.Clear();
+    state.Write(_writer);
+    const std::string_view text = _writer.Text();
+
+    // The text that is read back is `text` without these two, which keys in no value can hold.
+    std::pair<std::size_t, std::size_t> checkedPlayers{0, 0}, checkedLines{0, 0};
 
     // The players never change, so only the first save reads them back.
     const std::size_t players = text.find(PlayersKey);
     const std::size_t playersEnd = ValueEnd(text, players == std::string::npos ? players : players + PlayersKey.size());
     if (players != std::string::npos && playersEnd != std::string::npos) {
-        const std::string_view member = std::string_view(text).substr(players, playersEnd - players);
+        const std::string_view member = text.substr(players, playersEnd - players);
         if (_checkedPlayers.empty())
             _checkedPlayers = member;
         else
             Require(member == _checkedPlayers, "the players have changed");
         if (_dealsScored > 0)
-            text.erase(players, member.size());
+            checkedPlayers = {players, playersEnd};
     }
 
     const std::size_t scores = text.find(ScoreListKey);
@@ -268,14 +273,24 @@ void Referee::CheckSave(const GameCommand& state) {
     Require(list != std::string::npos, "the text has no score lines");
     const std::size_t at = list + LinesKey.size();
     const std::size_t after = at + _checkedLinesText.size();
-    const bool more = text.compare(after, Comma.size(), Comma) == 0;
+    const bool more = text.compare(std::min(after, text.size()), Comma.size(), Comma) == 0;
     Require(text.compare(at, _checkedLinesText.size(), _checkedLinesText) == 0 &&
                 (_checkedLinesText.empty() || more || text.compare(after, LinesEnd.size(), LinesEnd) == 0),
             "the text of the scored lines has changed");
-    text.erase(at, _checkedLinesText.size() + (more && !_checkedLinesText.empty() ? Comma.size() : 0));
+    checkedLines = {at, after + (more && !_checkedLinesText.empty() ? Comma.size() : 0)};
 
-    Require(SavedGame::Read(JsonNode::Parse(text)).ToJSONText() == text,
-            "saving, loading and saving again changes the text");
+    _readBack.clear();
+    std::size_t from = 0;
+    const auto [first, second] = std::minmax(checkedPlayers, checkedLines);
+    for (const auto& [cut, cutEnd] : {first, second}) {
+        _readBack.append(text.substr(from, cut - from));
+        from = std::max(from, cutEnd);
+    }
+    _readBack.append(text.substr(from));
+
+    _writer.Clear();
+    SavedGame::Read(JsonNode::Parse(_readBack)).Write(_writer);
+    Require(_writer.Text() == _readBack, "saving, loading and saving again changes the text");
     for (std::size_t i = _checkedLines.size(); i < lines.size() && lines[i].Complete; ++i) {
         _checkedLinesText.append(_checkedLines.empty() ? "" : Comma).append(RecordText(lines[i]));
         _checkedLines.push_back(lines[i]);
