@@ -6,6 +6,7 @@
 #include "platform/base/Overloaded.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 namespace qv::selfplay {
@@ -25,6 +26,15 @@ constexpr std::string_view ScoreListKey = R"("score_list":{)";
 constexpr std::string_view LinesKey = R"("list":[ )";
 constexpr std::string_view LinesEnd = " ]";
 constexpr std::string_view Comma = ", ";
+
+// A key's place from `from` on. The text is mostly quotes and commas, at which a plain find would stop each time.
+std::size_t FindKey(std::string_view text, std::string_view key, std::size_t from = 0) {
+    if (from > text.size())
+        return std::string_view::npos;
+    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                   std::boyer_moore_horspool_searcher(key.begin(), key.end()));
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
 
 // Where the value that starts at `at` ends: a text, or an object or array with all that it holds.
 std::size_t ValueEnd(std::string_view text, std::size_t at) {
@@ -256,7 +266,7 @@ void Referee::CheckSave(const GameCommand& state) {
     std::pair<std::size_t, std::size_t> checkedPlayers{0, 0}, checkedLines{0, 0};
 
     // The players never change, so only the first save reads them back.
-    const std::size_t players = text.find(PlayersKey);
+    const std::size_t players = FindKey(text, PlayersKey);
     const std::size_t playersEnd = ValueEnd(text, players == std::string::npos ? players : players + PlayersKey.size());
     if (players != std::string::npos && playersEnd != std::string::npos) {
         const std::string_view member = text.substr(players, playersEnd - players);
@@ -268,8 +278,8 @@ void Referee::CheckSave(const GameCommand& state) {
             checkedPlayers = {players, playersEnd};
     }
 
-    const std::size_t scores = text.find(ScoreListKey);
-    const std::size_t list = scores == std::string::npos ? scores : text.find(LinesKey, scores);
+    const std::size_t scores = FindKey(text, ScoreListKey);
+    const std::size_t list = scores == std::string::npos ? scores : FindKey(text, LinesKey, scores);
     Require(list != std::string::npos, "the text has no score lines");
     const std::size_t at = list + LinesKey.size();
     const std::size_t after = at + _checkedLinesText.size();
