@@ -1,7 +1,10 @@
 #include "CardText.h"
+#include "engine/cards/CardBuffer.h"
 #include "engine/rules/GameHelper.h"
 #include "engine/rules/GameHelperCards.h"
 #include "support/ClientHarness.h"
+
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -53,6 +56,28 @@ TEST(CardValue, SelectorsGoByStatus) {
     for (CardValue* card : GameHelperCards::GetHands(state.Cards))
         card->SetStatus(3);
     EXPECT_EQ(Names(GameHelperCards::GetHand(state.Cards, 3)), "AS KS AH");
+}
+
+// A list longer than a deck moves the selection to the heap, in order, with the hints cleared.
+TEST(CardValue, SelectionsLongerThanADeckKeepEveryCard) {
+    CardList cards;
+    for (int n = 0; n < 60; ++n) {
+        cards.push_back(Card(n % 2 ? "AS" : "9H", n % 3 + 1));
+        cards.back().IsStrike = true;
+    }
+    CardBuffer kept = GameHelperCards::Select(cards, [](const CardValue& card) { return card.Status() != 3; });
+    ASSERT_EQ(kept.size(), 40u);
+    EXPECT_TRUE(std::ranges::none_of(kept, &CardValue::IsStrike));
+    EXPECT_EQ(kept[2].Status(), 1);
+    EXPECT_EQ(kept[39].Status(), 2);
+
+    kept.EraseIf([](const CardValue& card) { return card.Suit() == suit_S; });
+    EXPECT_EQ(kept.size(), 20u);
+    EXPECT_TRUE(std::ranges::all_of(kept, [](const CardValue& card) { return card.Suit() == suit_H; }));
+    kept.AppendIf(cards, [](const CardValue& card) { return card.Status() == 3; });
+    EXPECT_EQ(kept.size(), 40u);
+    EXPECT_EQ(kept[39].Status(), 3);
+    EXPECT_EQ(GameHelperCards::Filter(cards, [](const CardValue&) { return true; }).size(), cards.size());
 }
 
 using HandOrder = ClientHarness;

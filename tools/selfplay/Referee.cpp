@@ -6,6 +6,7 @@
 #include "platform/base/Overloaded.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 namespace qv::selfplay {
@@ -25,6 +26,15 @@ constexpr std::string_view ScoreListKey = R"("score_list":{)";
 constexpr std::string_view LinesKey = R"("list":[ )";
 constexpr std::string_view LinesEnd = " ]";
 constexpr std::string_view Comma = ", ";
+
+// A key's place from `from` on. The text is mostly quotes and commas, at which a plain find would stop each time.
+std::size_t FindKey(std::string_view text, std::string_view key, std::size_t from = 0) {
+    if (from > text.size())
+        return std::string_view::npos;
+    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                   std::boyer_moore_horspool_searcher(key.begin(), key.end()));
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
 
 // Where the value that starts at `at` ends: a text, or an object or array with all that it holds.
 std::size_t ValueEnd(std::string_view text, std::size_t at) {
@@ -248,13 +258,18 @@ void Referee::CheckSave(const GameCommand& state) {
     Require(lines.size() >= _checkedLines.size() &&
                 std::ranges::equal(_checkedLines, lines | std::views::take(_checkedLines.size())),
             "a scored line has changed");
-    std::string text = state.ToJSONText();
+    _writer.Clear();
+    state.Write(_writer);
+    const std::string_view text = _writer.Text();
+
+    // The text that is read back is `text` without these two, which keys in no value can hold.
+    std::pair<std::size_t, std::size_t> checkedPlayers{0, 0}, checkedLines{0, 0};
 
     // The players never change, so only the first save reads them back.
-    const std::size_t players = text.find(PlayersKey);
+    const std::size_t players = FindKey(text, PlayersKey);
     const std::size_t playersEnd = ValueEnd(text, players == std::string::npos ? players : players + PlayersKey.size());
     if (players != std::string::npos && playersEnd != std::string::npos) {
-        const std::string_view member = std::string_view(text).substr(players, playersEnd - players);
+        const std::string_view member = text.substr(players, playersEnd - players);
         bool changed = false;
         if (_checkedPlayers.empty()) {
             _checkedPlayers = member;
@@ -264,22 +279,32 @@ void Referee::CheckSave(const GameCommand& state) {
             changed = true;
         }
         if (_dealsScored > 0 && !changed)
-            text.erase(players, member.size());
+            checkedPlayers = {players, playersEnd};
     }
 
-    const std::size_t scores = text.find(ScoreListKey);
-    const std::size_t list = scores == std::string::npos ? scores : text.find(LinesKey, scores);
+    const std::size_t scores = FindKey(text, ScoreListKey);
+    const std::size_t list = scores == std::string::npos ? scores : FindKey(text, LinesKey, scores);
     Require(list != std::string::npos, "the text has no score lines");
     const std::size_t at = list + LinesKey.size();
     const std::size_t after = at + _checkedLinesText.size();
-    const bool more = text.compare(after, Comma.size(), Comma) == 0;
+    const bool more = text.compare(std::min(after, text.size()), Comma.size(), Comma) == 0;
     Require(text.compare(at, _checkedLinesText.size(), _checkedLinesText) == 0 &&
                 (_checkedLinesText.empty() || more || text.compare(after, LinesEnd.size(), LinesEnd) == 0),
             "the text of the scored lines has changed");
-    text.erase(at, _checkedLinesText.size() + (more && !_checkedLinesText.empty() ? Comma.size() : 0));
+    checkedLines = {at, after + (more && !_checkedLinesText.empty() ? Comma.size() : 0)};
 
-    Require(SavedGame::Read(JsonNode::Parse(text)).ToJSONText() == text,
-            "saving, loading and saving again changes the text");
+    _readBack.clear();
+    std::size_t from = 0;
+    const auto [first, second] = std::minmax(checkedPlayers, checkedLines);
+    for (const auto& [cut, cutEnd] : {first, second}) {
+        _readBack.append(text.substr(from, cut - from));
+        from = std::max(from, cutEnd);
+    }
+    _readBack.append(text.substr(from));
+
+    _writer.Clear();
+    SavedGame::Read(JsonNode::Parse(_readBack)).Write(_writer);
+    Require(_writer.Text() == _readBack, "saving, loading and saving again changes the text");
     for (std::size_t i = _checkedLines.size(); i < lines.size() && lines[i].Complete; ++i) {
         _checkedLinesText.append(_checkedLines.empty() ? "" : Comma).append(RecordText(lines[i]));
         _checkedLines.push_back(lines[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/json/JsonWriter.h"
 #include "selfplay/SelfPlay.h"
 
 #include <array>
@@ -63,6 +64,8 @@ private:
     std::vector<ScoreLine> _checkedLines;
     std::string _checkedLinesText; // As they are written inside the list, with their commas.
     std::string _checkedPlayers;   // The member with its key.
+    JsonWriter _writer;            // Its room is kept from one save to the next.
+    std::string _readBack;
 };
 
 } // namespace qv::selfplay

@@ -4,6 +4,8 @@
 #include "engine/rules/GameHelperRules.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace qv {
 
@@ -27,11 +29,51 @@ constexpr Backing Backings[] = {
     {4, {rank_Q, rank_J, rank_9}, 0.33f},
 };
 
-float StrikeProbability(const CardValue& card, CardSpan hand) {
-    const auto holds = [&](CardRank rank) { return GameHelperCards::Find(hand, rank, card.Suit()) != nullptr; };
+// What a hand holds, counted once for all of its cards.
+class HandIndex {
+public:
+    explicit HandIndex(CardSpan hand) {
+        for (const CardValue& card : hand)
+            if (const auto rank = RankSlot(card.Rank()), suit = SuitSlot(card.Suit()); rank && suit) {
+                ++_held[*suit][*rank];
+                ++_length[*suit];
+                _aces += card.Rank() == rank_A;
+            }
+    }
+
+    bool Holds(CardRank rank, CardSuit suit) const {
+        const auto r = RankSlot(rank), s = SuitSlot(suit);
+        return r && s && _held[*s][*r] > 0;
+    }
+    int Length(CardSuit suit) const {
+        const auto s = SuitSlot(suit);
+        return s ? _length[*s] : 0;
+    }
+    int Aces() const { return _aces; }
+
+private:
+    static constexpr int Ranks = static_cast<int>(rank_A) + 2; // From rank_I.
+    static constexpr int Suits = static_cast<int>(CardSuit::suit_A) + 1;
+
+    static std::optional<int> RankSlot(CardRank rank) {
+        const int slot = static_cast<int>(rank) + 1;
+        return slot >= 0 && slot < Ranks ? std::optional(slot) : std::nullopt;
+    }
+    static std::optional<int> SuitSlot(CardSuit suit) {
+        const int slot = static_cast<int>(suit);
+        return slot >= 0 && slot < Suits ? std::optional(slot) : std::nullopt;
+    }
+
+    std::array<std::array<int, Ranks>, Suits> _held{};
+    std::array<int, Suits> _length{};
+    int _aces = 0;
+};
+
+float StrikeProbability(const CardValue& card, const HandIndex& hand) {
+    const auto holds = [&](CardRank rank) { return hand.Holds(rank, card.Suit()); };
     if (!holds(rank_A))
         return 0;
-    const auto length = std::ranges::count(hand, card.Suit(), &CardValue::Suit);
+    const int length = hand.Length(card.Suit());
     if (card.Rank() >= rank_10 || length >= LongSuit)
         return Sure;
     float probability = 0;
@@ -42,14 +84,14 @@ float StrikeProbability(const CardValue& card, CardSpan hand) {
     return probability;
 }
 
-bool IsInMarriage(const CardValue& card, CardSpan hand) {
+bool IsInMarriage(const CardValue& card, const HandIndex& hand) {
     switch (card.Rank()) {
     case rank_A:
-        return GameHelperCards::RanksCount(hand, rank_A) == GameHelperRules::AceCount;
+        return hand.Aces() == GameHelperRules::AceCount;
     case rank_K:
-        return GameHelperCards::Find(hand, rank_Q, card.Suit());
+        return hand.Holds(rank_Q, card.Suit());
     case rank_Q:
-        return GameHelperCards::Find(hand, rank_K, card.Suit());
+        return hand.Holds(rank_K, card.Suit());
     default:
         return false;
     }
@@ -104,9 +146,10 @@ void BotHelper::ClearTakeProbability(std::span<CardValue> cards) {
 }
 
 void BotHelper::ProcessTakeProbability(std::span<CardValue> hand) {
+    const HandIndex index(hand);
     for (CardValue& card : hand) {
-        card.IsMarriage |= IsInMarriage(card, hand);
-        if (const float probability = StrikeProbability(card, hand); probability > 0) {
+        card.IsMarriage |= IsInMarriage(card, index);
+        if (const float probability = StrikeProbability(card, index); probability > 0) {
             card.TakeProbability = probability;
             card.IsStrike = true;
         }

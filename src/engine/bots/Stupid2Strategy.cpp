@@ -31,14 +31,14 @@ constexpr int WeakCardCost = 20;
 constexpr int HopelessShortfall = 50;
 constexpr int DiscardCount = 2;
 
-CardList Marked(CardList cards) {
+CardBuffer Marked(CardBuffer cards) {
     BotHelper::ClearTakeProbability(cards);
     BotHelper::ProcessTakeProbability(cards);
     return cards;
 }
 
 // The points that the cards should take once `toGiveAway` of the weak ones are gone.
-int Estimate(const GameCommand& state, CardList cards, int toGiveAway) {
+int Estimate(const GameCommand& state, CardBuffer cards, int toGiveAway) {
     cards = Marked(std::move(cards));
     const auto isWeak = [](const CardValue& card) { return card.TakeProbability < WeakBelow; };
     const int weak = static_cast<int>(std::ranges::count_if(cards, isWeak));
@@ -63,7 +63,7 @@ bool IsOpponentBiddingFromBarrel(const GameCommand& state) {
 }
 
 bool IsHandWorthRaising(const GameCommand& state, int top) {
-    const CardList hand = Cards::GetHand(state.Cards, state.WaitFor);
+    const CardBuffer hand = Cards::HandOf(state.Cards, state.WaitFor);
     if (Cards::RanksCount(hand, rank_A) == 0)
         return false;
     const int next = top + Rules::BidStep;
@@ -108,8 +108,8 @@ BotMove Stupid2Strategy::MakeBid(const GameCommand& state) const {
 }
 
 BotMove Stupid2Strategy::MakeTakeWidow(const GameCommand& state) const {
-    CardList cards = Cards::GetHand(state.Cards, state.WaitFor);
-    for (const CardValue& card : Cards::GetWidow(state.Cards))
+    CardBuffer cards = Cards::HandOf(state.Cards, state.WaitFor);
+    for (const CardValue& card : Cards::WidowOf(state.Cards))
         cards.push_back(card);
     if (SeatValue(state.Bids, state.WaitFor) - Estimate(state, std::move(cards), DiscardCount) >= HopelessShortfall)
         return GiveUp(state);
@@ -119,7 +119,7 @@ BotMove Stupid2Strategy::MakeTakeWidow(const GameCommand& state) const {
 BotMove Stupid2Strategy::MakeDiscard(const GameCommand& state) const {
     if (auto retake = OfferedRetake(state))
         return *retake;
-    const CardList hand = Marked(Cards::GetHand(state.Cards, state.WaitFor));
+    const CardBuffer hand = Marked(Cards::HandOf(state.Cards, state.WaitFor));
     CardList candidates = Cards::Filter(hand, [](const CardValue& card) {
         return !card.IsStrike && !card.IsMarriage && (card.Rank() <= rank_J || card.Rank() == rank_10);
     });
@@ -130,7 +130,7 @@ BotMove Stupid2Strategy::MakeDiscard(const GameCommand& state) const {
 }
 
 BotMove Stupid2Strategy::MakeFinalBid(const GameCommand& state) const {
-    const int estimate = Estimate(state, Cards::GetHand(state.Cards, state.WaitFor), 0);
+    const int estimate = Estimate(state, Cards::HandOf(state.Cards, state.WaitFor), 0);
     std::optional<int> affordable;
     for (const int bid : state.BidsAvailable)
         if (bid <= estimate && bid > affordable)
@@ -142,15 +142,15 @@ BotMove Stupid2Strategy::MakeFinalBid(const GameCommand& state) const {
 }
 
 BotMove Stupid2Strategy::MakePlay(const GameCommand& state) const {
-    const CardList valid = Rules::FindValidCards(state.Cards, state.TrumpSuit, state.TrumpMaster, state.WaitFor);
+    const CardBuffer valid = Rules::ValidCards(state.Cards, state.TrumpSuit, state.TrumpMaster, state.WaitFor);
     if (valid.size() == 1)
         return moves::Play{valid.front()};
-    const CardList table = Cards::GetTable(state.Cards);
+    const CardBuffer table = Cards::TableOf(state.Cards);
     return moves::Play{table.empty() ? MakePlayFirst(state, valid) : MakePlayNotFirst(state, valid, table)};
 }
 
 CardValue Stupid2Strategy::MakePlayFirst(const GameCommand& state, CardSpan valid) {
-    const CardList hand = Cards::GetHand(state.Cards, state.WaitFor);
+    const CardBuffer hand = Cards::HandOf(state.Cards, state.WaitFor);
     const CardList aces = AceMarriage(hand);
     CardList marriages = Rules::FilterMarriages(hand);
     marriages.insert(marriages.end(), aces.begin(), aces.end());

@@ -7,6 +7,8 @@
 #include "engine/cards/CardSuit.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +44,7 @@ public:
     void SetStatus(int status) { _status = status; }
 
     bool Is(CardRank rank, CardSuit suit) const { return _rank == rank && _suit == suit; }
-    bool EqualsIdentity(const CardValue& other) const { return _id == other._id; }
+    bool EqualsIdentity(const CardValue& other) const { return IdBits() == other.IdBits(); }
     bool EqualsIdentity(const CardValue* other) const { return other && EqualsIdentity(*other); }
 
     void Hide();
@@ -84,6 +86,13 @@ public:
     bool IsMarriage = false;
 
 private:
+    // The identity as one number, unused places zero, so that comparing it calls nothing.
+    std::uint64_t IdBits() const {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, _id.data(), MaxIdLength);
+        return bits;
+    }
+
     std::array<char, MaxIdLength> _id{};
     CardRank _rank;
     CardSuit _suit;

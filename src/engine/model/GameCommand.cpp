@@ -1,5 +1,7 @@
 #include "engine/model/GameCommand.h"
 
+#include <array>
+
 namespace qv {
 
 UserItem* GameCommand::GetPlayer(int position) const {
@@ -26,20 +28,16 @@ std::vector<std::string> GameCommand::GetBoostersFor(int position) const {
 }
 
 void GameCommand::FillStatusLists() {
+    // By the status's tens: the hands, the widow, the table and the taken tricks; the deck is 0.
+    const std::array<CardList*, 4> byTens = {&Hands, &Widow, &Table, &TakenCards};
     for (CardList* list : {&Deck, &Hands, &Widow, &Table, &TakenCards})
         list->clear();
     for (const CardValue& card : Cards) {
         const int status = card.Status();
-        if (CardStatus::IsHand(status))
-            Hands.push_back(card);
-        else if (CardStatus::IsTaken(status))
-            TakenCards.push_back(card);
-        else if (CardStatus::IsTable(status))
-            Table.push_back(card);
-        else if (CardStatus::IsWidow(status))
-            Widow.push_back(card);
-        else if (status == CardStatus::Deck)
+        if (status == CardStatus::Deck)
             Deck.push_back(card);
+        else if (status > 0 && status < CardStatus::Taken + 10)
+            byTens[status / 10]->push_back(card);
     }
 }
 

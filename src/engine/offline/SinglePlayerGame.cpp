@@ -109,8 +109,9 @@ GameCommand& SinglePlayerGame::WaitForPlay() {
     GameHelper::SetWaitForPlay(State);
     GameHelper::CheckRetakeFinalBid(State);
     GameHelper::UpdateCardsLists(State);
-    State.ValidPlayCards =
-        GameHelperRules::FindValidCards(State.Cards, State.TrumpSuit, State.TrumpMaster, State.WaitFor);
+    const CardBuffer valid =
+        GameHelperRules::ValidCards(State.Cards, State.TrumpSuit, State.TrumpMaster, State.WaitFor);
+    State.ValidPlayCards.assign(valid.begin(), valid.end());
     return As("wait_for");
 }
 

@@ -18,7 +18,8 @@ void GameHelperCards::SetDeal(GameCommand& state) {
 }
 
 CardList GameHelperCards::GetHand(CardSpan cards, int position, bool hide) {
-    CardList hand = Filter(cards, [position](const CardValue& card) { return card.Status() == position; });
+    const CardBuffer held = HandOf(cards, position);
+    CardList hand(held.begin(), held.end());
     if (hide) {
         std::ranges::for_each(hand, &CardValue::Hide);
         QDebug::Log("HIDE!");
@@ -27,11 +28,25 @@ CardList GameHelperCards::GetHand(CardSpan cards, int position, bool hide) {
 }
 
 CardList GameHelperCards::GetWidow(CardSpan cards) {
-    return Filter(cards, [](const CardValue& card) { return card.Status() == CardStatus::Widow; });
+    const CardBuffer widow = WidowOf(cards);
+    return CardList(widow.begin(), widow.end());
 }
 
 CardList GameHelperCards::GetTable(CardSpan cards) {
-    return Filter(cards, [](const CardValue& card) { return CardStatus::IsTable(card.Status()); });
+    const CardBuffer table = TableOf(cards);
+    return CardList(table.begin(), table.end());
+}
+
+CardBuffer GameHelperCards::HandOf(CardSpan cards, int position) {
+    return Select(cards, [position](const CardValue& card) { return card.Status() == position; });
+}
+
+CardBuffer GameHelperCards::WidowOf(CardSpan cards) {
+    return Select(cards, [](const CardValue& card) { return card.Status() == CardStatus::Widow; });
+}
+
+CardBuffer GameHelperCards::TableOf(CardSpan cards) {
+    return Select(cards, [](const CardValue& card) { return CardStatus::IsTable(card.Status()); });
 }
 
 std::vector<CardValue*> GameHelperCards::GetHands(std::span<CardValue> cards) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cards/CardBuffer.h"
 #include "engine/cards/CardValue.h"
 #include "engine/model/GameCommand.h"
 
@@ -23,6 +24,11 @@ public:
     static CardList GetWidow(CardSpan cards);
     static CardList GetTable(CardSpan cards);
 
+    // The same, held in place.
+    static CardBuffer HandOf(CardSpan cards, int position);
+    static CardBuffer WidowOf(CardSpan cards);
+    static CardBuffer TableOf(CardSpan cards);
+
     // The list's own cards.
     static std::vector<CardValue*> GetHands(std::span<CardValue> cards);
 
@@ -33,15 +39,18 @@ public:
     static const CardValue* Find(CardSpan cards, CardRank rank, CardSuit suit);
     static const CardValue* FindById(CardSpan cards, std::string_view id);
 
-    // Copies of the cards that `keep` accepts.
+    // Copies of the cards that `keep` accepts, without the bots' hints.
+    template <class Keep>
+    static CardBuffer Select(CardSpan cards, Keep keep) {
+        CardBuffer kept;
+        kept.AppendIf(cards, keep);
+        return kept;
+    }
+
     template <class Keep>
     static CardList Filter(CardSpan cards, Keep keep) {
-        // A copy of the whole list is one block of bytes; dropping from it beats growing a list card by card.
-        CardList kept(cards.begin(), cards.end());
-        std::erase_if(kept, [&](const CardValue& card) { return !keep(card); });
-        for (CardValue& card : kept)
-            card.ClearHints();
-        return kept;
+        const CardBuffer kept = Select(cards, keep);
+        return CardList(kept.begin(), kept.end());
     }
 
     static CardList OfSuit(CardSpan cards, CardSuit suit);

@@ -38,11 +38,12 @@ void GameHelper::PlayCardToTable(GameCommand& state, std::string_view cardId) {
 }
 
 void GameHelper::AppendWon(GameCommand& state) {
-    state.WonList.push_back(TrickWinner(state, GameHelperCards::GetTable(state.Cards)));
+    state.WonList.push_back(TrickWinner(state, GameHelperCards::TableOf(state.Cards)));
 }
 
 void GameHelper::TableToTaken(GameCommand& state) {
-    state.PrevTable = GameHelperCards::GetTable(state.Cards);
+    const CardBuffer table = GameHelperCards::TableOf(state.Cards);
+    state.PrevTable.assign(table.begin(), table.end());
     const int winner = TrickWinner(state, state.PrevTable);
     state.Takens[winner] = ClampedSum({state.Takens[winner], ScoreList::CalcCardsPoints(state.PrevTable)});
     for (CardValue& card : state.Cards)

@@ -22,7 +22,7 @@ void Offer(GameCommand& state, int seat, const RetakeRule& rule, bool applies) {
 
 // The hand rules of the bidding and of the final bid differ only in how many nines it takes.
 void OfferForHand(GameCommand& state, int seat, const RetakeRule& ninesRule, int nines) {
-    const CardList hand = GameHelperCards::GetHand(state.Cards, seat);
+    const CardBuffer hand = GameHelperCards::HandOf(state.Cards, seat);
     Offer(state, seat, RetakeRules::HandLess13, GameHelperRules::CardsPoints(hand) <= WeakHandPoints);
     Offer(state, seat, ninesRule, GameHelperCards::RanksCount(hand, rank_9) >= nines);
     Offer(state, seat, RetakeRules::Hand4Jack, GameHelperCards::RanksCount(hand, rank_J) >= 4);
@@ -45,7 +45,7 @@ void GameHelper::CheckRetakeBidding(GameCommand& state) {
 }
 
 void GameHelper::CheckRetakeTakeWidow(GameCommand& state) {
-    const CardList widow = GameHelperCards::GetWidow(state.Cards);
+    const CardBuffer widow = GameHelperCards::WidowOf(state.Cards);
     Offer(state, state.WaitFor, RetakeRules::WidowLess5, GameHelperRules::CardsPoints(widow) <= WeakWidowPoints);
     Offer(state, state.WaitFor, RetakeRules::Widow3Nines, GameHelperCards::RanksCount(widow, rank_9) >= 3);
     Offer(state, state.WaitFor, RetakeRules::Widow3Jack, GameHelperCards::RanksCount(widow, rank_J) >= 3);

@@ -27,10 +27,10 @@ const CardValue* FirstOnTable(CardSpan cards) {
 
 // Narrows the hand to the cards that `keep` accepts, unless there are none.
 template <class Keep>
-bool NarrowTo(CardList& hand, Keep keep) {
+bool NarrowTo(CardBuffer& hand, Keep keep) {
     if (std::ranges::none_of(hand, keep))
         return false;
-    std::erase_if(hand, [&](const CardValue& card) { return !keep(card); });
+    hand.EraseIf([&](const CardValue& card) { return !keep(card); });
     return true;
 }
 
@@ -58,7 +58,7 @@ int GameHelperRules::PosibleMarriagePoints(const GameCommand& state, CardSpan ha
 }
 
 int GameHelperRules::PosibleMarriagePoints(const GameCommand& state, int pos) {
-    return PosibleMarriagePoints(state, GameHelperCards::GetHand(state.Cards, pos));
+    return PosibleMarriagePoints(state, GameHelperCards::HandOf(state.Cards, pos));
 }
 
 CardList GameHelperRules::FilterMarriages(CardSpan hand) {
@@ -78,7 +78,7 @@ void GameHelperRules::CheckFirstCardForMarriage(GameCommand& state) {
     if (!lead)
         return;
 
-    const CardList hand = GameHelperCards::GetHand(state.Cards, seat);
+    const CardBuffer hand = GameHelperCards::HandOf(state.Cards, seat);
     const auto declare = [&](int points, CardSuit trump) {
         state.Takens[seat] = ClampedSum({state.Takens[seat], points});
         state.TrumpMaster = seat;
@@ -102,7 +102,12 @@ bool GameHelperRules::IsTableFull(const GameCommand& state) {
 }
 
 CardList GameHelperRules::FindValidCards(CardSpan cards, CardSuit trumpSuit, int trumpMaster, int position) {
-    CardList hand = GameHelperCards::GetHand(cards, position);
+    const CardBuffer valid = ValidCards(cards, trumpSuit, trumpMaster, position);
+    return CardList(valid.begin(), valid.end());
+}
+
+CardBuffer GameHelperRules::ValidCards(CardSpan cards, CardSuit trumpSuit, int trumpMaster, int position) {
+    CardBuffer hand = GameHelperCards::HandOf(cards, position);
     const auto isTrump = [trumpSuit](const CardValue& card) { return card.Suit() == trumpSuit; };
     if (const CardValue* first = FirstOnTable(cards)) {
         if (!NarrowTo(hand, [first](const CardValue& card) { return card.Suit() == first->Suit(); }))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cards/CardBuffer.h"
 #include "engine/cards/CardValue.h"
 #include "engine/model/GameCommand.h"
 
@@ -36,6 +37,7 @@ public:
 
     // Follow suit, else trump, else anything. Only the trump's master may lead it while holding other cards.
     static CardList FindValidCards(CardSpan cards, CardSuit trumpSuit, int trumpMaster, int position);
+    static CardBuffer ValidCards(CardSpan cards, CardSuit trumpSuit, int trumpMaster, int position);
 
     // For a table of one or two cards; null for an empty or a full one.
     static const CardValue* FindFirstCardOnTable(CardSpan table);
