@@ -142,6 +142,31 @@ HttpAnswer Unauthorized(std::string_view reason) {
     return Api::Error(401, "unauthorized", 0, reason);
 }
 
+// A bot of a table has a public profile of its own, as its seat shows it, taking phrases and gifts.
+std::optional<HttpAnswer> BotProfile(const HttpCall& call, const Values& query, Games* games) {
+    const bool profile = call.Path == "/api/users/rating";
+    if ((!profile && call.Path != "/api/users/statistics") || !games)
+        return std::nullopt;
+    const std::string id = Value(query, "id");
+    const auto name = games->BotName(id);
+    if (!name)
+        return std::nullopt;
+    if (!profile)
+        return Plain({{"user_id", id},
+                      {"rating", 0},
+                      {"chips", 0},
+                      {"league_max", 0},
+                      {"division_max", 0},
+                      {"games_count", 0},
+                      {"wins_count", 0},
+                      {"win_streak_max", 0}});
+    Json record = Bank::BotProfile(id, *name);
+    record["user_gifts"] = Json::array();
+    record["chat_settings"] = {
+        {"is_game_phrases_allowed", true}, {"is_game_smiles_allowed", true}, {"is_virtual_gifts_allowed", true}};
+    return Ok(record);
+}
+
 // How a provider's call names the account: by which field, and whether it signs up, signs in or links.
 enum class Kind { SignUp, SignIn, Append };
 struct ProviderCall {
@@ -188,6 +213,18 @@ std::string Bearer(const HttpCall& call) {
     return header.starts_with(prefix) ? header.substr(prefix.size()) : "";
 }
 
+// The address was taken while the password was hashed.
+struct Taken : std::exception {};
+
+// A new account's name and country are held to the rules of a rename; an empty country is left to the defaults.
+std::optional<HttpAnswer> RefusedProfile(const std::string& username, const std::string& country) {
+    if (const std::string why = DemoApi::WhyNameRefused(username); !why.empty())
+        return Api::Error(422, "invalid_params", 14, why);
+    if (!country.empty() && !DemoApi::IsCountryCode(country))
+        return Api::Error(422, "invalid_params", 0, "the country is no two- or three-letter code");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> HttpCall::Header(std::string_view name) const {
@@ -230,10 +267,22 @@ std::string Api::RevokedKey(std::string_view token) {
 }
 
 std::optional<User> Api::UserOf(std::string_view token) {
-    const auto subject = _tokens.Verify(token, _now());
-    if (!subject || _store.UserValue(*subject, RevokedKey(token)))
+    // A token checked once is known by its bytes until it expires: its signature is not checked again. Whether it
+    // was revoked is asked of the store each time.
+    const std::int64_t now = _now();
+    auto known = _checked.find(token);
+    if (known == _checked.end() || known->second.Expires <= now) {
+        const auto claims = _tokens.Check(token, now);
+        if (!claims)
+            return std::nullopt;
+        if (_checked.size() >= CheckedTokens)
+            _checked.clear();
+        known = _checked.insert_or_assign(std::string(token), Checked{claims->Subject, claims->Expires, RevokedKey(token)})
+                    .first;
+    }
+    if (_store.UserValue(known->second.Subject, known->second.RevokedKey))
         return std::nullopt;
-    return _store.FindUser(*subject);
+    return _store.FindUser(known->second.Subject);
 }
 
 bool Api::IsBanned(const User& user) {
@@ -279,6 +328,16 @@ HttpAnswer Api::Session(int status, const User& user) {
 }
 
 HttpAnswer Api::Handle(const HttpCall& call) {
+    auto started = Start(call);
+    if (auto* answer = std::get_if<HttpAnswer>(&started))
+        return std::move(*answer);
+    SlowCall& slow = std::get<SlowCall>(started);
+    if (slow.Work)
+        slow.Work();
+    return slow.Finish();
+}
+
+std::variant<HttpAnswer, SlowCall> Api::Start(const HttpCall& call) {
     if (call.Method == "GET") {
         if (call.Path == "/api/version")
             return Ok({{"version", _settings.Version}});
@@ -308,6 +367,9 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return *answer;
         if (auto answer = _friends->Handle(call, user, query, _games))
             return *answer;
+        if (user)
+            if (auto answer = BotProfile(call, query, _games))
+                return *answer;
         if (auto answer = _demo->Handle(call, user, query))
             return *answer;
         return Error(404, "not_found", 0, "no such call");
@@ -336,19 +398,41 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Error(422, "invalid_params", 0, "a name, an address and a password are needed");
         if (value("password") != value("password_confirmation"))
             return Error(422, "invalid_params", 0, "the password and its confirmation differ");
+        if (auto refused = RefusedProfile(value("username"), value("country")))
+            return *refused;
         if (_store.FindEmail(email))
             return Error(422, "email_taken", 0, "the address is taken");
-        const User user = _store.CreateUser(value("username"), value("country"));
-        if (!_store.AddEmail(email, user.Id, HashPassword(value("password"), _settings.PasswordRounds)))
-            return Error(422, "email_taken", 0, "the address is taken");
-        return Session(201, user);
+        // The hash is long work; the account is made once it is done, unless the address was taken meanwhile.
+        auto hash = std::make_shared<std::string>();
+        return SlowCall{[hash, password = value("password"), rounds = _settings.PasswordRounds] {
+                            *hash = HashPassword(password, rounds);
+                        },
+                        [this, hash, email, username = value("username"), country = value("country")] {
+                            std::optional<User> made;
+                            try {
+                                _store.Transaction([&] {
+                                    made = _store.CreateUser(username, country);
+                                    if (!_store.AddEmail(email, made->Id, *hash))
+                                        throw Taken();
+                                });
+                            } catch (const Taken&) {
+                                return Error(422, "email_taken", 0, "the address is taken");
+                            }
+                            return Session(201, *made);
+                        }};
     }
     if (call.Path == "/api/users/sign_in_email" || call.Path == "/api/users/auth_email_legacy") {
         const auto account = _store.FindEmail(Lower(value("email")));
-        if (!account || !CheckPassword(value("password"), account->PasswordHash))
+        if (!account)
             return Unauthorized("wrong address or password");
-        const auto user = _store.FindUser(account->UserId);
-        return user ? Session(200, *user) : Unauthorized("wrong address or password");
+        auto right = std::make_shared<bool>(false);
+        return SlowCall{[right, password = value("password"), hash = account->PasswordHash] {
+                            *right = CheckPassword(password, hash);
+                        },
+                        [this, right, userId = account->UserId] {
+                            const auto user = *right ? _store.FindUser(userId) : std::nullopt;
+                            return user ? Session(200, *user) : Unauthorized("wrong address or password");
+                        }};
     }
 
     if (call.Path == "/api/users/sign_in_silent") {
@@ -366,15 +450,24 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Unauthorized("the device's request was seen before");
         if (const auto user = _store.ByIdentity("device", sub))
             return Session(200, *user);
-        const User user = _store.CreateUser("Guest");
-        _store.Link("device", sub, user.Id);
+        User user;
+        _store.Transaction([&] { // The account and its identity, or neither.
+            user = _store.CreateUser("Guest");
+            _store.Link("device", sub, user.Id);
+        });
         return Session(201, user);
     }
 
     if (call.Path == "/api/users/sign_up_ios_sub") {
-        const User user = _store.CreateUser(value("username").empty() ? "Guest" : value("username"));
+        if (!value("username").empty())
+            if (auto refused = RefusedProfile(value("username"), ""))
+                return *refused;
         const std::string profile = Base64UrlEncode(RandomBytes(16));
-        _store.Link("ios_sub", profile, user.Id);
+        User user;
+        _store.Transaction([&] {
+            user = _store.CreateUser(value("username").empty() ? "Guest" : value("username"));
+            _store.Link("ios_sub", profile, user.Id);
+        });
         return Session(201, *_store.FindUser(user.Id));
     }
     if (call.Path == "/api/users/sign_in_ios_sub") {
@@ -392,9 +485,10 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return _games->RunningGameOf(user->Id) == value("recover_game_id")
                        ? Ok()
                        : Error(404, "not_found", 0, "no such running game of the user");
-        if (_games->IsShortForRating(user->Id))
+        const auto joined = _games->JoinRating(user->Id, user->Username);
+        if (!joined)
             return Error(403, "not_enough_chips", 3, "not enough chips for the bet");
-        return Plain(_games->JoinRating(user->Id, user->Username));
+        return Plain(*joined);
     }
 
     if (call.Path.starts_with("/api/custom_game/")) {
@@ -462,15 +556,23 @@ HttpAnswer Api::Handle(const HttpCall& call) {
             return Session(200, *user);
         if (provider->Does == Kind::SignIn)
             return Unauthorized("no such account");
+        if (auto refused = RefusedProfile(value("username").empty() ? "Player" : value("username"), value("country")))
+            return *refused;
         // Without a country the account takes the one that the client's pickers start with.
-        const User user = _store.CreateUser(value("username").empty() ? "Player" : value("username"),
-                                            value("country").empty() ? "RUS" : value("country"));
-        _store.Link(name, subject, user.Id);
-        if (!value("friend_invite_link_id").empty())
-            _store.SetUserValue(user.Id, "friend_invite_link_id", value("friend_invite_link_id"));
+        User user;
+        _store.Transaction([&] {
+            user = _store.CreateUser(value("username").empty() ? "Player" : value("username"),
+                                     value("country").empty() ? "RUS" : value("country"));
+            _store.Link(name, subject, user.Id);
+            if (!value("friend_invite_link_id").empty())
+                _store.SetUserValue(user.Id, "friend_invite_link_id", value("friend_invite_link_id"));
+        });
         return Session(201, user);
     }
     const auto user = UserOf(Bearer(call));
+    if (user)
+        if (auto slow = _demo->SlowPost(call, *user, values))
+            return std::move(*slow);
     if (auto answer = ReportsApi(_store, _now).Handle(call, user, values))
         return *answer;
     if (auto answer = _shop->Handle(call, user, values))

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace qv::server {
@@ -35,6 +37,13 @@ struct HttpAnswer {
     std::string ContentType = "application/json";
 };
 
+// A call whose long part (a password's hash, a picture's decoding) may run on another thread: `Work` touches neither
+// the store nor the server and may be empty; `Finish` answers, on the server's thread, once it has run.
+struct SlowCall {
+    std::function<void()> Work;
+    std::function<HttpAnswer()> Finish;
+};
+
 struct ApiSettings {
     std::string Version;
     int LicenseTermsVersion = 1;
@@ -57,6 +66,8 @@ public:
     ~Api();
 
     HttpAnswer Handle(const HttpCall& call);
+    // The same, but a call with long work gives that work and what answers after it, for a worker to run.
+    std::variant<HttpAnswer, SlowCall> Start(const HttpCall& call);
 
     // The games that the rating calls join.
     void SetGames(Games& games) { _games = &games; }
@@ -83,6 +94,15 @@ public:
 
 private:
     HttpAnswer Session(int status, const User& user);
+
+    // Tokens already checked, by their text.
+    struct Checked {
+        std::string Subject;
+        std::int64_t Expires = 0;
+        std::string RevokedKey;
+    };
+    static constexpr std::size_t CheckedTokens = 4096; // Forgotten all at once beyond this.
+    std::map<std::string, Checked, std::less<>> _checked;
 
     ApiSettings _settings;
     Store& _store;

@@ -36,40 +36,72 @@ Json Bank::BotProfile(const std::string& id, const std::string& username) {
             {"league", 0}, {"division", 0},        {"chips", 0},  {"coins", 0}};
 }
 
-int Bank::HoldBet(const std::string& gameId, const std::string& userId, int bet) {
-    const int balance = Chips(userId);
-    const int held = std::clamp(bet, 0, std::max(balance, 0));
-    if (held > 0)
-        _store.HoldBet(gameId, userId, held, balance - held);
+bool Bank::Hold(const std::string& stakeId, const std::string& userId, int bet) {
+    if (bet <= 0)
+        return bet == 0;
+    bool held = false;
+    _store.Transaction([&] {
+        if (_store.HeldBy(stakeId, userId)) {
+            held = true;
+            return;
+        }
+        const int balance = Chips(userId);
+        if (balance < bet)
+            return;
+        _store.HoldBet(stakeId, userId, bet, balance - bet);
+        held = true;
+    });
     return held;
+}
+
+void Bank::Release(const std::string& stakeId, const std::string& userId) {
+    _store.Transaction([&] {
+        if (const auto held = _store.HeldBy(stakeId, userId))
+            _store.ReleaseBet(stakeId, userId, Chips(userId) + *held);
+    });
+}
+
+void Bank::MoveHeld(const std::string& fromStake, const std::string& toStake) {
+    _store.MoveHeld(fromStake, toStake);
 }
 
 Json Bank::Settle(const std::string& gameId, const std::vector<Seat>& seats, int bet, bool rated,
                   const Json& usersBefore) {
-    int pot = 0;
-    for (const Seat& seat : seats)
-        pot += seat.IsBot ? bet : seat.Held;
     Json users = usersBefore.is_object() ? usersBefore : Json::object();
+    std::vector<int> held(seats.size(), 0), changes(seats.size(), 0);
+    int pot = 0;
+    _store.Transaction([&] {
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            held[i] = seats[i].IsBot ? bet : _store.HeldBy(gameId, seats[i].UserId).value_or(0);
+            pot += held[i];
+        }
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            const Seat& seat = seats[i];
+            const int above = static_cast<int>(std::ranges::count_if(
+                seats, [&](const Seat& other) { return other.Place > 0 && other.Place < seat.Place; }));
+            const int below = static_cast<int>(
+                std::ranges::count_if(seats, [&](const Seat& other) { return other.Place > seat.Place; }));
+            changes[i] = rated ? RatingStep * (below - above) : 0;
+            if (seat.IsBot)
+                continue;
+            const int rating = Rating(seat.UserId);
+            changes[i] = std::max(changes[i], -rating); // A rating never falls below 0.
+            if (changes[i] != 0)
+                _store.SetUserValue(seat.UserId, "rating", std::to_string(rating + changes[i]));
+            const int won = seat.Place == 1 ? pot : 0;
+            if (held[i] > 0)
+                _store.ReleaseBet(gameId, seat.UserId, Chips(seat.UserId) + won);
+            else if (won > 0)
+                _store.SetUserValue(seat.UserId, "chips", std::to_string(Chips(seat.UserId) + won));
+        }
+    });
     Json updated = Json::object(), details = Json::object(), total = Json::object(), elo = Json::object();
     for (std::size_t i = 0; i < seats.size(); ++i) {
         const Seat& seat = seats[i];
         const std::string key = std::to_string(i + 1);
         const bool won = seat.Place == 1;
-        const int above = static_cast<int>(std::ranges::count_if(
-            seats, [&](const Seat& other) { return other.Place > 0 && other.Place < seat.Place; }));
-        const int below =
-            static_cast<int>(std::ranges::count_if(seats, [&](const Seat& other) { return other.Place > seat.Place; }));
-        const int held = seat.IsBot ? bet : seat.Held;
-        const int chips = (won ? pot : 0) - held;
-        int change = rated ? RatingStep * (below - above) : 0;
-        if (!seat.IsBot) {
-            const int rating = Rating(seat.UserId);
-            change = std::max(change, -rating); // A rating never falls below 0.
-            if (change != 0)
-                _store.SetUserValue(seat.UserId, "rating", std::to_string(rating + change));
-            const int balance = Chips(seat.UserId) + (won ? pot : 0);
-            _store.ReleaseBet(gameId, seat.UserId, balance);
-        }
+        const int chips = (won ? pot : 0) - held[i];
+        const int change = changes[i];
         if (!users.contains(key))
             users[key] = seat.IsBot ? BotProfile(seat.UserId, seat.Username) : Profile(seat.UserId).value_or(Json());
         Json after = seat.IsBot ? users[key] : Profile(seat.UserId).value_or(users[key]);
@@ -83,7 +115,7 @@ Json Bank::Settle(const std::string& gameId, const std::vector<Seat>& seats, int
                         {"coins", 0},
                         {"chips", chips},
                         {"coins_bet", 0},
-                        {"chips_bet", held},
+                        {"chips_bet", held[i]},
                         {"win", won},
                         {"protected", false},
                         {"details", Json::array({item})}};
@@ -96,8 +128,10 @@ Json Bank::Settle(const std::string& gameId, const std::vector<Seat>& seats, int
 
 int Bank::ReturnHeldBets() {
     const auto bets = _store.HeldBets();
-    for (const Store::HeldBet& bet : bets)
-        _store.ReleaseBet(bet.GameId, bet.UserId, Chips(bet.UserId) + bet.Chips);
+    _store.Transaction([&] {
+        for (const Store::HeldBet& bet : bets)
+            _store.ReleaseBet(bet.GameId, bet.UserId, Chips(bet.UserId) + bet.Chips);
+    });
     return static_cast<int>(bets.size());
 }
 

@@ -12,8 +12,9 @@ namespace qv::server {
 class DemoApi;
 class Store;
 
-// The chips and ratings that games take and pay, over the store and the users' profiles. A bet is held in the store
-// from the start of its game to the settling, so that a restart returns the bets of the games it lost.
+// The chips and ratings that games take and pay, over the store and the users' profiles. A seat's bet is held in the
+// store from the seat's join (of a waiting room, which hands it on to its game) until it is left or the game is
+// settled, so that spending while waiting cannot lower the stake and a restart returns the bets of the games it lost.
 class Bank {
 public:
     static constexpr int RatingBet = 100; // Chips each seat of a rating game bets.
@@ -28,21 +29,25 @@ public:
     // The profile record the rating calls give; none for one who is no user.
     std::optional<platform::Json> Profile(const std::string& userId);
 
-    // Takes the bet from the balance and holds it for the game: all of it, or all the user has when that is less.
-    // The chips held.
-    int HoldBet(const std::string& gameId, const std::string& userId, int bet);
+    // Takes the bet from the balance and holds it on the stake (a waiting room or a game), in one step; false, taking
+    // nothing, when the balance is short. A bet of 0 holds nothing; a bet already held on the stake stays as it is.
+    bool Hold(const std::string& stakeId, const std::string& userId, int bet);
+    // The bet held on the stake goes back to the balance; nothing when none is held, so never twice.
+    void Release(const std::string& stakeId, const std::string& userId);
+    // The bets held on a waiting room are its game's now.
+    void MoveHeld(const std::string& fromStake, const std::string& toStake);
 
-    // One seat of a game that ended: its user (a bot has none of its own), its bet held, its place 1 to 3.
+    // One seat of a game that ended: its user (a bot has none of its own) and its place 1 to 3.
     struct Seat {
         std::string UserId;
         std::string Username;
         bool IsBot = false;
-        int Held = 0;
         int Place = 0;
     };
-    // Pays the game out and, for a rating game, changes the ratings. The first place takes what every seat bet
-    // (bots bet the same, from the house); the others lose their bets. The members of the final record that the
-    // client reads: "users" (the profiles at the start, as given), "updated_users", "details", "total", "elo".
+    // Pays the game out and, for a rating game, changes the ratings, in one transaction. The first place takes what
+    // every seat bet: each user's bet held on the game (bots bet `bet`, from the house); the others lose their bets.
+    // A bet no longer held pays nothing, so a game is paid once. The members of the final record that the client
+    // reads: "users" (the profiles at the start, as given), "updated_users", "details", "total", "elo".
     platform::Json Settle(const std::string& gameId, const std::vector<Seat>& seats, int bet, bool rated,
                           const platform::Json& usersBefore);
 

@@ -38,25 +38,35 @@ Json Channels::JoinResult(bool success, int code, std::string_view reason) {
     return Ok({{"type", "join_result"}, {"join_result", std::move(result)}});
 }
 
-std::string CompactJsonText(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            compact += c;
-            if (c == '\\' && i + 1 < text.size())
-                compact += text[++i];
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-            compact += c;
+void AppendCompactJson(std::string& to, std::string_view text) {
+    // Written through a pointer: appending a character at a time costs more than the scan.
+    const std::size_t start = to.size();
+    to.resize(start + text.size());
+    char* out = to.data() + start;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in < end) {
+        const char c = *in++;
+        if (c == '"') {
+            *out++ = c;
+            while (in < end) {
+                const char inside = *in++;
+                *out++ = inside;
+                if (inside == '\\' && in < end)
+                    *out++ = *in++;
+                else if (inside == '"')
+                    break;
+            }
         } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-            compact += c;
+            *out++ = c;
         }
     }
+    to.resize(out - to.data());
+}
+
+std::string CompactJsonText(std::string_view text) {
+    std::string compact;
+    AppendCompactJson(compact, text);
     return compact;
 }
 
@@ -90,6 +100,15 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
     const std::string topic = topicMember->get<std::string>();
     const std::string event = eventMember->get<std::string>();
     const Json ref = frame->value("ref", Json());
+    try {
+        return Dispatch(topic, event, *frame, ref);
+    } catch (const std::exception&) { // The store failed: the frame gets an error, the socket goes on.
+        return {Frame(topic, "phx_reply", Refused("the server failed"), ref)};
+    }
+}
+
+std::vector<std::string> Channels::Dispatch(const std::string& topic, const std::string& event, const Json& frame,
+                                            const Json& ref) {
     const auto reply = [&](const Json& payload) { return std::vector{Frame(topic, "phx_reply", payload, ref)}; };
 
     if (topic == "phoenix" && event == "heartbeat")
@@ -101,7 +120,7 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
             return reply(*payload);
         }
     if (_games)
-        if (auto payload = _games(topic, event, frame->value("payload", Json()))) {
+        if (auto payload = _games(topic, event, frame.value("payload", Json()))) {
             const Json response = payload->value("response", Json());
             const Json joined = response.is_object() ? response.value("join_result", Json()) : Json();
             if (event == "phx_join" && joined.is_object() && joined.value("success", false) == true)
@@ -126,7 +145,7 @@ std::vector<std::string> Channels::Receive(std::string_view text) {
     if (!Joined(topic))
         return reply(Unmatched());
     if (isChat && event.starts_with(ChatPrefix))
-        return Chat(topic, event, *frame, ref);
+        return Chat(topic, event, frame, ref);
     if (event == "phx_leave") {
         _joined.erase(topic);
         return {Frame(topic, "phx_reply", Reply("ok", Json::object()), ref),

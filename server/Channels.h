@@ -13,6 +13,7 @@ namespace qv::server {
 
 // Well-formed JSON text without the spaces, tabs and line breaks between its tokens, as the frames are written.
 std::string CompactJsonText(std::string_view text);
+void AppendCompactJson(std::string& to, std::string_view text);
 
 // The channel protocol of one socket, in the object envelope: {"topic", "event", "payload", "ref"}.
 class Channels {
@@ -62,6 +63,8 @@ public:
     static constexpr std::string_view ChatPrefix = "chat:";
 
 private:
+    std::vector<std::string> Dispatch(const std::string& topic, const std::string& event, const platform::Json& frame,
+                                      const platform::Json& ref);
     std::vector<std::string> Chat(const std::string& topic, const std::string& event, const platform::Json& frame,
                                   const platform::Json& ref);
 

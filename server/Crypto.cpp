@@ -135,6 +135,11 @@ std::string Tokens::Issue(std::string_view userId, std::int64_t now) const {
 }
 
 std::optional<std::string> Tokens::Verify(std::string_view token, std::int64_t now) const {
+    auto claims = Check(token, now);
+    return claims ? std::optional<std::string>(std::move(claims->Subject)) : std::nullopt;
+}
+
+std::optional<Tokens::Claims> Tokens::Check(std::string_view token, std::int64_t now) const {
     const auto parts = Split(token, '.');
     if (parts.size() != 3 || _secret.empty())
         return std::nullopt;
@@ -156,7 +161,7 @@ std::optional<std::string> Tokens::Verify(std::string_view token, std::int64_t n
     if (exp == claims->end() || !exp->is_number_integer() || exp->get<std::int64_t>() <= now || sub == claims->end() ||
         !sub->is_string())
         return std::nullopt;
-    return sub->get<std::string>();
+    return Claims{sub->get<std::string>(), exp->get<std::int64_t>()};
 }
 
 } // namespace qv::server

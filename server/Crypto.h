@@ -33,6 +33,12 @@ public:
 
     // The subject, when the signature is ours, the header says HS256 and the token has not expired.
     std::optional<std::string> Verify(std::string_view token, std::int64_t now) const;
+    struct Claims {
+        std::string Subject;
+        std::int64_t Expires = 0;
+    };
+    // The same with the token's end.
+    std::optional<Claims> Check(std::string_view token, std::int64_t now) const;
 
     static constexpr std::int64_t Lifetime = 30 * 24 * 3600;
 

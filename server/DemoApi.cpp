@@ -55,22 +55,6 @@ std::string Lower(std::string text) {
 }
 
 
-// Empty when the name is fine; a name is refused (code 14) when it is blank, too long, has control characters or
-// names the staff.
-std::string WhyRefused(const std::string& name) {
-    if (name.find_first_not_of(' ') == std::string::npos)
-        return "the name is empty";
-    if (name.size() > DemoApi::LongestUsername)
-        return "the name is too long";
-    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        return "the name has control characters";
-    const std::string lower = Lower(name);
-    for (const char* word : {"admin", "moderator", "support"})
-        if (lower.find(word) != std::string::npos)
-            return "the name is not allowed";
-    return {};
-}
-
 // A picture kept here is served at this path, relative to the back end, which the client takes as such: the address
 // stays good whatever port the server has.
 std::string OwnPicturePath(const std::string& userId) {
@@ -128,6 +112,76 @@ bool IsIn(std::string_view value, std::initializer_list<std::string_view> allowe
 
 } // namespace
 
+std::string DemoApi::WhyNameRefused(const std::string& name) {
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return "the name is empty";
+    if (name.size() > LongestUsername)
+        return "the name is too long";
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return "the name has control characters";
+    const std::string lower = Lower(name);
+    for (const char* word : {"admin", "moderator", "support"})
+        if (lower.find(word) != std::string::npos)
+            return "the name is not allowed";
+    return {};
+}
+
+// The client's flags go by three-letter codes, the sign-in providers' by two.
+bool DemoApi::IsCountryCode(std::string_view country) {
+    return country.size() >= 2 && country.size() <= 3 &&
+           std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::optional<SlowCall> DemoApi::SlowPost(const HttpCall& call, const User& user, const Api::Values& values) {
+    const bool multipart = call.Header("Content-Type").value_or("").starts_with("multipart/form-data");
+    const bool profile = call.Path == "/api/users/profile";
+    if (!multipart || !(profile || call.Path == "/api/users/avatar") || !Has(values, "avatar"))
+        return std::nullopt;
+    const std::string username = Value(values, "username");
+    if (profile)
+        if (const std::string why = WhyNameRefused(username); !why.empty())
+            return SlowCall{{}, [why] { return Invalid(why, 14); }};
+    // Decoded off the server's thread; kept as PNG, whether it came as PNG or JPEG.
+    struct Picture {
+        std::string Bytes;
+        std::string Png;
+        std::string Refused;
+    };
+    auto picture = std::make_shared<Picture>(Picture{Value(values, "avatar"), {}, {}});
+    SlowCall slow;
+    slow.Work = [picture] {
+        const Bytes bytes = ToBytes(picture->Bytes);
+        const auto header = ReadImageHeader(bytes);
+        if (!header) {
+            picture->Refused = "the picture is no PNG or JPEG";
+            return;
+        }
+        if (header->Width > AvatarSide || header->Height > AvatarSide) {
+            picture->Refused = "the picture is larger than " + std::to_string(AvatarSide) + " x " +
+                               std::to_string(AvatarSide) + " pixels";
+            return;
+        }
+        const DecodedImage decoded = DecodeImage(bytes, {.MaxBytes = AvatarBytes, .MaxSide = AvatarSide});
+        if (!decoded.Image) {
+            picture->Refused = "the picture does not decode: " + decoded.Error;
+            return;
+        }
+        picture->Png = header->Format == ImageFormat::Png ? std::move(picture->Bytes) : ToText(EncodePng(*decoded.Image));
+    };
+    slow.Finish = [this, picture, profile, username, userId = user.Id] {
+        if (!picture->Refused.empty())
+            return Invalid(picture->Refused, 101);
+        _store.Transaction([&] {
+            _store.SetUserValue(userId, "avatar_png", Base64Encode(picture->Png));
+            _store.SetUserValue(userId, "avatar", OwnPicturePath(userId));
+            if (profile)
+                _store.SetUsername(userId, username);
+        });
+        return Data();
+    };
+    return slow;
+}
+
 std::string DateText(std::int64_t unixSeconds) {
     const std::time_t time = static_cast<std::time_t>(unixSeconds);
     std::tm parts{};
@@ -144,9 +198,7 @@ const DemoPacks& DemoApi::Packs() {
 }
 
 int DemoApi::Rating(const User& user) {
-    if (const auto stored = _store.UserValue(user.Id, "rating"))
-        return Number(*stored);
-    return 1000 + Number(user.Id) * 337 % 1500;
+    return _store.Rating(user.Id);
 }
 
 int DemoApi::Balance(const std::string& userId, const std::string& currency, int start) {
@@ -154,23 +206,28 @@ int DemoApi::Balance(const std::string& userId, const std::string& currency, int
 }
 
 Json DemoApi::Profile(const User& user) {
+    // The user's values in one read, not one a key.
+    const auto values = _store.UserValues(user.Id);
     const auto value = [&](const char* key, const char* fallback) {
-        return _store.UserValue(user.Id, key).value_or(fallback);
+        const auto found = values.find(key);
+        return found == values.end() ? std::string(fallback) : found->second;
+    };
+    const auto balance = [&](const char* currency, int start) {
+        return Number(value(currency, std::to_string(start).c_str()), start);
     };
     const int rating = Rating(user);
     const int league = std::clamp(rating / LeagueSpan, 0, 7);
     const int division = (rating % LeagueSpan) * Divisions / LeagueSpan;
-    const auto users = ByRating();
-    const auto place = std::ranges::find(users, user.Id, &User::Id) - users.begin() + 1;
+    const auto place = static_cast<int>(_store.Place(user.Id).value_or(0)) + 1;
     Json profile = {{"id", user.Id},
             {"public_id", "Q" + user.Id},
             {"username", user.Username},
             {"country", _store.Country(user.Id)},
             {"avatar", ShownAvatar(value("avatar", ""))},
             {"avatar_thumb", ShownAvatar(value("avatar", ""))},
-            {"coins", Balance(user.Id, "coins", StartCoins)},
-            {"chips", Balance(user.Id, "chips", StartChips)},
-            {"gems", Balance(user.Id, "gems", StartGems)},
+            {"coins", balance("coins", StartCoins)},
+            {"chips", balance("chips", StartChips)},
+            {"gems", balance("gems", StartGems)},
             {"rating", rating},
             {"rating_diff", Number(value("rating_diff", "0"))},
             {"league", league},
@@ -233,7 +290,7 @@ Json DemoApi::Shown(Json gift, const std::string& viewerId) {
 }
 
 void DemoApi::SeedProfiles() {
-    const auto users = _store.AllUsers();
+    const auto users = _store.FirstUsers(4);
     if (users.size() < 4)
         return;
     const std::string& anna = users[0].Id;
@@ -337,21 +394,6 @@ Json DemoApi::Statistics(const User& user) {
             {"win_streak_max", 0}};
 }
 
-std::vector<User> DemoApi::ByRating() {
-    // Each rating read once: a comparison that read them would ask the store n log n times.
-    std::vector<std::pair<int, User>> rated;
-    for (User& user : _store.AllUsers()) {
-        const int rating = Rating(user);
-        rated.emplace_back(rating, std::move(user));
-    }
-    std::ranges::stable_sort(rated, std::greater<>(), &std::pair<int, User>::first);
-    std::vector<User> users;
-    users.reserve(rated.size());
-    for (auto& [rating, user] : rated)
-        users.push_back(std::move(user));
-    return users;
-}
-
 HttpAnswer DemoApi::Currency(const User& user, const std::string& currency, int start, const Refill* refill,
                              bool recharge) {
     int amount = Balance(user.Id, currency, start);
@@ -378,10 +420,14 @@ HttpAnswer DemoApi::Currency(const User& user, const std::string& currency, int 
 }
 
 HttpAnswer DemoApi::Tops(const User& user) {
-    const auto users = ByRating();
-    Json top20 = Json::array();
-    for (std::size_t i = 0; i < users.size() && i < TopSize; ++i)
-        top20.push_back(WriteJson(Profile(users[i])));
+    // The first 20 by rating head all three lists, so their profiles are written once.
+    std::vector<std::string> first;
+    for (const std::string& id : _store.Rated(0, TopSize))
+        if (const auto other = _store.FindUser(id))
+            first.push_back(WriteJson(Profile(*other)));
+    const Json top20(first);
+    const int rated = _store.CountUsers();
+    const int rank = static_cast<int>(_store.Place(user.Id).value_or(0));
     const std::int64_t now = _now();
     const std::int64_t today = now - now % 86400;
     // The prizes of the first places, one of each kind between the two tops.
@@ -391,20 +437,14 @@ HttpAnswer DemoApi::Tops(const User& user) {
     const Prizes monthly = {StoreApi::ProductId("cup", "50"), StoreApi::ProductId("booster", "2"),
                             StoreApi::ProductId("currency_pack", "1")};
     const auto temporary = [&](std::int64_t start, std::int64_t days, int scale, const Prizes& prizes) {
-        Json list = Json::array();
         Json scores = Json::array();
-        int rank = -1;
-        for (std::size_t i = 0; i < users.size(); ++i) {
-            list.push_back(WriteJson(Profile(users[i])));
-            scores.push_back(static_cast<int>(users.size() - i) * scale);
-            if (users[i].Id == user.Id)
-                rank = static_cast<int>(i);
-        }
-        return Json{{"user_list", list},
+        for (std::size_t i = 0; i < first.size(); ++i)
+            scores.push_back((rated - static_cast<int>(i)) * scale);
+        return Json{{"user_list", top20},
                     {"score_list", scores},
                     {"started_at", DateText(start)},
                     {"finished_at", DateText(start + days * 86400)},
-                    {"score", rank < 0 ? 0 : static_cast<int>(users.size() - rank) * scale},
+                    {"score", (rated - rank) * scale},
                     {"rank", rank},
                     {"completed", false},
                     {"reward_1_id", prizes[0]},
@@ -417,28 +457,56 @@ HttpAnswer DemoApi::Tops(const User& user) {
 }
 
 HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
-    // The division's first ten, then the stretch around the user when the user is in it.
-    std::vector<Json> members;
-    int own = -1;
-    for (const User& other : ByRating()) {
-        Json profile = Profile(other);
-        if (profile["league"] != league || profile["division"] != division)
-            continue;
-        if (other.Id == user.Id)
-            own = static_cast<int>(members.size());
-        members.push_back(std::move(profile));
+    // A division's ratings: one span of them, or for the last league, whose ratings go on, one a league's span.
+    std::vector<std::pair<std::size_t, std::size_t>> places; // Runs of places, from the best.
+    if (league >= 0 && league < 8 && division >= 0 && division < Divisions) {
+        const int highest = _store.HighestRating();
+        std::vector<std::pair<int, int>> spans;
+        for (int low = league * LeagueSpan + division * LeagueSpan / Divisions; low <= highest;
+             low += LeagueSpan) {
+            spans.emplace_back(low, low + LeagueSpan / Divisions - 1);
+            if (league < 7)
+                break;
+        }
+        for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+            const std::size_t from = _store.RatedAbove(span->second);
+            const std::size_t to = _store.RatedAbove(span->first - 1);
+            if (to > from)
+                places.emplace_back(from, to - from);
+        }
     }
-    const int inDivision = static_cast<int>(members.size());
-    const int topSize = std::min(inDivision, HallTopSize);
-    Json top = Json::array();
-    for (int i = 0; i < topSize; ++i)
-        top.push_back(WriteJson(members[i]));
+    std::size_t inDivision = 0;
+    std::optional<std::size_t> own; // The user's row in the division.
+    const std::optional<std::size_t> place = _store.Place(user.Id);
+    for (const auto& [from, count] : places) {
+        if (place && *place >= from && *place < from + count)
+            own = inDivision + (*place - from);
+        inDivision += count;
+    }
+    // The profiles of the division's rows from `row` on, at most `count`.
+    const auto rows = [&](std::size_t row, std::size_t count) {
+        Json list = Json::array();
+        for (const auto& [from, size] : places) {
+            if (row >= size) {
+                row -= size;
+                continue;
+            }
+            for (const std::string& id : _store.Rated(from + row, std::min(count - list.size(), size - row)))
+                if (const auto other = _store.FindUser(id))
+                    list.push_back(WriteJson(Profile(*other)));
+            row = 0;
+            if (list.size() >= count)
+                break;
+        }
+        return list;
+    };
+    const std::size_t topSize = std::min<std::size_t>(inDivision, HallTopSize);
+    const Json top = rows(0, topSize);
     Json segment = Json::array();
-    int segmentFirst = topSize;
-    if (own >= topSize) {
-        segmentFirst = std::max(topSize, own - HallAround);
-        for (int i = segmentFirst; i < std::min(inDivision, own + HallAround + 1); ++i)
-            segment.push_back(WriteJson(members[i]));
+    std::size_t segmentFirst = topSize;
+    if (own && *own >= topSize) {
+        segmentFirst = std::max<std::size_t>(topSize, *own >= HallAround ? *own - HallAround : 0);
+        segment = rows(segmentFirst, std::min(inDivision, *own + HallAround + 1) - segmentFirst);
     }
     Json leagues = Json::array();
     for (int i = 0; i < 8; ++i) {
@@ -452,10 +520,10 @@ HttpAnswer DemoApi::Hall(const User& user, int league, int division) {
     }
     return {200, WriteJson(Json{{"top_first_rank", 1},
                                 {"top", top},
-                                {"segment_first_rank", segmentFirst + 1},
+                                {"segment_first_rank", static_cast<int>(segmentFirst) + 1},
                                 {"segment", segment},
                                 {"ladder_details", {{"leagues", leagues}}},
-                                {"division_size", inDivision}})};
+                                {"division_size", static_cast<int>(inDivision)}})};
 }
 
 std::optional<HttpAnswer> DemoApi::Handle(const HttpCall& call, const std::optional<User>& user,
@@ -572,12 +640,19 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         return Data();
     }
     if (path == "/api/users/search") {
-        const std::string wanted = Lower(value("username"));
+        // Both ways of asking, in the order of the ids.
+        std::vector<User> users = value("username").empty() ? std::vector<User>()
+                                                            : _store.FindUsersNamed(value("username"), SearchLimit);
+        if (const std::string publicId = value("public_id"); publicId.size() > 1 && publicId.front() == 'Q')
+            if (auto other = _store.FindUser(publicId.substr(1)))
+                users.push_back(std::move(*other));
+        const auto number = [](const User& each) { return std::stoll(each.Id); };
+        std::ranges::sort(users, {}, number);
+        const auto repeated = std::ranges::unique(users, {}, number);
+        users.erase(repeated.begin(), repeated.end());
         Json found = Json::array();
-        for (const User& other : _store.AllUsers())
-            if ((!wanted.empty() && Lower(other.Username).find(wanted) != std::string::npos) ||
-                (!value("public_id").empty() && value("public_id") == "Q" + other.Id))
-                found.push_back(Profile(other));
+        for (const User& other : users)
+            found.push_back(Profile(other));
         return Data(found);
     }
     if (path == "/api/users/recharge_coins")
@@ -605,9 +680,7 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
     }
     if (path == "/api/users/country") {
         const std::string country = value("country");
-        // The client's flags go by three-letter codes, the sign-in providers' by two.
-        if (country.size() < 2 || country.size() > 3 ||
-            !std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        if (!IsCountryCode(country))
             return Invalid("the country is no two- or three-letter code");
         _store.SetCountry(user.Id, country);
         return Data();
@@ -625,40 +698,18 @@ std::optional<HttpAnswer> DemoApi::Post(const HttpCall& call, const User& user, 
         return Data();
     }
     // The name and the picture: refused names get code 14, refused pictures code 101.
-    const bool multipart = call.Header("Content-Type").value_or("").starts_with("multipart/form-data");
-    const auto takeName = [&]() -> std::optional<HttpAnswer> {
-        if (const std::string why = WhyRefused(value("username")); !why.empty())
-            return Invalid(why, 14);
-        return std::nullopt;
-    };
-    const auto takePicture = [&]() -> std::optional<HttpAnswer> {
-        // Kept as PNG, whether it came as PNG or JPEG.
-        const std::string picture = value("avatar");
-        const auto header = ReadImageHeader(ToBytes(picture));
-        const DecodedImage decoded = header ? DecodeImage(ToBytes(picture)) : DecodedImage{};
-        if (!decoded.Image)
-            return Invalid("the picture is no PNG or JPEG within the limits", 101);
-        const std::string png =
-            header->Format == ImageFormat::Png ? picture : ToText(EncodePng(*decoded.Image));
-        set("avatar_png", Base64Encode(png));
-        set("avatar", OwnPicturePath(user.Id));
-        return std::nullopt;
-    };
+    if (auto slow = SlowPost(call, user, values)) {
+        if (slow->Work)
+            slow->Work();
+        return slow->Finish();
+    }
     if (path == "/api/users/username" || path == "/api/users/profile") {
-        if (auto refused = takeName())
-            return refused;
-        if (path == "/api/users/profile" && multipart && Has(values, "avatar"))
-            if (auto refused = takePicture())
-                return refused;
+        if (const std::string why = WhyNameRefused(value("username")); !why.empty())
+            return Invalid(why, 14);
         _store.SetUsername(user.Id, value("username"));
         return Data();
     }
-    // "/api/users/avatar": a picture, or the address of one.
-    if (multipart) {
-        if (auto refused = takePicture())
-            return refused;
-        return Data();
-    }
+    // "/api/users/avatar": the address of a picture.
     const std::string address = value("avatar");
     if (!address.starts_with("https://") || address.size() > 2048)
         return Invalid("the picture's address is no https address", 101);

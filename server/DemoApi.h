@@ -27,11 +27,22 @@ public:
     static constexpr int StartCoins = 0;
     static constexpr int StartGems = 10;
     static constexpr std::size_t LongestUsername = 20;
+    static constexpr std::size_t SearchLimit = 50; // Users a search finds at most.
+    static constexpr int AvatarSide = 1024;           // Pixels a side of an uploaded picture at most.
+    static constexpr std::size_t AvatarBytes = 2 << 20;
+
+    // Empty when a user name may be taken, by a rename or a sign-up; else why not (code 14): blank, too long, with
+    // control characters or naming the staff.
+    static std::string WhyNameRefused(const std::string& name);
+    // Two or three capital letters.
+    static bool IsCountryCode(std::string_view country);
 
     DemoApi(Store& store, std::function<std::int64_t()> unixNow) : _store(store), _now(std::move(unixNow)) {}
 
     // None when the call is not one of these. `user` is the bearer's.
     std::optional<HttpAnswer> Handle(const HttpCall& call, const std::optional<User>& user, const Api::Values& values);
+    // The uploads of a picture, whose decoding is long work; none for any other call.
+    std::optional<SlowCall> SlowPost(const HttpCall& call, const User& user, const Api::Values& values);
 
     // The profile record of a user, as the rating calls give it; games read and change ratings and chips through these.
     platform::Json Profile(const User& user);
@@ -58,7 +69,6 @@ private:
     HttpAnswer Currency(const User& user, const std::string& currency, int start, const Refill* refill, bool recharge);
     HttpAnswer Tops(const User& user);
     HttpAnswer Hall(const User& user, int league, int division);
-    std::vector<User> ByRating();
     HttpAnswer UserGifts(const User& viewer, const std::string& userId);
     HttpAnswer DeleteGift(const User& user, const std::string& giftId);
     // The profile with its gifts as the viewer sees them.

@@ -103,7 +103,7 @@ HttpAnswer FriendsApi::Settings(const User& user, const Api::Values& values, Gam
 }
 
 void FriendsApi::SeedDemoFriends(const std::string& userId) {
-    const auto users = _store.AllUsers();
+    const auto users = _store.FirstUsers(5); // Four besides the user.
     if (users.size() < 4 || _store.CountRelationships(userId) > 0)
         return;
     std::vector<std::string> others;

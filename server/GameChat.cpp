@@ -26,6 +26,23 @@ void Games::SetChatSettings(GameTable& table, const Json& profiles) {
     }
 }
 
+Json Games::SetChatSwitch(GameTable& table, int seat, bool gifts, const Json& payload) {
+    const Json value = payload.is_object() ? payload.value("value", Json()) : Json();
+    if (value != "0" && value != "1")
+        return CommandReply(table.ViewFor(seat, "validation_error"));
+    ChatSettings settings;
+    for (const auto& player : table.State().Players)
+        if (player && player->Position == seat && player->ChatSettings)
+            settings = *player->ChatSettings;
+    const bool on = value == "1";
+    if (gifts)
+        settings.IsVirtualGiftsAllowed = on;
+    else
+        settings.IsGamePhrasesAllowed = settings.IsGameSmilesAllowed = on;
+    table.SetChatSettings(seat, settings);
+    return Channels::Ok();
+}
+
 // A phrase goes to everybody or one seat, a smile always to everybody; each user seat hears it with its kind.
 Json Games::SendChat(const std::string& userId, GameTable& table, const Json& payload) {
     const int seat = *table.SeatOf(userId);

@@ -126,6 +126,10 @@ GameCommand GameTable::ViewFor(int seat, std::string_view commandType) const {
     view.FillStatusLists();
     if (view.WaitFor != seat)
         view.ValidPlayCards.clear();
+    if (const int turn = view.WaitFor; turn >= 1 && turn <= SeatCount && !SeatAt(turn).IsBot && !IsAway(turn)) {
+        view.MoveTime *= _turnScale;
+        view.MoveTimeLeft *= _turnScale;
+    }
     return view;
 }
 
@@ -184,7 +188,7 @@ void GameTable::SendTurn() {
     Broadcast("wait_for");
     const int seat = State().WaitFor;
     const bool bot = SeatAt(seat).IsBot || IsAway(seat);
-    _turnDue = _now + (bot ? BotThinking(State().GameState) : TakeOverAfter);
+    _turnDue = _now + (bot ? BotThinking(State().GameState) : TakeOverAfter * _turnScale);
 }
 
 void GameTable::UpdateGame() {
@@ -293,7 +297,7 @@ bool GameTable::RecoverControl(int seat) {
     SetOnline(seat, true);
     Broadcast("player_recover");
     if (State().WaitFor == seat && _turnDue)
-        _turnDue = _now + TakeOverAfter;
+        _turnDue = _now + TakeOverAfter * _turnScale;
     return true;
 }
 

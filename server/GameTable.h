@@ -4,6 +4,7 @@
 #include "engine/model/GameCommand.h"
 #include "engine/offline/SinglePlayerGame.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ public:
     // For tools that need a short game: after that many scored deals the game ends, the seat with the most points
     // first (the earliest seat of those level). 0, the default, plays to the score list's end.
     void SetDealLimit(int deals) { _dealLimit = deals; }
+    // For tools that look around the table between moves: a user's turns last that many times as long, on the
+    // timers the seats are sent and before a bot takes the seat over. 1 by default.
+    void SetTurnScale(int scale) { _turnScale = std::max(scale, 1); }
 
     // A command about the seat to every seat: "player_joined", or "chat_message" with its codename and receiver.
     void Announce(int seat, std::string_view commandType, const std::string& codename = {}, int receiver = 0);
@@ -139,6 +143,7 @@ private:
     bool _botMoving = false;
     std::optional<int> _pendingFinalBid;
     int _dealLimit = 0;
+    int _turnScale = 1;
     int _dealsScored = 0;
     bool _widowShown = false; // The take-widow command shows the widow's cards to every seat.
     std::vector<std::string> _widowIds;

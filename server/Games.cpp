@@ -52,28 +52,41 @@ Games::Games(Push push, bool scripted, double now)
     : _push(std::move(push)), _scripted(scripted), _now(now),
       _free([this](const std::string& userId, const std::string& topic,
                    const std::string& frame) { _push(userId, topic, frame); },
-            [this](const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet) {
-                return StartTable(seats, rules, 2, bet);
-            },
+            [this](const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet,
+                   const std::string& roomId) { return StartTable(seats, rules, 2, bet, roomId); },
             [this](const std::string& gameId) {
                 const GameTable* table = FindTable(gameId);
                 return table && !table->IsFinished();
             },
-            scripted) {}
+            scripted) {
+    _free.SetIds([this](const std::string& sequence) { return NextId(sequence); });
+}
 
 void Games::SetBank(Bank* bank) {
     _bank = bank;
     _free.SetBank(bank);
 }
 
+void Games::SetIds(Ids ids) {
+    _ids = std::move(ids);
+}
+
+std::string Games::NextId(const std::string& sequence) {
+    return std::to_string(_ids ? _ids(sequence) : ++_counted[sequence]);
+}
+
 bool Games::IsShortForRating(const std::string& userId) {
-    return _bank && RunningGameOf(userId).empty() && _bank->Chips(userId) < Bank::RatingBet;
+    const bool waiting = std::ranges::any_of(_rooms, [&](const auto& entry) {
+        return entry.second.GameId.empty() &&
+               std::ranges::any_of(entry.second.Seats, [&](const auto& seat) { return seat.UserId == userId; });
+    });
+    return _bank && !waiting && RunningGameOf(userId).empty() && _bank->Chips(userId) < Bank::RatingBet;
 }
 
 int Games::RunningFreeCount() const {
-    return static_cast<int>(std::ranges::count_if(_tables, [&](const auto& entry) {
-        const auto stakes = _stakes.find(entry.first);
-        return !entry.second->IsFinished() && stakes != _stakes.end() && stakes->second.RoomType == 2;
+    return static_cast<int>(std::ranges::count_if(_live, [&](const std::string& id) {
+        const auto stakes = _stakes.find(id);
+        return !_tables.at(id)->IsFinished() && stakes != _stakes.end() && stakes->second.RoomType == 2;
     }));
 }
 
@@ -103,20 +116,29 @@ std::optional<std::string> Games::Invite(const std::string& inviterId, const std
 void Games::NotifyUser(const std::string& userId, const std::string& event, Json payload) {
     if (payload.contains("notification_data") && payload["notification_data"].is_object() &&
         !payload["notification_data"].contains("ref"))
-        payload["notification_data"]["ref"] = ++_notificationRef;
+        payload["notification_data"]["ref"] = std::stoll(NextId("refs"));
     if (_notify)
         _notify(userId, event, payload);
 }
 
+std::optional<std::string> Games::BotName(const std::string& id) const {
+    for (const auto& [gameId, table] : _tables)
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (table->SeatAt(seat).IsBot && table->SeatAt(seat).UserId == id)
+                return table->SeatAt(seat).Username;
+    return std::nullopt;
+}
+
 std::string Games::RunningGameOf(const std::string& userId) const {
-    for (const auto& [id, table] : _tables)
-        if (!table->IsFinished() && table->SeatOf(userId))
-            return id;
-    return {};
+    const auto playing = _playing.find(userId);
+    if (playing == _playing.end() || _tables.at(playing->second)->IsFinished())
+        return {};
+    return playing->second;
 }
 
 int Games::RunningCount() const {
-    return static_cast<int>(std::ranges::count_if(_tables, [](const auto& entry) { return !entry.second->IsFinished(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_live, [&](const std::string& id) { return !_tables.at(id)->IsFinished(); }));
 }
 
 GameTable* Games::FindTable(const std::string& gameId) {
@@ -124,7 +146,7 @@ GameTable* Games::FindTable(const std::string& gameId) {
     return found == _tables.end() ? nullptr : found->second.get();
 }
 
-Json Games::JoinRating(const std::string& userId, const std::string& username) {
+std::optional<Json> Games::JoinRating(const std::string& userId, const std::string& username) {
     if (const std::string game = RunningGameOf(userId); !game.empty())
         return Json{{"server", "gameplay"}, {"id", game}, {"players", Json::array()}};
     // A room this user already waits in, else one with a free seat, else a new one.
@@ -137,15 +159,23 @@ Json Games::JoinRating(const std::string& userId, const std::string& username) {
         for (auto& [id, candidate] : _rooms)
             if (candidate.GameId.empty() && candidate.Seats.size() < SeatCount)
                 room = &candidate;
-    if (!room) {
-        const std::string id = "r" + std::to_string(++_made);
-        room = &_rooms[id];
-        room->Id = id;
-        room->OpenedAt = _now;
-        room->NextBotAt = _now + FirstBotAfter;
-    }
-    if (std::ranges::none_of(room->Seats, [&](const auto& seat) { return seat.UserId == userId; }))
+    const bool seated = room != nullptr &&
+                        std::ranges::any_of(room->Seats, [&](const auto& seat) { return seat.UserId == userId; });
+    if (!seated) {
+        // The seat is taken with its bet, or not at all.
+        if (!room) {
+            const std::string id = "r" + NextId("games");
+            if (_bank && !_bank->Hold(id, userId, Bank::RatingBet))
+                return std::nullopt;
+            room = &_rooms[id];
+            room->Id = id;
+            room->OpenedAt = _now;
+            room->NextBotAt = _now + FirstBotAfter;
+        } else if (_bank && !_bank->Hold(room->Id, userId, Bank::RatingBet)) {
+            return std::nullopt;
+        }
         room->Seats.push_back({userId, username, false});
+    }
     Json players = Json::array();
     for (const auto& seat : room->Seats)
         players.push_back(seat.UserId);
@@ -178,13 +208,21 @@ void Games::PushRoom(const Room& room, std::string_view type, bool later) {
 }
 
 void Games::StartGame(Room& room) {
-    room.GameId = StartTable(room.Seats, GameRules{}, 1, _bank ? Bank::RatingBet : 0);
+    room.GameId = StartTable(room.Seats, GameRules{}, 1, _bank ? Bank::RatingBet : 0, room.Id);
     PushRoom(room, "game_start");
 }
 
+void Games::LeaveRoom(Room& room, const std::string& userId) {
+    std::erase_if(room.Seats, [&](const auto& seat) { return seat.UserId == userId; });
+    if (_bank)
+        _bank->Release(room.Id, userId);
+}
+
 std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int roomType,
-                              int bet) {
-    const std::string gameId = "g" + std::to_string(++_made);
+                              int bet, const std::string& stakeId) {
+    const std::string gameId = "g" + NextId("games");
+    if (_bank)
+        _bank->MoveHeld(stakeId, gameId);
     Stakes& stakes = _stakes[gameId];
     stakes.RoomType = roomType;
     stakes.Bet = bet;
@@ -194,11 +232,10 @@ std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const G
         const std::string key = std::to_string(i + 1);
         if (seat.IsBot || !_bank) {
             stakes.UsersBefore[key] = Bank::BotProfile(seat.UserId, seat.Username);
-            stakes.Held.push_back(seat.IsBot ? bet : 0);
             continue;
         }
         stakes.UsersBefore[key] = _bank->Profile(seat.UserId).value_or(Bank::BotProfile(seat.UserId, seat.Username));
-        stakes.Held.push_back(_bank->HoldBet(gameId, seat.UserId, bet));
+        _playing[seat.UserId] = gameId;
     }
     auto table = std::make_unique<GameTable>(
         gameId, seats, rules, [this, gameId](int seat, const GameCommand& command) { Deliver(gameId, seat, command); },
@@ -206,6 +243,7 @@ std::string Games::StartTable(const std::vector<GameTable::Seat>& seats, const G
     table->SetRoom(roomType, bet);
     SetChatSettings(*table, stakes.UsersBefore);
     _tables[gameId] = std::move(table);
+    _live.insert(gameId);
     if (TableOpened)
         TableOpened(*_tables[gameId]);
     return gameId;
@@ -216,22 +254,37 @@ void Games::Settle(const std::string& gameId) {
     Stakes& stakes = _stakes[gameId];
     if (!table || !table->IsFinished() || stakes.Settled)
         return;
-    if (_played)
-        for (int seat = 1; seat <= SeatCount; ++seat)
-            if (const GameTable::Seat& at = table->SeatAt(seat); !at.IsBot && !at.UserId.empty())
-                _played(at.UserId);
-    if (!_bank) {
+    if (_bank) {
+        std::vector<Bank::Seat> seats;
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            const GameTable::Seat& at = table->SeatAt(seat);
+            const auto place = table->State().Result.find(seat);
+            seats.push_back(
+                {at.UserId, at.Username, at.IsBot, place == table->State().Result.end() ? 0 : place->second});
+        }
+        stakes.Settled = _bank->Settle(gameId, seats, stakes.Bet, stakes.RoomType == 1, stakes.UsersBefore);
+    } else {
         stakes.Settled = Json::object();
-        return;
     }
-    std::vector<Bank::Seat> seats;
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        const GameTable::Seat& at = table->SeatAt(seat);
-        const auto place = table->State().Result.find(seat);
-        seats.push_back({at.UserId, at.Username, at.IsBot, stakes.Held.at(static_cast<std::size_t>(seat - 1)),
-                         place == table->State().Result.end() ? 0 : place->second});
-    }
-    stakes.Settled = _bank->Settle(gameId, seats, stakes.Bet, stakes.RoomType == 1, stakes.UsersBefore);
+    _live.erase(gameId);
+    std::vector<std::string> users;
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (const GameTable::Seat& at = table->SeatAt(seat); !at.IsBot && !at.UserId.empty()) {
+            if (const auto playing = _playing.find(at.UserId); playing != _playing.end() && playing->second == gameId)
+                _playing.erase(playing);
+            users.push_back(at.UserId);
+        }
+    if (GameSettled)
+        GameSettled(gameId, *stakes.Settled);
+    // The game is paid whatever follows; a count of games the store fails to keep is only logged.
+    for (const std::string& user : users)
+        try {
+            if (_played)
+                _played(user);
+        } catch (const std::exception& failure) {
+            if (_log)
+                _log("the games played by " + user + " are not counted: " + failure.what());
+        }
 }
 
 Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {
@@ -289,9 +342,14 @@ void Games::Deliver(const std::string& gameId, int seat, const GameCommand& comm
 }
 
 std::string Games::CommandFrame(const std::string& topic, const GameCommand& command) {
-    // The record's own text, made compact, rather than a tree parsed from it and written again.
-    const std::string payload = R"({"type":"command","command":)" + CompactJsonText(RecordText(command)) + "}";
-    return Channels::FrameAround(topic, "gameplay:command", payload, Json());
+    // The record's own text, made compact, rather than a tree parsed from it and written again; one buffer.
+    const std::string record = RecordText(command);
+    std::string frame;
+    frame.reserve(record.size() + topic.size() + 100);
+    frame += R"({"topic":)" + WriteJson(topic) + R"(,"event":"gameplay:command","payload":{"type":"command","command":)";
+    AppendCompactJson(frame, record);
+    frame += R"(},"ref":null})";
+    return frame;
 }
 
 void Games::Tick(double now) {
@@ -314,12 +372,24 @@ void Games::Tick(double now) {
         if (room.Seats.size() == SeatCount)
             StartGame(room);
     }
-    _free.Tick();
-    for (auto& [id, table] : _tables) {
-        table->Tick(now);
-        if (table->IsFinished())
+    _free.Tick(now);
+    for (const std::string& id : std::vector<std::string>(_live.begin(), _live.end())) {
+        GameTable& table = *_tables.at(id);
+        table.Tick(now);
+        if (!table.IsFinished() || _stakes[id].RetryAt > now)
+            continue;
+        try {
             Settle(id);
+        } catch (const std::exception& failure) {
+            _stakes[id].RetryAt = now + SettleRetry;
+            if (_log)
+                _log("game " + id + " is not settled yet: " + failure.what());
+        }
     }
+    // A waiting room is done with once its game is paid out.
+    std::erase_if(_rooms, [&](const auto& entry) {
+        return !entry.second.GameId.empty() && !_live.contains(entry.second.GameId);
+    });
 }
 
 Json Games::Receive(const std::string& userId, const std::string& topic, const std::string& event,
@@ -353,7 +423,7 @@ Json Games::ReceiveRoom(const std::string& userId, Room& room, const std::string
         return Channels::Ok({{"type", "command"}, {"command", RoomCommand(room, "update_room")}});
     if (event == "auto_room:leave") {
         if (room.GameId.empty()) {
-            std::erase_if(room.Seats, [&](const auto& seat) { return seat.UserId == userId; });
+            LeaveRoom(room, userId);
             PushRoom(room, "player_left");
         }
         return Channels::Ok();
@@ -430,6 +500,8 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     }
     if (event == "gameplay:chat_message")
         return SendChat(userId, table, payload);
+    if (event == "gameplay:update_is_game_chat_allowed" || event == "gameplay:update_is_virtual_gifts_allowed")
+        return SetChatSwitch(table, seat, event == "gameplay:update_is_virtual_gifts_allowed", payload);
     if (event == "gameplay:finish_game") {
         if (!_scripted)
             return Channels::Refused("not allowed");

@@ -19,12 +19,13 @@ class Bank;
 
 // The rating games: waiting rooms ("auto_room:" + id) that bots fill, and the games they start ("gameplay:" + id),
 // each a `GameTable`; the free rooms (`FreeRooms`) start theirs on the same tables. Games live in memory; with a
-// `Bank` their bets are taken at the start and paid out at the end. A user is known by the id of the socket's
+// `Bank` a seat's bet is held from its join and paid out at the end. A user is known by the id of the socket's
 // token, never by a frame.
 class Games {
 public:
     static constexpr double FirstBotAfter = 2;  // Seconds after the room opened.
     static constexpr double NextBotAfter = 0.5;
+    static constexpr double SettleRetry = 5; // Seconds before a game the store failed to settle is tried again.
     static constexpr std::string_view RoomPrefix = "auto_room:";
     static constexpr std::string_view GamePrefix = "gameplay:";
     static constexpr int AdsBonusRating = 10; // Rating points a rewarded video adds to a finished rating game.
@@ -44,6 +45,11 @@ public:
 
     // Without one, no chips are bet and no ratings change.
     void SetBank(Bank* bank);
+    // The next number of a sequence ("games", "rooms", "refs"); by default counted in memory from 1.
+    using Ids = std::function<std::int64_t(const std::string& sequence)>;
+    void SetIds(Ids ids);
+    // Where a failure of the store while a game is settled is told; it is tried again later.
+    void SetLog(std::function<void(const std::string&)> log) { _log = std::move(log); }
     void SetNotify(Notify notify) { _notify = std::move(notify); }
     // Told of each user who finished a game, once a game.
     void SetPlayed(std::function<void(const std::string& userId)> played) { _played = std::move(played); }
@@ -54,7 +60,7 @@ public:
         return topic.starts_with(RoomPrefix) || topic.starts_with(GamePrefix) || topic.starts_with(FreeRooms::Prefix);
     }
 
-    // True when the user sits at no running game and has fewer chips than a rating game's bet.
+    // True when the user sits at no running game nor waits in a room, and has fewer chips than a rating game's bet.
     bool IsShortForRating(const std::string& userId);
 
     FreeRooms& Free() { return _free; }
@@ -62,8 +68,9 @@ public:
     std::optional<std::string> Invite(const std::string& inviterId, const std::string& inviteeId,
                                       const std::string& roomId, const std::string& passcode);
 
-    // The body of the answer to a rating join: the running game, else a waiting room.
-    platform::Json JoinRating(const std::string& userId, const std::string& username);
+    // The body of the answer to a rating join: the running game, else a waiting room, whose seat holds the bet;
+    // none when the bet cannot be held.
+    std::optional<platform::Json> JoinRating(const std::string& userId, const std::string& username);
 
     // The reply payload ({"status", "response"}) to a frame of one of the topics.
     platform::Json Receive(const std::string& userId, const std::string& topic, const std::string& event,
@@ -74,6 +81,10 @@ public:
     GameTable* FindTable(const std::string& gameId);
     // Called with each table as its game starts, for tools that watch the games.
     std::function<void(GameTable&)> TableOpened;
+    // The name of a bot that sits or sat at one of the tables; none for an id that is no bot's.
+    std::optional<std::string> BotName(const std::string& id) const;
+    // Called with each game once it is paid out, with what the final record adds ("details" by seat...).
+    std::function<void(const std::string& gameId, const platform::Json& settled)> GameSettled;
     // The game the user sits at and that has not ended; empty when none.
     std::string RunningGameOf(const std::string& userId) const;
     int RunningCount() const;
@@ -100,8 +111,12 @@ private:
     // `later`: on the next tick, once the join that asked for it has been answered.
     void PushRoom(const Room& room, std::string_view type, bool later = false);
     void StartGame(Room& room);
-    // A table for the seats, its bets held; its id.
-    std::string StartTable(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int roomType, int bet);
+    // A table for the seats, which take their bets held on the waiting room `stakeId` along; its id.
+    std::string StartTable(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int roomType, int bet,
+                           const std::string& stakeId);
+    // A room's waiting seat is left: its bet goes back.
+    void LeaveRoom(Room& room, const std::string& userId);
+    std::string NextId(const std::string& sequence);
     // Pays out a game that ended, once.
     void Settle(const std::string& gameId);
     // The final record of a seat: the table's view and what the settling added.
@@ -110,6 +125,8 @@ private:
                             const platform::Json& payload);
     // A phrase or a smile of the catalogue to the table (GameChat.cpp).
     platform::Json SendChat(const std::string& userId, GameTable& table, const platform::Json& payload);
+    // A seat's own switch for phrases and smiles, or for gifts, which every later command tells the others.
+    static platform::Json SetChatSwitch(GameTable& table, int seat, bool gifts, const platform::Json& payload);
     // Each seat's chat switches from the profile it started with; a bot takes everything.
     static void SetChatSettings(GameTable& table, const platform::Json& profiles);
     // The rewarded-video bonus of a seat of a finished rating game (AdsBonus.cpp): taken once, it answers "ads_bonus"
@@ -126,25 +143,28 @@ private:
     Push _push;
     bool _scripted;
     double _now;
-    int _made = 0;
+    Ids _ids;
+    std::map<std::string, std::int64_t> _counted; // The sequences without `_ids`.
     std::map<std::string, Room> _rooms;
     std::vector<std::array<std::string, 3>> _later; // User, topic, frame.
     std::map<std::string, std::unique_ptr<GameTable>> _tables;
+    std::set<std::string> _live;                  // The tables not yet settled, which the ticks drive.
+    std::map<std::string, std::string> _playing;  // The game of each user at a table not yet settled.
 
     // What a game bet and, once it ended, what it paid.
     struct Stakes {
         int RoomType = 1;
         int Bet = 0;
-        std::vector<int> Held;
         platform::Json UsersBefore;
         std::optional<platform::Json> Settled;
+        double RetryAt = 0; // After the store failed to settle it.
         std::set<int> AdsBonusTaken; // Seats.
     };
     std::map<std::string, Stakes> _stakes;
     Bank* _bank = nullptr;
     Notify _notify;
     std::function<void(const std::string&)> _played;
-    int _notificationRef = 0; // Each notification's "ref", which the client takes once.
+    std::function<void(const std::string&)> _log;
     FreeRooms _free;
 };
 

@@ -5,6 +5,7 @@
 #include "server/Crypto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qv::server {
@@ -33,10 +34,10 @@ FreeRooms::Made FreeRooms::Create(const std::string& userId, const std::string& 
                                   int bet, const std::string& rulesText, const std::string& passcode) {
     if (bet < 0)
         return {{}, 0, "the bet is below 0"};
-    if (_bank && _bank->Chips(userId) < bet)
-        return {{}, 3, "not enough chips for the bet"};
     Room room;
-    room.Id = "c" + std::to_string(++_made);
+    room.Id = "c" + (_ids ? _ids("rooms") : std::to_string(++_made));
+    if (_bank && !_bank->Hold(room.Id, userId, bet))
+        return {{}, 3, "not enough chips for the bet"};
     room.Name = Cut(name, LongestName);
     room.Owner = userId;
     room.Passcode = passcode;
@@ -121,16 +122,52 @@ void FreeRooms::StartGame(Room& room) {
     std::vector<GameTable::Seat> seats;
     for (const Member& member : room.Members)
         seats.push_back({member.UserId, member.Username, member.IsBot});
-    room.GameId = _start(seats, room.Rules, room.Bet);
+    room.GameId = _start(seats, room.Rules, room.Bet, room.Id);
     PushRoom(room, "game_start");
 }
 
-void FreeRooms::Tick() {
+void FreeRooms::Tick(double now) {
+    _now = now;
     for (const auto& [userId, topic, frame] : std::exchange(_later, {}))
         _push(userId, topic, frame);
     // A room is done with once its game has ended.
-    std::erase_if(_rooms,
-                  [&](const auto& entry) { return !entry.second.GameId.empty() && !_running(entry.second.GameId); });
+    for (auto room = _rooms.begin(); room != _rooms.end();) {
+        const auto next = std::next(room);
+        if (!room->second.GameId.empty() && !_running(room->second.GameId))
+            Drop(room);
+        room = next;
+    }
+}
+
+void FreeRooms::Release(const Room& room, const std::string& userId) {
+    if (_bank && room.GameId.empty())
+        _bank->Release(room.Id, userId);
+}
+
+void FreeRooms::Drop(std::map<std::string, Room>::iterator room) {
+    for (const Member& member : room->second.Members)
+        if (!member.IsBot)
+            Release(room->second, member.UserId);
+    std::erase_if(_tries, [&](const auto& entry) { return entry.first.second == room->first; });
+    _rooms.erase(room);
+}
+
+std::optional<std::string> FreeRooms::Waits(const std::string& userId, const std::string& roomId) const {
+    const auto tries = _tries.find({userId, roomId});
+    if (tries == _tries.end() || tries->second.Until <= _now)
+        return std::nullopt;
+    return "too many wrong passcodes: try again in " +
+           std::to_string(static_cast<int>(std::ceil(tries->second.Until - _now))) + " s";
+}
+
+void FreeRooms::Tried(const std::string& userId, const std::string& roomId, bool right) {
+    if (right) {
+        _tries.erase({userId, roomId});
+        return;
+    }
+    Tries& tries = _tries[{userId, roomId}];
+    if (++tries.Wrong >= FreeTries)
+        tries.Until = _now + std::min(LongestWait, FirstWait * std::pow(2.0, std::min(tries.Wrong - FreeTries, 16)));
 }
 
 int FreeRooms::Waiting() const {
@@ -161,11 +198,15 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
         const Json given = payload.is_object() ? payload.value("passcode", Json()) : Json();
         if (started)
             return Channels::JoinResult(false, 1, "the game has started");
-        if (!given.is_string() || !SameBytes(given.get<std::string>(), room.Passcode))
+        if (const auto wait = Waits(userId, room.Id))
+            return Channels::JoinResult(false, 1, *wait);
+        const bool right = given.is_string() && SameBytes(given.get<std::string>(), room.Passcode);
+        Tried(userId, room.Id, right);
+        if (!right)
             return Channels::JoinResult(false, 1, "wrong passcode");
         if (room.Members.size() >= SeatCount)
             return Channels::JoinResult(false, 1, "the room is full");
-        if (_bank && _bank->Chips(userId) < room.Bet)
+        if (_bank && !_bank->Hold(room.Id, userId, room.Bet))
             return Channels::JoinResult(false, 6, "not enough chips for the bet");
         const std::string username =
             _bank ? _bank->Profile(userId).value_or(Json::object()).value("username", "") : std::string();
@@ -200,6 +241,7 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
         const int seat = static_cast<int>(kicked - room.Members.begin()) + 1;
         const std::string kickedId = kicked->UserId;
         room.Members.erase(kicked);
+        Release(room, kickedId);
         PushRoom(room, "player_kick", seat, false, kickedId);
         return Channels::Ok();
     }
@@ -207,11 +249,12 @@ Json FreeRooms::Receive(const std::string& userId, const std::string& topic, con
         if (!owner)
             return Channels::Refused("only the owner may close the room");
         PushRoom(room, "stop_game");
-        _rooms.erase(found);
+        Drop(found);
         return Channels::Ok();
     }
     if (event == "custom_room:leave") {
         std::erase_if(room.Members, [&](const Member& each) { return each.UserId == userId; });
+        Release(room, userId);
         PushRoom(room, "player_left");
         return Channels::Ok();
     }

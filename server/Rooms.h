@@ -17,16 +17,21 @@ class Bank;
 
 // The free rooms ("custom_room:" + id): made by a user with a name, a passcode, a chips bet and rules, joined with the
 // passcode, started once three seated users confirmed. Their games run on the same tables as the rating games. A
-// passcode is never shown: lists and commands only say whether a room has one.
+// passcode is never shown: lists and commands only say whether a room has one. Each member's bet is held from its
+// seat's join until it leaves or the game is settled. After a few wrong passcodes a user waits before trying that
+// room again.
 class FreeRooms {
 public:
     static constexpr std::string_view Prefix = "custom_room:";
     static constexpr std::size_t LongestName = 12; // Characters.
+    static constexpr int FreeTries = 3;              // Wrong passcodes a user may try on a room before waiting.
+    static constexpr double FirstWait = 30;          // Seconds; it doubles with each wrong try after that...
+    static constexpr double LongestWait = 15 * 60;   // ...up to this.
 
     using Push = std::function<void(const std::string& userId, const std::string& topic, const std::string& frame)>;
-    // Starts the room's game; its id.
-    using Start =
-        std::function<std::string(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet)>;
+    // Starts the room's game, whose seats take the bets held on the room along; the game's id.
+    using Start = std::function<std::string(const std::vector<GameTable::Seat>& seats, const GameRules& rules, int bet,
+                                            const std::string& roomId)>;
     // Whether the game still runs.
     using Running = std::function<bool(const std::string& gameId)>;
 
@@ -34,6 +39,8 @@ public:
         : _push(std::move(push)), _start(std::move(start)), _running(std::move(running)), _scripted(scripted) {}
 
     void SetBank(Bank* bank) { _bank = bank; }
+    // The next number of a sequence ("rooms"); by default counted in memory from 1.
+    void SetIds(std::function<std::string(const std::string& sequence)> ids) { _ids = std::move(ids); }
     // Whether a user has an open socket; without it every user counts as online.
     void SetPresence(std::function<bool(const std::string& userId)> online) { _online = std::move(online); }
 
@@ -51,7 +58,7 @@ public:
         int Code = 0; // 3 for a bet above the user's chips.
         std::string Reason;
     };
-    // The owner sits in it at once. The name is cut to `LongestName` characters.
+    // The owner sits in it at once, its bet held. The name is cut to `LongestName` characters.
     Made Create(const std::string& userId, const std::string& username, const std::string& name, int bet,
                 const std::string& rulesText, const std::string& passcode);
 
@@ -74,7 +81,7 @@ public:
     std::optional<std::string> CheckInvite(const std::string& inviterId, const std::string& roomId,
                                            const std::string& passcode) const;
 
-    void Tick();
+    void Tick(double now);
 
     int Waiting() const;
 
@@ -105,6 +112,12 @@ private:
                   const std::string& alsoTo = {});
     void StartGame(Room& room);
     static const Member* MemberOf(const Room& room, const std::string& userId);
+    // The room's users' bets go back as they leave it, or as it closes.
+    void Release(const Room& room, const std::string& userId);
+    void Drop(std::map<std::string, Room>::iterator room);
+    // Why a passcode may not be tried now; none when it may.
+    std::optional<std::string> Waits(const std::string& userId, const std::string& roomId) const;
+    void Tried(const std::string& userId, const std::string& roomId, bool right);
     bool IsOnline(const Member& member) const;
 
     Push _push;
@@ -112,9 +125,16 @@ private:
     Running _running;
     bool _scripted;
     Bank* _bank = nullptr;
+    std::function<std::string(const std::string&)> _ids;
     std::function<bool(const std::string&)> _online;
     int _made = 0;
+    double _now = 0;
     std::map<std::string, Room> _rooms;
+    struct Tries {
+        int Wrong = 0;
+        double Until = 0; // No try before then.
+    };
+    std::map<std::pair<std::string, std::string>, Tries> _tries; // By user and room.
     std::vector<std::array<std::string, 3>> _later; // User, topic, frame.
 };
 

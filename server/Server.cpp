@@ -9,6 +9,7 @@
 #include "server/Games.h"
 #include "server/Crypto.h"
 #include "server/Store.h"
+#include "server/Workers.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -21,6 +22,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <variant>
 
 namespace qv::server {
 
@@ -34,12 +36,14 @@ using Request = http::request<http::string_body>;
 
 namespace {
 
-constexpr double RequestLimit = 10; // Seconds from the first byte of a request to its answer.
+constexpr double RequestLimit = 10; // Seconds from the first byte of a request, or the end of the last, to its end.
 constexpr std::uint32_t HeaderLimit = 16 * 1024;
 constexpr std::uint64_t BodyLimit = 2 * 1024 * 1024;
 constexpr std::string_view ProbeRequest = "PING\n";
 constexpr std::string_view ProbeAnswer = "PONG\n";
-constexpr double SocketSilence = 60; // Seconds without a frame from the client, pings included.
+constexpr double SocketSilence = 60;          // Seconds without a frame from the client, pings included.
+constexpr int WorkerThreads = 2;
+constexpr int IdBlock = 100; // Ids of a sequence taken from the store at once.
 
 // The path without its query, one leading slash of two dropped.
 std::pair<std::string, std::string> SplitTarget(std::string_view target) {
@@ -88,6 +92,12 @@ struct Server::Impl {
     std::vector<std::shared_ptr<HttpConnection>> Connections;
     std::vector<std::shared_ptr<SocketConnection>> Sockets;
     int SocketsMade = 0;
+    std::map<std::string, int> Dropped; // Connections closed for a limit, by the limit.
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> Ids; // Of each sequence: the next and the end.
+    std::unique_ptr<Workers> Pool;
+    std::shared_ptr<Gate> Back; // The workers' way back to this thread, closed when the server ends.
+    std::map<std::uint64_t, std::weak_ptr<HttpConnection>> Working; // The connections whose call a worker runs.
+    std::uint64_t Tickets = 0;
 
     std::vector<RecordedRequest> Requests;
     std::vector<RecordedFrame> Frames;
@@ -99,6 +109,18 @@ struct Server::Impl {
 
     bool Scripted() const { return Options.Mode == ServerOptions::Mode::Scripted; }
     double Now() const { return Options.Seconds(); }
+    // A connection closed for a limit: the log says why, and how many so far.
+    void Limited(const std::string& what, const std::string& why) {
+        Options.Log(what + " closed: " + why + " (" + std::to_string(++Dropped[why]) + " so far)");
+    }
+    std::int64_t NextId(const std::string& sequence) {
+        auto& [next, end] = Ids[sequence];
+        if (next == end) {
+            next = Data.Reserve(sequence, IdBlock);
+            end = next + IdBlock;
+        }
+        return next++;
+    }
     void Accept(tcp::acceptor& acceptor);
     void Tick();
 
@@ -190,6 +212,9 @@ public:
         if (_open && now - _lastHeard > SocketSilence) {
             _server.Options.Log("WS /socket/websocket closed after 60 s of silence");
             Drop();
+        } else if (_open && _writing && now - _writingSince > _server.Options.Limit.Frame) {
+            _server.Limited("WS /socket/websocket", "a frame was not read in time");
+            Drop();
         }
     }
 
@@ -232,6 +257,12 @@ private:
         if (!_open || _closeCode || _stalled || _muted)
             return;
         _server.Record(_id, false, text);
+        // A client that does not read is let go rather than kept in memory.
+        if (_unsent + text.size() > _server.Options.Limit.Unsent) {
+            _server.Limited("WS /socket/websocket", "too many frames were not read");
+            return Drop();
+        }
+        _unsent += text.size();
         _outbox.push_back(text);
         Flush();
     }
@@ -248,7 +279,8 @@ private:
             self->_server.Record(self->_id, true, text);
             for (const std::string& reply : self->_channels.Receive(text))
                 self->Send(reply);
-            self->Read();
+            if (self->_open)
+                self->Read();
         });
     }
 
@@ -257,10 +289,12 @@ private:
             return;
         if (!_outbox.empty()) {
             _writing = true;
+            _writingSince = _server.Now();
             _ws.text(true);
             _ws.async_write(asio::buffer(_outbox.front()),
                             [self = shared_from_this()](beast::error_code error, std::size_t) {
                                 self->_writing = false;
+                                self->_unsent -= self->_outbox.front().size();
                                 self->_outbox.pop_front();
                                 if (self->_stalled)
                                     return;
@@ -287,6 +321,8 @@ private:
     std::deque<std::string> _outbox;
     std::deque<std::pair<double, std::string>> _held;
     std::optional<std::uint16_t> _closeCode;
+    std::size_t _unsent = 0; // Bytes of the frames in `_outbox`.
+    double _writingSince = 0;
     bool _writing = false;
     bool _open = false;
     bool _ended = false;
@@ -315,6 +351,9 @@ public:
             _pending.reset();
             Write(std::move(answer));
         } else if (_waiting && !_exempt && now - _since > RequestLimit) {
+            Close();
+        } else if (_writing && !_exempt && now - _writingSince > _server.Options.Limit.Answer) {
+            _server.Limited("HTTP " + _method + " " + _path, "the answer was not read in time");
             Close();
         }
     }
@@ -412,11 +451,54 @@ private:
             }
         }
         HttpCall call{_method, path, query, HeadersOf(request), std::move(request.body())};
+        std::variant<HttpAnswer, SlowCall> started;
         try {
-            Write(_server.Calls->Handle(call));
-        } catch (const std::exception&) {
-            Write(Api::Error(500, "internal", 0, "the store failed"));
+            started = _server.Calls->Start(call);
+        } catch (const std::exception& failure) {
+            return Failed(failure);
         }
+        if (auto* answer = std::get_if<HttpAnswer>(&started))
+            return Write(std::move(*answer));
+        auto slow = std::make_shared<SlowCall>(std::move(std::get<SlowCall>(started)));
+        if (!slow->Work)
+            return Finish(*slow, false);
+        // The long part on a worker, the answer back on this thread to the connection, if it is still there.
+        const std::uint64_t ticket = ++_server.Tickets;
+        _server.Working[ticket] = weak_from_this();
+        _server.Pool->Post([slow, ticket, back = _server.Back, server = &_server] {
+            bool failed = false;
+            try {
+                slow->Work();
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            back->Post([slow, ticket, server, failed] {
+                const auto waiting = server->Working.find(ticket);
+                if (waiting == server->Working.end())
+                    return;
+                const auto connection = waiting->second.lock();
+                server->Working.erase(waiting);
+                if (connection)
+                    connection->Finish(*slow, failed);
+            });
+        });
+    }
+
+    void Finish(SlowCall& slow, bool failed) {
+        if (_closed)
+            return;
+        if (failed)
+            return Write(Api::Error(500, "internal", 0, "the call failed"));
+        try {
+            Write(slow.Finish());
+        } catch (const std::exception& failure) {
+            Failed(failure);
+        }
+    }
+
+    void Failed(const std::exception& failure) {
+        _server.Options.Log("the store failed: " + std::string(failure.what()));
+        Write(Api::Error(500, "internal", 0, "the store failed"));
     }
 
     void Upgrade(Request request, const std::string& path, const std::string& query) {
@@ -456,8 +538,11 @@ private:
         response->keep_alive(_keepAlive);
         response->prepare_payload();
         _server.Options.Log(_method + " " + _path + " " + std::to_string(answer.Status));
+        _writing = true;
+        _writingSince = _server.Now();
         http::async_write(_socket, *response,
                           [self = shared_from_this(), response](beast::error_code error, std::size_t) {
+                              self->_writing = false;
                               if (error || !response->keep_alive())
                                   return self->Close();
                               self->ReadRequest();
@@ -470,7 +555,9 @@ private:
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     double _since = 0;
+    double _writingSince = 0;
     bool _waiting = false;
+    bool _writing = false;
     bool _exempt = false; // Stalled, delayed or hanging as told: no limit.
     bool _closed = false;
     bool _keepAlive = true;
@@ -529,8 +616,12 @@ void Server::Impl::Accept(tcp::acceptor& acceptor) {
 
 void Server::Impl::Tick() {
     const double now = Now();
-    if (Play)
-        Play->Tick(now);
+    try {
+        if (Play)
+            Play->Tick(now);
+    } catch (const std::exception& failure) {
+        Options.Log("the games' tick failed: " + std::string(failure.what()));
+    }
     for (std::size_t i = 0; i < Connections.size(); ++i)
         Connections[i]->Tick(now);
     for (auto& socket : Sockets)
@@ -566,6 +657,8 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
         options.Log = [](const std::string& line) { std::cerr << line << '\n'; };
     impl->Options = std::move(options);
     const ServerOptions& set = impl->Options;
+    impl->Pool = std::make_unique<Workers>(WorkerThreads);
+    impl->Back = std::make_shared<Gate>([io = &impl->Io](std::function<void()> then) { asio::post(*io, std::move(then)); });
 
     if (set.DataFolder.empty()) {
         error = "no data folder";
@@ -593,6 +686,8 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
     if (const int returned = impl->Money->ReturnHeldBets())
         impl->Options.Log("returned the " + std::to_string(returned) + " held bets of games that did not end");
     impl->Play->SetBank(impl->Money.get());
+    impl->Play->SetIds([server](const std::string& sequence) { return server->NextId(sequence); });
+    impl->Play->SetLog(impl->Options.Log);
     impl->Play->SetNotify([server](const std::string& userId, const std::string& event, const Json& payload) {
         server->Notify(userId, event, payload);
     });
@@ -635,6 +730,8 @@ std::unique_ptr<Server> Server::Start(ServerOptions options, std::string& error)
 Server::Server(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 Server::~Server() {
+    _impl->Back->Close(); // A job still under way answers nobody.
+    _impl->Pool.reset();
     for (auto& acceptor : _impl->Acceptors)
         acceptor->close();
     for (auto& connection : _impl->Connections)

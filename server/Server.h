@@ -31,6 +31,14 @@ struct ServerOptions {
     // scripted mode always takes them.
     bool DevelopmentControls = false;
 
+    // How long a client may leave an answer or a frame unread, and how much of its socket's frames may wait.
+    struct Limits {
+        double Answer = 10; // Seconds, HTTP.
+        double Frame = 20;  // Seconds, socket.
+        std::size_t Unsent = 4 << 20;
+    };
+    Limits Limit;
+
     // The only times the server reads: seconds on a steady clock, and Unix seconds. By default the system's.
     std::function<double()> Seconds;
     std::function<std::int64_t()> UnixTime;

@@ -140,9 +140,9 @@ HttpAnswer SocialApi::Obtain(const User& user, const std::string& rewardId, Game
 HttpAnswer SocialApi::AcceptInvite(const User& user, const std::string& linkId, Games* games) {
     if (linkId.empty())
         return Refused("no link id");
-    for (const User& inviter : _store.AllUsers()) {
-        if (_store.UserValue(inviter.Id, LinkKey) != linkId)
-            continue;
+    const auto owner = _store.InviteLinkOwner(linkId);
+    if (const auto found = owner ? _store.FindUser(*owner) : std::nullopt) {
+        const User& inviter = *found;
         if (inviter.Id == user.Id)
             return Refused("the link is the user's own");
         const auto relationships = _store.Relationships(user.Id);

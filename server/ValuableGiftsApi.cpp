@@ -115,7 +115,7 @@ int ValuableGiftsApi::Waiting(Store& store, const std::string& relationshipId, c
 }
 
 void ValuableGiftsApi::SeedDemo() {
-    const auto users = _store.AllUsers();
+    const auto users = _store.FirstUsers(2);
     if (users.size() < 2)
         return;
     const std::string& first = users[0].Id;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
-    const auto server = Server::Start(std::move(line.Options), error);
+    auto server = Server::Start(std::move(line.Options), error);
     if (!server)
         return Fail(error);
     for (const int port : server->Ports())
@@ -54,5 +55,10 @@ int main(int argc, char** argv) {
     std::cout << std::flush;
     while (!stopped)
         server->RunFor(std::chrono::milliseconds(100));
-    return 0;
+    server.reset();
+    // A worker may still be hashing a password whose answer nobody waits for: the program ends without it, and
+    // without the libraries' clean-up under its feet.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(0);
 }

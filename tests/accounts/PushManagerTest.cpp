@@ -228,5 +228,34 @@ TEST_F(PushTokenTest, ALobbyNotificationOfTheServerReachesTheQueueWithItsEvent) 
     EXPECT_FALSE(gift->NotificationOpened);
 }
 
+TEST_F(PushTokenTest, ANotificationAfterTheBackEndRestartedIsTakenToo) {
+    Service<SceneManager>().Register("empty", [] {});
+    ASSERT_TRUE(Service<SceneManager>().LoadImmediate("empty"));
+    Start();
+    RealtimeChannels::Create();
+    std::vector<std::string> events;
+    Registry().Push()->OnNotificationReceived.Subscribe([&](const std::string& type) { events.push_back(type); });
+    SignIn();
+    const auto lobbyJoins = [&] {
+        int joins = 0;
+        for (const server::RecordedFrame& frame : server->Frames())
+            joins += frame.Incoming && frame.Text.find("\"lobby\"") != std::string::npos &&
+                     frame.Text.find("phx_join") != std::string::npos;
+        return joins;
+    };
+    const std::string userId = Preferences().Session().UserId;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunUntil([&] { return lobbyJoins() > 0; })) << run;
+        server->PushNotification(userId, "valuable_gift", {{"sender_username", "Bob"}});
+        ASSERT_TRUE(RunUntil([&] { return events.size() == static_cast<std::size_t>(run + 1); })) << run;
+        // The back end stops and starts again on its store and port; the socket comes back.
+        server::ServerOptions again = Options(Folder.Path() / "server");
+        again.Ports = server->Ports();
+        backEnds->Stop(*server);
+        server = &backEnds->Start(again);
+    }
+    EXPECT_THAT(events, ElementsAre("valuable_gift", "valuable_gift"));
+}
+
 } // namespace
 } // namespace qv::test

@@ -67,10 +67,13 @@ protected:
         });
     }
 
+    // Until the back end has answered so many profile updates, and the answer has come in.
     bool AwaitProfileUpdate(std::size_t count = 1) {
         return PumpUntil([&] {
             Step();
-            return RequestsTo("/api/users/profile").size() >= count;
+            return std::ranges::count_if(serverLog, [](const std::string& line) {
+                       return line.starts_with("POST /api/users/profile ");
+                   }) >= static_cast<std::ptrdiff_t>(count);
         }) && (Step(5), true);
     }
 

@@ -77,7 +77,7 @@ TEST_F(GamePlayChatTest, TheCoordinatorOpensShrinksAndClosesTheRealPanels) {
 TEST_F(GamePlayChatTest, TheEndScreensAndTheScoreListLieOverTheOpenButtons) {
     StartTable();
     ASSERT_TRUE(StepUntil([&] { return Table().Players[0]->Hand->Cards().size() == 7; }, 20));
-    GameObject* buttons = GameObject::FindInScene("Chat Canvas/Chat Buttons");
+    GameObject* buttons = GameObject::FindInScene("Chat Buttons Canvas/Chat Buttons");
     ASSERT_NE(buttons, nullptr);
     const auto hits = [&](const char* name) {
         GameObject* container = buttons->Find(name);
@@ -93,6 +93,29 @@ TEST_F(GamePlayChatTest, TheEndScreensAndTheScoreListLieOverTheOpenButtons) {
     Advance(3);
     for (const char* name : {"Phrases Button", "Smiles Button", "Gifts Button"})
         EXPECT_THAT(hits(name), testing::StartsWith("End Screens Canvas/Podium/")) << name;
+}
+
+// An open picker covers the table and the user's panels, until the user's turn shrinks it.
+TEST_F(GamePlayChatTest, AnOpenPickerLiesOverTheBidPanel) {
+    StartTable();
+    ASSERT_TRUE(StepUntil([&] { return Table().BidControl && Table().BidControl->Anim->IsOpened(); }, 30));
+    Advance(1);
+    GameObject* pass = GameObject::FindInScene("Bid Panel/Panel/Pass");
+    ASSERT_NE(pass, nullptr);
+    const auto hit = [&] {
+        const GameObject* object = PointerRouter::ObjectAt(ScreenPointOf(*pass));
+        return object ? object->Path() : std::string("nothing");
+    };
+    ASSERT_THAT(hit(), testing::StartsWith("Bid Panel/"));
+    auto& phrases = dynamic_cast<ChatPhrases&>(*Table().ChatPhrases);
+    ASSERT_TRUE(StepUntil([&] { return phrases.IsInitiated(); }, 3));
+    HidePopups::Instance->ShowChatPhrases();
+    Advance(1);
+    ASSERT_TRUE(phrases.ChatAnim->IsOpen());
+    EXPECT_THAT(hit(), testing::StartsWith("Chat Canvas/"));
+    HidePopups::Instance->HideImmediatelyChats();
+    Advance(0.5);
+    EXPECT_THAT(hit(), testing::StartsWith("Bid Panel/"));
 }
 
 // Online the open buttons show; a press anywhere on a card of the user's fullest hand must reach the hand, never a
@@ -123,7 +146,7 @@ TEST_F(GamePlayChatTest, NoOpenButtonCoversACardOfTheUsersFullHand) {
             cards.emplace_back(std::to_string(id), 1, ranks[id % 6], AllSuits[id / 6]);
         user->Hand->SetCards(cards, CardSuit::suit_I);
         Step();
-        GameObject* buttons = GameObject::FindInScene("Chat Canvas/Chat Buttons");
+        GameObject* buttons = GameObject::FindInScene("Chat Buttons Canvas/Chat Buttons");
         ASSERT_NE(buttons, nullptr);
         // As at an online table; the offline one hides them on every update.
         for (const char* name : {"Phrases Button", "Smiles Button", "Gifts Button"}) {

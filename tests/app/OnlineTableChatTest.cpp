@@ -61,13 +61,15 @@ protected:
         return *button;
     }
 
-    bool Received(const std::string& event, const std::string& text) const {
+    int Count(const std::string& event, const std::string& text) const {
+        int count = 0;
         for (const server::RecordedFrame& frame : server->Frames())
             if (frame.Incoming && frame.Text.find(R"("event":")" + event + '"') != std::string::npos &&
                 frame.Text.find(text) != std::string::npos)
-                return true;
-        return false;
+                ++count;
+        return count;
     }
+    bool Received(const std::string& event, const std::string& text) const { return Count(event, text) > 0; }
 };
 
 TEST_F(OnlineTableChatTest, ThePhrasesButtonOpensTheServedPhrasesAndASentOneComesBackInTheSeatsBalloon) {
@@ -155,7 +157,9 @@ TEST_F(OnlineTableChatTest, TheRatingPodiumOffersTheAdBonusAndItsButtonPaysIt) {
     EXPECT_FALSE(podium.AdsBonusButtons[column]->ActiveSelf());
     EXPECT_EQ(std::stoi(server->Data().UserValue(userId, "rating").value()),
               ratingAfterGame + server::Games::AdsBonusRating);
-    EXPECT_TRUE(Received("gameplay:ads_bonus", R"("message":"hello")"));
+    // A watched video reports its reward and then its close: only the reward asks for the bonus.
+    Advance(1);
+    EXPECT_EQ(Count("gameplay:ads_bonus", R"("message":"hello")"), 1);
 }
 
 } // namespace

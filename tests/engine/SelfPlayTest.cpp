@@ -92,7 +92,7 @@ TEST_F(SelfPlayTest, TheRefereeCatchesASaveThatChangesOrReadsBackOtherwise) {
     };
     // Changes the state that the referee sees at the third save.
     struct Forger : Referee {
-        explicit Forger(Forge change) : change(change) {}
+        explicit Forger(Forge change, bool playersMayChange = false) : Referee(0, playersMayChange), change(change) {}
         void DealScored(const GameCommand& state) override {
             GameCommand seen = state.DeepCopy();
             if (++deals == 3)
@@ -113,6 +113,11 @@ TEST_F(SelfPlayTest, TheRefereeCatchesASaveThatChangesOrReadsBackOtherwise) {
         EXPECT_THAT(threeDeals,
                     ThrowsMessage<BrokenInvariant>(AllOf(HasSubstr("deal 2, "), HasSubstr(c.Fault))));
     }
+    // At an online table the players change as bots take dropped seats over: their new text is read back whole.
+    Forger online(cases[2].Change, true);
+    SelfPlay game(11, strategy, online);
+    for (int deal = 0; deal < 3; ++deal)
+        EXPECT_NO_THROW(game.PlayDeal()) << deal;
 }
 
 TEST_F(SelfPlayTest, SeedsInARowCoverEveryCombinationOfRules) {

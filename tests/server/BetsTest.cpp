@@ -1,8 +1,12 @@
+#include "backend/records/UserFunStatisticsDTO.h"
+#include "core/records/profile/UserRating.h"
 #include "engine/model/GameCommand.h"
 #include "server/Bank.h"
 #include "server/GameClients.h"
 #include "server/Games.h"
 #include "server/Store.h"
+#include "server/StoreApi.h"
+#include "server/StoreFile.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +22,43 @@ protected:
     int Rating(const Player& player) {
         return std::stoi(server->Data().UserValue(player.Session.UserId, "rating").value_or("-1"));
     }
+
+    // A gift of the store bought for another user; whether it was paid.
+    bool BuyGift(const Player& buyer, const Player& receiver, const std::string& codename) {
+        Act(buyer);
+        std::optional<bool> paid;
+        Http().PurchaseInternalGift(codename, receiver.Session.UserId, 1, false, false,
+                                    [&](const HttpResponseResult&, bool done) { paid = done; });
+        return Await(paid);
+    }
+
+    // A free room of the three with the bet, its game started and joined by all; the game's id.
+    std::string FreeGame(Player& owner, std::vector<Player*> guests, int bet) {
+        Act(owner);
+        std::optional<std::optional<JoinGameResult>> made;
+        Http().CreateCustomRoom("Stakes", bet, GameRules(), "7", "", "", "",
+                                [&](const HttpResponseResult&, const std::optional<JoinGameResult>& room) { made = room; });
+        const std::string topic = "custom_room:" + Await(made).value().RoomId;
+        guests.insert(guests.begin(), &owner);
+        for (Player* each : guests) {
+            Connect(*each);
+            Request(*each, topic, "phx_join", {{"passcode", "7"}});
+        }
+        for (Player* each : guests)
+            Request(*each, topic, "custom_room:confirm", {{"message", "aloha"}});
+        EXPECT_TRUE(PumpUntil([&] { return LastPushed(owner, topic) == "game_start"; }));
+        const std::string gameId = Pushed(owner, topic).back().value("created_game_id", "");
+        for (Player* each : guests)
+            Request(*each, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
+        return gameId;
+    }
+
+    int Total(std::initializer_list<const Player*> those) {
+        int total = 0;
+        for (const Player* each : those)
+            total += Chips(*each);
+        return total;
+    }
 };
 
 TEST_F(BetsTest, ARatingJoinShortOfTheBetGetsCode3) {
@@ -30,6 +71,127 @@ TEST_F(BetsTest, ARatingJoinShortOfTheBetGetsCode3) {
 
     server->Data().SetUserValue(ann.Session.UserId, "chips", std::to_string(Bank::RatingBet));
     EXPECT_TRUE(JoinRating(ann).Success);
+}
+
+TEST_F(BetsTest, ASeatHoldsItsBetFromItsJoinSoSpendingWhileWaitingLeavesTheStakeWhole) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    std::optional<JoinGameResult> joined;
+    ASSERT_TRUE(JoinRating(ann, &joined).Success);
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips - Bank::RatingBet);
+    ASSERT_TRUE(JoinRating(ann).Success); // Joined again: nothing more is taken.
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips - Bank::RatingBet);
+
+    // What is left goes on gifts while the room waits; the bet cannot be spent, and no balance goes below 0.
+    EXPECT_TRUE(BuyGift(ann, bea, "gift_cup"));
+    EXPECT_FALSE(BuyGift(ann, bea, "gift_cup"));
+    const int left = Chips(ann);
+    EXPECT_EQ(left, DemoApi::StartChips - Bank::RatingBet - 500);
+
+    const std::string room = "auto_room:" + joined->RoomId;
+    Connect(ann);
+    Request(ann, room, "phx_join", {{"message", "hello"}});
+    Wait(server::Games::FirstBotAfter + 2 * server::Games::NextBotAfter);
+    ASSERT_TRUE(PumpUntil([&] { return LastPushed(ann, room) == "game_start"; }));
+    const std::string gameId = Pushed(ann, room).back().value("created_game_id", "");
+    Request(ann, "gameplay:" + gameId, "phx_join", {{"message", "hello"}});
+    const int seat = SeatOf(ann, gameId);
+    const GameCommand done = Finish(ann, gameId, seat);
+    EXPECT_EQ(done.ScoreDetailing.at(seat).ChipsBet, Bank::RatingBet);
+    EXPECT_EQ(Chips(ann), left + 3 * Bank::RatingBet);
+
+    // A seat left before its game gives its bet back, once.
+    std::optional<JoinGameResult> waiting;
+    ASSERT_TRUE(JoinRating(bea, &waiting).Success);
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips - Bank::RatingBet);
+    Connect(bea);
+    const std::string other = "auto_room:" + waiting->RoomId;
+    Request(bea, other, "phx_join", {{"message", "hello"}});
+    EXPECT_EQ(Request(bea, other, "auto_room:leave", {{"message", "bye"}})["status"], "ok");
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips);
+    EXPECT_EQ(Request(bea, other, "auto_room:leave", {{"message", "bye"}})["status"], "error"); // Left already.
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips);
+    EXPECT_TRUE(server->Data().HeldBets().empty());
+}
+
+TEST_F(BetsTest, AFreeRoomHoldsEachMembersBetFromItsJoinAndGivesItBackWhenTheSeatIsLeft) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    // The owner stakes all it has: nothing is left to spend while the room waits.
+    Act(ann);
+    std::optional<std::optional<JoinGameResult>> made;
+    Http().CreateCustomRoom("All in", DemoApi::StartChips, GameRules(), "7", "", "", "",
+                            [&](const HttpResponseResult&, const std::optional<JoinGameResult>& room) { made = room; });
+    const std::string topic = "custom_room:" + Await(made).value().RoomId;
+    EXPECT_EQ(Chips(ann), 0);
+    EXPECT_FALSE(BuyGift(ann, bea, "gift_heart"));
+    for (Player* each : {&ann, &bea, &cat}) {
+        Connect(*each);
+        EXPECT_EQ(Request(*each, topic, "phx_join", {{"passcode", "7"}})["response"]["join_result"]["success"], true);
+        EXPECT_EQ(Chips(*each), 0);
+    }
+    Request(ann, topic, "custom_room:kick", {{"subject_id", cat.Session.UserId}});
+    EXPECT_EQ(Chips(cat), DemoApi::StartChips);
+    Request(bea, topic, "custom_room:leave", {{"message", "bye"}});
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips);
+    Request(ann, topic, "custom_room:close_room", {{"message", "bye"}});
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips);
+    EXPECT_TRUE(server->Data().HeldBets().empty());
+}
+
+TEST_F(BetsTest, AGameIsPaidOutInOneStepSoAFailureHalfwayPaysNoBetTwice) {
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    const int total = Total({&ann, &bea, &cat});
+    // The store refuses to let the last seat's bet go while it is "full", as a full disk or a stop would.
+    const auto restart = [&](const std::function<void()>& meanwhile) {
+        server::ServerOptions again = Options(Folder.Path() / "server");
+        again.Ports = server->Ports(); // The client keeps calling the same port.
+        backEnds->Stop(*server);
+        meanwhile();
+        server = &backEnds->Start(again);
+    };
+    restart([&] {
+        EXPECT_TRUE(StoreFile(Folder.Path() / "server" / "store.sqlite")
+                        .FailWhenFull("DELETE", "held_bets", "old.user_id = " + cat.Session.UserId));
+    });
+    const auto full = [&](bool full) { server->Data().SetUserValue("0", "full", full ? "1" : "0"); };
+
+    // A restart after the failure returns every bet, and nothing was paid.
+    std::string gameId = FreeGame(ann, {&bea, &cat}, 200);
+    full(true);
+    EXPECT_EQ(Request(bea, "gameplay:" + gameId, "gameplay:finish_game", {{"win_pos", std::to_string(SeatOf(bea, gameId))}})["status"],
+              "ok");
+    Wait(1);
+    EXPECT_EQ(Total({&ann, &bea, &cat}), total - 3 * 200);
+    EXPECT_EQ(server->Data().HeldBets().size(), 3u);
+    EXPECT_THAT(serverLog, testing::Contains(testing::HasSubstr("is not settled yet")));
+    full(false);
+    for (Player* each : {&ann, &bea, &cat})
+        each->Socket.reset();
+    restart([] {});
+    EXPECT_EQ(Total({&ann, &bea, &cat}), total);
+    for (const Player* each : {&ann, &bea, &cat})
+        EXPECT_EQ(Chips(*each), DemoApi::StartChips);
+
+    // Without a restart, the game is paid once the store takes the change, and only once.
+    gameId = FreeGame(ann, {&bea, &cat}, 200);
+    full(true);
+    Request(bea, "gameplay:" + gameId, "gameplay:finish_game", {{"win_pos", std::to_string(SeatOf(bea, gameId))}});
+    Wait(1);
+    EXPECT_EQ(Request(bea, "gameplay:" + gameId, "gameplay:update_game_done", {{"message", "hello"}})["status"],
+              "error");
+    full(false);
+    Wait(server::Games::SettleRetry);
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips + 2 * 200);
+    EXPECT_EQ(Chips(ann), DemoApi::StartChips - 200);
+    EXPECT_EQ(Chips(cat), DemoApi::StartChips - 200);
+    EXPECT_TRUE(server->Data().HeldBets().empty());
+    const GameCommand done = Finish(bea, gameId, SeatOf(bea, gameId));
+    EXPECT_EQ(done.ScoreDetailing.at(SeatOf(bea, gameId)).Chips, 2 * 200);
+    EXPECT_EQ(Chips(bea), DemoApi::StartChips + 2 * 200);
 }
 
 TEST_F(BetsTest, ARatingGameTakesTheBetsAtTheStartAndPaysTheWinnerAndRatesTheSeatsAtTheEnd) {
@@ -151,7 +313,13 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
             ann, topic, "gameplay:send_gift",
             {{"receiver_id", receiver}, {"product_id", product}, {"count", count}, {"private", "0"}, {"anon", "1"}});
     };
-    const int price = Bank::GiftPrice("gift_star").value();
+    // The price that the catalogue shows the client.
+    const Json catalogue = server::StoreApi(server->Data()).Catalogue();
+    int price = 0;
+    for (const Json& item : catalogue["virtual_gifts"])
+        if (item["codename"] == "gift_star")
+            price = item["price_chips"].get<int>();
+    ASSERT_GT(price, 0);
     const int before = Chips(ann);
 
     EXPECT_EQ(gift("gift_star", "2")["status"], "ok");
@@ -183,8 +351,34 @@ TEST_F(BetsTest, AGiftInTheGameIsPaidInChipsOrRefusedWithCode6) {
     EXPECT_EQ(Chips(ann), price - 1);
 }
 
-// The rule itself, over a store of its own: places, bets held, bots, the floor of a rating.
-TEST(BankRule, TheFirstPlaceTakesEveryBetAndRatingsMoveByThePlacesBeatenNeverBelowZero) {
+// A short press on a bot's seat asks for its profile and statistics: the bot's own, taking gifts as the table does;
+// an id that no bot at a table has is no profile.
+TEST_F(BetsTest, ABotAtTheTableHasAProfileOfItsOwn) {
+    Player& ann = SignUp("ann");
+    const std::string gameId = RatingGame(ann);
+    ASSERT_FALSE(gameId.empty());
+    const server::GameTable& table = *server->Rating().FindTable(gameId);
+    const server::GameTable::Seat& bot = table.SeatAt(SeatOf(ann, gameId) % 3 + 1);
+    ASSERT_TRUE(bot.IsBot);
+    Act(ann);
+
+    const auto profile = Ask<UserRating>([&](HttpWrapper& h, auto done) { h.GetRating(done, bot.UserId); });
+    ASSERT_TRUE(profile.second) << profile.first.StatusCode;
+    EXPECT_EQ(profile.second->Id, bot.UserId);
+    EXPECT_EQ(profile.second->Username(), bot.Username);
+    EXPECT_TRUE(profile.second->IsVirtualGiftsAllowed());
+    const auto statistics =
+        Ask<UserFunStatisticsDTO>([&](HttpWrapper& h, auto done) { h.GetFunStatistics(done, bot.UserId); });
+    ASSERT_TRUE(statistics.second);
+    EXPECT_EQ(statistics.second->UserId, bot.UserId);
+
+    const auto nobody = Ask<UserRating>([](HttpWrapper& h, auto done) { h.GetRating(done, "bot-nowhere-2"); });
+    EXPECT_FALSE(nobody.second);
+    EXPECT_EQ(nobody.first.StatusCode, 404);
+}
+
+// The rule itself, over a store of its own: bets held, places, bots, the floor of a rating, once only.
+TEST(BankRule, TheFirstPlaceTakesEveryBetHeldAndRatingsMoveByThePlacesBeatenNeverBelowZero) {
     TempFolder folder;
     server::Store store;
     ASSERT_EQ(store.Open(folder.Path()), "");
@@ -195,13 +389,16 @@ TEST(BankRule, TheFirstPlaceTakesEveryBetAndRatingsMoveByThePlacesBeatenNeverBel
     store.SetUserValue(bea.Id, "rating", "30");
     store.SetUserValue(bea.Id, "chips", "60");
 
-    EXPECT_EQ(bank.HoldBet("g1", ann.Id, 100), 100);
-    EXPECT_EQ(bank.HoldBet("g1", bea.Id, 100), 60); // All it has.
+    EXPECT_TRUE(bank.Hold("g1", ann.Id, 100));
+    EXPECT_TRUE(bank.Hold("g1", ann.Id, 100)); // Held already: nothing more is taken.
+    EXPECT_EQ(bank.Chips(ann.Id), 900);
+    EXPECT_FALSE(bank.Hold("g1", bea.Id, 100)); // Short: nothing is taken.
+    EXPECT_EQ(bank.Chips(bea.Id), 60);
+    EXPECT_TRUE(bank.Hold("g1", bea.Id, 60));
     EXPECT_EQ(bank.Chips(bea.Id), 0);
-    const Json paid =
-        bank.Settle("g1", {{ann.Id, "ann", false, 100, 1}, {"bot-1", "Bot", true, 0, 2}, {bea.Id, "bea", false, 60, 3}},
-                    100, true, Json::object());
-    EXPECT_EQ(bank.Chips(ann.Id), 900 + 260); // Its bet, the bot's and what bea had.
+    const std::vector<Bank::Seat> seats = {{ann.Id, "ann", false, 1}, {"bot-1", "Bot", true, 2}, {bea.Id, "bea", false, 3}};
+    const Json paid = bank.Settle("g1", seats, 100, true, Json::object());
+    EXPECT_EQ(bank.Chips(ann.Id), 900 + 260); // Its bet, the bot's and what bea held.
     EXPECT_EQ(bank.Chips(bea.Id), 0);
     EXPECT_EQ(bank.Rating(ann.Id), 1000 + 2 * Bank::RatingStep);
     EXPECT_EQ(bank.Rating(bea.Id), 0);
@@ -210,15 +407,27 @@ TEST(BankRule, TheFirstPlaceTakesEveryBetAndRatingsMoveByThePlacesBeatenNeverBel
     EXPECT_EQ(paid["details"]["1"]["chips"], 160);
     EXPECT_EQ(paid["users"]["2"]["username"], "Bot");
     EXPECT_EQ(paid["updated_users"]["1"]["rating"], 1000 + 2 * Bank::RatingStep);
+    EXPECT_EQ(paid["updated_users"]["1"]["chips"], 1160);
     EXPECT_TRUE(store.HeldBets().empty());
     EXPECT_EQ(bank.ReturnHeldBets(), 0);
+    // Settled again, nothing is held any more: only the bot's bet is in the pot.
+    bank.Settle("g1", {{ann.Id, "ann", false, 3}, {"bot-1", "Bot", true, 1}, {bea.Id, "bea", false, 2}}, 100, false,
+                Json::object());
+    EXPECT_EQ(bank.Chips(ann.Id), 1160);
+    EXPECT_EQ(bank.Chips(bea.Id), 0);
 
-    // Unrated: chips move, ratings stay.
-    bank.HoldBet("g2", ann.Id, 100);
-    bank.Settle("g2", {{ann.Id, "ann", false, 100, 3}, {"bot-1", "Bot", true, 0, 1}, {bea.Id, "bea", false, 0, 2}}, 100,
-                false, Json::object());
+    // Unrated: chips move, ratings stay. A bet left before the game goes back, once.
+    ASSERT_TRUE(bank.Hold("r2", ann.Id, 100));
+    bank.MoveHeld("r2", "g2");
+    ASSERT_TRUE(bank.Hold("r3", ann.Id, 50));
+    bank.Release("r3", ann.Id);
+    bank.Release("r3", ann.Id);
+    EXPECT_EQ(bank.Chips(ann.Id), 1060);
+    bank.Settle("g2", {{ann.Id, "ann", false, 3}, {"bot-1", "Bot", true, 1}, {bea.Id, "bea", false, 2}}, 100, false,
+                Json::object());
     EXPECT_EQ(bank.Chips(ann.Id), 1060);
     EXPECT_EQ(bank.Rating(ann.Id), 1000 + 2 * Bank::RatingStep);
+    EXPECT_TRUE(store.HeldBets().empty());
 }
 
 } // namespace

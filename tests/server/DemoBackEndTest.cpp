@@ -135,12 +135,18 @@ TEST_F(DemoBackEndTest, ProfilesTopsAndBalancesAnswerTheSignedInUser) {
 
     const auto tops = Ask<TopsDTO>([](HttpWrapper& h, auto done) { h.GetTop(done); });
     ASSERT_TRUE(tops.second);
-    // Four named users, the seeded division of 40 and the user: the top holds 20 of them, a temporary top all.
+    // Four named users, the seeded division of 40 and the user: each top lists the first 20 of them, and a temporary
+    // top gives the user's own place and score beside the list.
     EXPECT_EQ(tops.second->RatingTopItems.size(), 20u);
     ASSERT_TRUE(tops.second->GetDailyTop());
     ASSERT_TRUE(tops.second->GetMounthlyTop());
     EXPECT_NE(tops.second->GetDailyTop(), tops.second->GetMounthlyTop());
-    EXPECT_EQ(tops.second->GetDailyTop()->UserList.size(), 45u);
+    const TemporaryTopDTO& daily = *tops.second->GetDailyTop();
+    EXPECT_EQ(daily.UserList.size(), 20u);
+    EXPECT_EQ(daily.UserList.front().Id, tops.second->RatingTopItems.front().Id);
+    EXPECT_EQ(daily.ScoreList.front(), 45 * 10);
+    EXPECT_EQ(daily.Rank, own.second->TotalRank - 1);
+    EXPECT_EQ(daily.Score, (45 - daily.Rank) * 10);
     // Every prize is a product of the catalogue, and between them the tops show each kind.
     ProductListManager& products = *Registry().Products();
     ASSERT_TRUE(RunUntil([&] { return products.HasCatalogue(); }));

@@ -259,5 +259,29 @@ TEST_F(DemoRulesTest, OtherCallsAreLeftToTheRest) {
     EXPECT_EQ(demo.Handle(unsigned_, std::nullopt, {{"username", "X"}})->Status, 401);
 }
 
+TEST_F(DemoRulesTest, ASearchFindsNamesByAnyPartCaselesslyTakesWildcardsAsTheyAreAndListsFiftyAtMost) {
+    for (const char* name : {"Annabel", "JOANNA", "Boris", "50%_off", "50 percent"})
+        store.CreateUser(name, "GE");
+    const server::User renamed = store.CreateUser("Oldname", "GE");
+    store.SetUsername(renamed.Id, "Newname");
+    const auto found = [&](Api::Values values) {
+        std::vector<std::string> names;
+        const Json answer = Read(Call("POST", "/api/users/search", std::move(values)));
+        for (const Json& profile : answer["data"])
+            names.push_back(profile["username"]);
+        return names;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(found({{"username", "ann"}}), ElementsAre("Ann", "Annabel", "JOANNA")); // Ann is the user, id 1.
+    EXPECT_THAT(found({{"username", "nn"}}), ElementsAre("Ann", "Annabel", "JOANNA"));  // Shorter than the index's.
+    EXPECT_THAT(found({{"username", "%_"}}), ElementsAre("50%_off"));
+    EXPECT_THAT(found({{"username", "oldname"}}), ElementsAre());
+    EXPECT_THAT(found({{"username", "newn"}}), ElementsAre("Newname"));
+    EXPECT_THAT(found({{"username", "boris"}, {"public_id", "Q1"}}), ElementsAre("Ann", "Boris"));
+    for (int i = 0; i < 60; ++i)
+        store.CreateUser("Many" + std::to_string(i), "GE");
+    EXPECT_EQ(found({{"username", "many"}}).size(), DemoApi::SearchLimit);
+}
+
 } // namespace
 } // namespace qv::test

@@ -260,7 +260,7 @@ TEST_F(FreeRoomTest, AGuestsLeaveFreesItsSeatAndTheOwnersLeaveClosesTheRoom) {
     EXPECT_EQ(JoinRoom(cat, room, "4321").value("success", true), false);
 }
 
-TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
+TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheBetsHeldSinceTheyJoined) {
     GameRules rules;
     rules.Win1001 = true;
     rules.GoldenRound = 1;
@@ -272,7 +272,7 @@ TEST_F(FreeRoomTest, ThreeConfirmedStartTheGameWithTheirBetsTaken) {
 
     for (Player* each : {&ann, &bea}) {
         EXPECT_EQ(Request(*each, topic, "custom_room:confirm", {{"message", "aloha"}})["status"], "ok");
-        EXPECT_EQ(Chips(*each), server::DemoApi::StartChips);
+        EXPECT_EQ(Chips(*each), server::DemoApi::StartChips - 150);
     }
     EXPECT_EQ(server->Rating().RunningCount(), 0); // Two of three.
     EXPECT_EQ(Request(cat, topic, "custom_room:confirm", {{"message", "aloha"}})["status"], "ok");
@@ -466,6 +466,36 @@ TEST_F(FreeRoomTest, TheClientsRoomChannelHearsEveryCommandOfTheRoomAndItsGame) 
     EXPECT_EQ(last("GameStart")->GameState, GameState::Deal);
     EXPECT_NE(server->Rating().FindTable(last("GameStart")->CreatedGameId), nullptr);
     EXPECT_EQ(last("PlayerKick"), nullptr);
+}
+
+TEST_F(FreeRoomTest, AFewWrongPasscodesMakeTheUserWaitBeforeTryingThatRoomAgain) {
+    using server::FreeRooms;
+    Player& ann = SignUp("ann");
+    Player& bea = SignUp("bea");
+    Player& cat = SignUp("cat");
+    const std::string room = Create(ann, "Locked", 0, "4321");
+    Connect(bea);
+    Connect(cat);
+    for (int i = 0; i < FreeRooms::FreeTries; ++i) {
+        const Json wrong = JoinRoom(bea, room, "000" + std::to_string(i));
+        EXPECT_EQ(wrong.value("success", true), false);
+        EXPECT_EQ(wrong.value("code", 0), 1);
+        EXPECT_EQ(wrong.value("reason", ""), "wrong passcode");
+    }
+    // Now even the right one waits, with the code of a refused join and the wait in its reason.
+    const Json waiting = JoinRoom(bea, room, "4321");
+    EXPECT_EQ(waiting.value("success", true), false);
+    EXPECT_EQ(waiting.value("code", 0), 1);
+    EXPECT_EQ(waiting.value("reason", ""), "too many wrong passcodes: try again in 30 s");
+    // Another user is not held back.
+    EXPECT_EQ(JoinRoom(cat, room, "4321").value("success", false), true);
+
+    // After the wait one more try; a wrong one doubles the next wait, the right one lets the user in.
+    Wait(FreeRooms::FirstWait + 0.5);
+    EXPECT_EQ(JoinRoom(bea, room, "1111").value("reason", ""), "wrong passcode");
+    EXPECT_EQ(JoinRoom(bea, room, "4321").value("reason", ""), "too many wrong passcodes: try again in 60 s");
+    Wait(2 * FreeRooms::FirstWait + 0.5);
+    EXPECT_EQ(JoinRoom(bea, room, "4321").value("success", false), true);
 }
 
 } // namespace

@@ -224,6 +224,28 @@ TEST_F(GameTableTest, ASilentSeatGoesToABotAfterTwentySecondsAndBackOnRecovery) 
     EXPECT_TRUE(MoveFirstAllowed(1));
 }
 
+// A tool that looks around the table between moves lengthens the user's turns: on the timer the seat is sent and
+// before the takeover; a bot's turn keeps its own pace.
+TEST_F(GameTableTest, AScaledTurnOfAUserLastsThatManyTimesAsLong) {
+    constexpr int Scale = 3;
+    Open(UserAndBots());
+    table->SetTurnScale(Scale);
+    ASSERT_TRUE(RunToTurnOf(1));
+    const GameCommand& turn = seen[1].back();
+    EXPECT_EQ(turn.MoveTime, GameCommand::DefaultMoveTime * Scale);
+    EXPECT_EQ(turn.MoveTimeLeft, GameCommand::DefaultMoveTime * Scale);
+    const auto botTurn = std::ranges::find_if(seen[1], [](const GameCommand& command) {
+        return command.CommandType == "wait_for" && command.WaitFor != 1;
+    });
+    ASSERT_NE(botTurn, seen[1].end());
+    EXPECT_EQ(botTurn->MoveTime, GameCommand::DefaultMoveTime);
+
+    Run(GameTable::TakeOverAfter * Scale - 0.5);
+    EXPECT_FALSE(table->IsAway(1));
+    Run(1);
+    EXPECT_TRUE(table->IsAway(1));
+}
+
 TEST_F(GameTableTest, UsersMakingAnyAllowedMoveAreNeverRefusedAndDealsFollowEachOther) {
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
         seen.clear();

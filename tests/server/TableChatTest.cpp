@@ -134,6 +134,50 @@ TEST_F(TableChatTest, EveryCommandTellsEachPlayersChatSwitchesFromItsProfileAndA
     }
 }
 
+// A seat's switches, changed at the table, reach every later command; a value other than "0" or "1" is refused.
+TEST_F(TableChatTest, ASeatsChatAndGiftSwitchesChangeAtTheTable) {
+    Player& ann = SignUp("ann");
+    const std::string gameId = RatingGame(ann);
+    ASSERT_FALSE(gameId.empty());
+    const std::string topic = "gameplay:" + gameId;
+    const int seat = SeatOf(ann, gameId);
+    const auto settings = [&](int of) {
+        const Json state = Request(ann, topic, "gameplay:update_game", {{"message", "hello"}});
+        const GameCommand command(JsonNode::Parse(state["response"]["command"].dump()));
+        for (const auto& player : command.Players)
+            if (player->Position == of && player->ChatSettings)
+                return *player->ChatSettings;
+        ADD_FAILURE() << "no settings for seat " << of;
+        return ChatSettings();
+    };
+    struct Case {
+        const char* Event;
+        const char* Value;
+        bool Phrases, Gifts; // Afterwards.
+    };
+    const Case cases[] = {
+        {"gameplay:update_is_game_chat_allowed", "0", false, true},
+        {"gameplay:update_is_virtual_gifts_allowed", "0", false, false},
+        {"gameplay:update_is_game_chat_allowed", "1", true, false},
+        {"gameplay:update_is_game_chat_allowed", "yes", true, false},
+        {"gameplay:update_is_virtual_gifts_allowed", "1", true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.Event) + " " + test.Value);
+        const Json reply = Request(ann, topic, test.Event, {{"value", test.Value}});
+        if (std::string_view(test.Value) == "yes")
+            EXPECT_EQ(reply["response"]["command"].value("type", ""), "validation_error");
+        else
+            EXPECT_EQ(reply, Json({{"status", "ok"}, {"response", Json::object()}}));
+        const ChatSettings now = settings(seat);
+        EXPECT_EQ(now.IsGamePhrasesAllowed, test.Phrases);
+        EXPECT_EQ(now.IsGameSmilesAllowed, test.Phrases);
+        EXPECT_EQ(now.IsVirtualGiftsAllowed, test.Gifts);
+        const ChatSettings other = settings(seat % 3 + 1);
+        EXPECT_TRUE(other.IsGamePhrasesAllowed && other.IsVirtualGiftsAllowed) << "another seat's stay";
+    }
+}
+
 // The same gift costs the same chips sent at the table and bought in the store: the catalogue's price.
 TEST_F(TableChatTest, AGiftCostsItsCataloguePriceAtTheTableAndInTheStore) {
     Player& ann = SignUp("ann");

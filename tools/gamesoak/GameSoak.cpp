@@ -61,7 +61,7 @@ private:
         }
     }
 
-    selfplay::Referee _referee;
+    selfplay::Referee _referee{0, true}; // A dropped seat's player is played by a bot for a while.
 };
 
 class PolledServer : public FrameService {

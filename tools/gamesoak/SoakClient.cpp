@@ -1,5 +1,7 @@
 #include "gamesoak/SoakClient.h"
 
+#include "gamesoak/SeatMoves.h"
+
 #include "core/records/json/JsonNode.h"
 #include "engine/cards/CardStatus.h"
 #include "platform/net/HttpClient.h"
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <set>
-#include <variant>
 
 namespace qv::gamesoak {
 
@@ -33,10 +34,6 @@ bool IsTurnView(const GameCommand& view) {
 
 bool IsOnTableOrTaken(const CardValue& card) {
     return CardStatus::IsTable(card.Status()) || CardStatus::IsTaken(card.Status());
-}
-
-bool Has(const std::vector<int>& values, int value) {
-    return std::ranges::find(values, value) != values.end();
 }
 
 std::string Trimmed(std::string text) {
@@ -231,110 +228,18 @@ void SoakClient::Follow(const GameCommand& command) {
 }
 
 void SoakClient::Answer(const GameCommand& view) {
-    const GameState state = view.GameState;
-    const bool turn = state == GameState::Bidding || state == GameState::TakeWidow || state == GameState::Discard ||
-                      state == GameState::FinalBid || state == GameState::Play;
-    // Only a turn's own command asks for a move; the others may still show the state they were made in.
-    const bool asks = view.CommandType == "wait_for" || view.CommandType == "update_game" ||
-                      view.CommandType.starts_with("update_wait_for_");
-    if (!turn || !asks || view.WaitFor != view.Position)
+    if (!AsksForMove(view))
         return;
-    const std::string key = std::to_string(view.GamePhase) + "/" + std::to_string(static_cast<int>(state)) + "/" +
-                            std::to_string(_seen.size()) + "/" + std::to_string(view.RetakeCount);
+    const std::string key = std::to_string(view.GamePhase) + "/" + std::to_string(static_cast<int>(view.GameState)) +
+                            "/" + std::to_string(_seen.size()) + "/" + std::to_string(view.RetakeCount);
     if (key == _answered)
         return;
     _answered = key;
-    const std::string topic = "gameplay:" + _gameId;
-    const std::string seat = std::to_string(view.Position);
-    const auto retake = [&](const BotMove& move) {
-        const auto* wanted = std::get_if<moves::Retake>(&move);
-        if (!wanted || view.GetRetakeRule(view.Position) != wanted->Rule)
-            return false;
-        Send(topic, "gameplay:retake", {{"rule", wanted->Rule}}, seat + " retake " + wanted->Rule);
-        return true;
-    };
-    const auto surrender = [&](const BotMove& move) {
-        if (!std::holds_alternative<moves::Surrender>(move))
-            return false;
-        Send(topic, "gameplay:surrender", {{"message", "hello"}}, seat + " surrender");
-        return true;
-    };
-    const auto bid = [&](const char* event, const char* name, std::optional<int> wanted) {
-        if (view.BidsAvailable.empty()) {
-            Fault(std::string("a turn to bid without a bid to make: ") + event);
-            return;
-        }
-        int points = wanted.value_or(GameCommand::Pass);
-        if (!Has(view.BidsAvailable, points))
-            points = Has(view.BidsAvailable, GameCommand::Pass) ? GameCommand::Pass : view.BidsAvailable.front();
-        Send(topic, event, {{"bid", std::to_string(points)}}, seat + name + std::to_string(points));
-    };
-    switch (state) {
-    case GameState::Bidding: {
-        const BotMove move = _strategy.MakeBid(view);
-        const auto* wanted = std::get_if<moves::Bid>(&move);
-        bid("gameplay:bid", " bid ", wanted ? std::optional(wanted->Points) : std::nullopt);
-        break;
-    }
-    case GameState::TakeWidow: {
-        const BotMove move = _strategy.MakeTakeWidow(view);
-        if (!surrender(move) && !retake(move))
-            Send(topic, "gameplay:take_widow", {{"message", "hello"}}, seat + " take_widow");
-        break;
-    }
-    case GameState::Discard: {
-        const BotMove move = _strategy.MakeDiscard(view);
-        if (surrender(move) || retake(move))
-            break;
-        std::vector<CardValue> hand;
-        for (const CardValue& card : view.Cards)
-            if (card.Status() == view.Position)
-                hand.push_back(card.Clone());
-        std::vector<CardValue> cards;
-        if (const auto* discard = std::get_if<moves::Discard>(&move)) {
-            cards = {discard->Cards[0].Clone(), discard->Cards[1].Clone()};
-        } else if (hand.size() >= 2) { // Any two, one to each opponent.
-            cards = {hand[0].Clone(), hand[1].Clone()};
-            cards[0].SetStatus(view.Position % SeatCount + 1);
-            cards[1].SetStatus((view.Position + 1) % SeatCount + 1);
-        } else {
-            Fault("a discard without two cards in the hand");
-            break;
-        }
-        Send(topic, "gameplay:discard",
-             {{"card_1_id", std::string(cards[0].Id())},
-              {"card_2_id", std::string(cards[1].Id())},
-              {"card_1_status", std::to_string(cards[0].Status())},
-              {"card_2_status", std::to_string(cards[1].Status())}},
-             seat + " discard");
-        break;
-    }
-    case GameState::FinalBid: {
-        const BotMove move = _strategy.MakeFinalBid(view);
-        if (surrender(move))
-            break;
-        const auto* wanted = std::get_if<moves::FinalBid>(&move);
-        bid("gameplay:final_bid", " final_bid ",
-            wanted ? std::optional(wanted->Points) : std::nullopt);
-        break;
-    }
-    case GameState::Play: {
-        const BotMove move = _strategy.MakePlay(view);
-        const auto* play = std::get_if<moves::Play>(&move);
-        const bool valid = play && std::ranges::any_of(view.ValidPlayCards, [&](const CardValue& card) {
-                               return card.Id() == play->Card.Id();
-                           });
-        if (!valid && view.ValidPlayCards.empty()) {
-            Fault("a play turn without a playable card");
-            break;
-        }
-        const std::string card = std::string(valid ? play->Card.Id() : view.ValidPlayCards.front().Id());
-        Send(topic, "gameplay:play", {{"card_id", card}}, seat + " play " + card);
-        break;
-    }
-    default:
-        break;
-    }
+    std::string fault;
+    if (auto move = MoveFor(view, _strategy, fault))
+        Send("gameplay:" + _gameId, move->Event, std::move(move->Payload), std::move(move->Note));
+    else
+        Fault(fault);
 }
 
 } // namespace qv::gamesoak

@@ -124,9 +124,12 @@ bool Journey::RunStep(const Step& step) {
             return Fail(step, "cannot write " + file.string());
         std::cout << file.string() << '\n';
     }
-    if (!step.Press.empty()) {
-        const GameObject* control = FindControl(step.Press);
-        if (const std::string why = control ? tableplay::WhyNotPressable(control) : "there is no '" + step.Press + "'";
+    const std::string press = step.PressFound ? step.PressFound() : step.Press;
+    if (press.empty() && step.PressFound)
+        return Fail(step, "the control to press is not found");
+    if (!press.empty()) {
+        const GameObject* control = FindControl(press);
+        if (const std::string why = control ? tableplay::WhyNotPressable(control) : "there is no '" + press + "'";
             !why.empty())
             return Fail(step, why);
         const Vector2 point = tableplay::ScreenPointOf(*control);
@@ -142,9 +145,10 @@ bool Journey::RunStep(const Step& step) {
 }
 
 bool Journey::Fail(const Step& step, const std::string& reason) {
-    if (_options.Shots)
-        Service<ScreenCapture>().SaveScreenshot(*_options.Shots /
-                                                ("journey-" + Number(_number) + "-" + step.Name + "-failed.png"));
+    const auto shot = _options.Shots ? *_options.Shots / ("journey-" + Number(_number) + "-" + step.Name + "-failed.png")
+                                     : std::filesystem::path();
+    if (!shot.empty() && !Service<ScreenCapture>().SaveScreenshot(shot))
+        std::cerr << "journey: cannot write " << shot << '\n';
     std::cerr << "journey: step " << Number(_number) << " (" << step.Name << ") failed: " << reason
               << "\nbuttons that a press would reach:" << PressableButtons() << '\n';
     return false;

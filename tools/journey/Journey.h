@@ -22,6 +22,8 @@ struct Step {
     // More of the screen's state: empty while it holds, else what is missing.
     std::function<std::string()> Check;
     std::string Press; // The control pressed once the picture is taken, if any.
+    // Its path when it is found only once the screen stands (a cell of a list, say): in the place of `Press`.
+    std::function<std::string()> PressFound;
     // What the user does after the press, for as long as it takes: empty when it went well, else why not.
     std::function<std::string()> Then;
     double Limit = 30; // Seconds of game time for the screen to stand.

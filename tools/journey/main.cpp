@@ -4,8 +4,11 @@
 
 #include "app/Client.h"
 #include "core/debug/QDebug.h"
+#include "core/popups/PopupController.h"
 #include "core/managers/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "gameend/chat/ChatGifts.h"
+#include "gameend/chat/ChatServices.h"
 #include "journey/Journey.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -19,10 +22,14 @@
 #include "server/Games.h"
 #include "server/Server.h"
 #include "server/Store.h"
+#include "server/StoreApi.h"
 #include "table/Quorvane.h"
 #include "table/cards/Card.h"
+#include "table/menu/GameMenuAnimations.h"
+#include "table/views/HidePopups.h"
 #include "table/views/PlayerView.h"
 #include "tableplay/LocalBackEnd.h"
+#include "tableplay/Pointer.h"
 #include "tableplay/TablePlayer.h"
 
 #include <cstdlib>
@@ -51,14 +58,20 @@ int Usage(std::ostream& out, int code) {
     out << "Usage: journey [--shots DIR] [--offline] [--deals N] [--seed S] [--verbose]\n"
            "Runs the client without a window from its first scene, in a new data folder with a local back end that\n"
            "it starts and stops, and takes it the way of a new user by pointer presses on named controls: the start\n"
-           "and the terms, the main menu, a rating game played to its end by an automatic user, the podium and its\n"
-           "Menu, and the main menu with the new balance. --offline: signed in once, the client again without a back\n"
-           "end, from its start to the single-player setup, a game, the in-game menu and its Leave to the main menu;\n"
-           "then a new user's offline game and its Leave to the single-player setup. Each screen is checked (the\n"
-           "scene, its controls seen and reached by a press, its state) before --shots writes DIR/journey-NN-NAME.png.\n"
-           "--deals N ends the rating game after N deals, the leader first. Exits 1 naming the step that failed.\n";
+           "and the terms, the main menu, a rating game (at its table a seat's profile, the in-game store, a gift\n"
+           "dearer than the user's chips, the no-chips popup and its way to the store) played to its end by an\n"
+           "automatic user, the podium and its Menu, and the main menu with the new balance. --offline: signed in\n"
+           "once, the client again without a back end, from its start to the single-player setup, a game, the in-game\n"
+           "menu and its Leave to the main menu; then a new user's offline game and its Leave to the single-player\n"
+           "setup. Each screen is checked (the scene, its controls seen and reached by a press, its state) before\n"
+           "--shots writes DIR/journey-NN-NAME.png. --deals N ends the rating game after N deals, the leader first.\n"
+           "Exits 1 naming the step that failed.\n";
     return code;
 }
+
+// The user's turns last this many times as long, so that the timer's warnings, which shrink the chat's panels, and a
+// bot taking the seat over wait while the user looks around the table.
+constexpr int TurnScale = 5;
 
 // The steps' controls.
 constexpr const char* TermsAccept = "*/License Terms/Card/Accept";
@@ -73,6 +86,20 @@ constexpr const char* SingleNew = "Canvas/Select Game/Tabs/Tab3/Clip/HideButtons
 constexpr const char* SingleStart = "Canvas/Singleplayer/Buttons/Start";
 constexpr const char* TableMenu = "Table Canvas/Menu";
 constexpr const char* MenuLeave = "*/Slot Leave/Leave";
+constexpr const char* MenuStore = "*/Game Menu/Container/Buttons/Slot Store/Store";
+constexpr const char* MenuBack = "*/Game Menu/Container/Buttons/Slot Back/Back";
+constexpr const char* StoreBack = "*/Game Menu/Container/Store/Content/Back";
+constexpr const char* StoreVideo = "*/Game Menu/Container/Store/Content/Row/Cells/Video/Container/Watch";
+constexpr const char* StorePack = "*/Game Menu/Container/Store/Content/Row/Cells/Pack 1";
+constexpr const char* StoreChips = "*/Game Menu/Container/Store/Content/Balance/Chips";
+constexpr const char* LeftAvatar = "Table Canvas/Seat Left/Avatar";
+constexpr const char* ProfileClose = "*/User Profile Popup/Card/Close";
+constexpr const char* ProfileName = "*/User Profile Popup/Card/Mini/Name";
+constexpr const char* ChatGiftsOpen = "*/Chat Buttons/Gifts Button/Open";
+constexpr const char* GiftReceiver = "*/ChatUserGift/Container2/Container/Destinations/Items/Left";
+constexpr const char* GiftCount = "*/ChatUserGift/Container2/Container/Count Slider";
+constexpr const char* GiftSend = "*/ChatUserGift/Container2/Container/Buttons/Send";
+constexpr const char* NoChipsBuyMore = "*/No Chips/Card/Buy More";
 constexpr const char* PodiumMenu = "End Screens Canvas/Podium/Container/Bottom Black/Back";
 constexpr const char* PodiumNewGame = "End Screens Canvas/Podium/Container/Bottom Black/New Game";
 constexpr const char* MainMenu = "main menu";
@@ -114,6 +141,109 @@ std::string Dealt() {
     return {};
 }
 
+bool IsOpen(PopupType type) {
+    const Popup* popup = PopupController::Instance ? PopupController::Instance->GetPopup(type) : nullptr;
+    return popup && popup->IsOpen();
+}
+
+// The in-game menu's state: "open" with its buttons, "store" or "settings" for a panel shown, else "closed".
+std::string MenuState() {
+    const GameMenuAnimations* menu = HidePopups::Instance ? HidePopups::Instance->MenuAnimator.Get() : nullptr;
+    if (!menu)
+        return "missing";
+    if (menu->ContentStore && menu->ContentStore->GetGameObject().ActiveInHierarchy())
+        return "store";
+    if (menu->ContentSettings && menu->ContentSettings->GetGameObject().ActiveInHierarchy())
+        return "settings";
+    return menu->IsOpen() ? "open" : "closed";
+}
+
+// Nothing covers the table: no popup, no panel of the in-game menu, no chat picker.
+std::string TableClear() {
+    for (PopupType type : {PopupType::UserProfile, PopupType::NoChips, PopupType::Shop})
+        if (IsOpen(type))
+            return "a popup is still open";
+    if (const std::string menu = MenuState(); menu != "closed")
+        return "the in-game menu is " + menu;
+    const Quorvane* table = Quorvane::Instance;
+    if (!table)
+        return "there is no table";
+    for (const TableChatPanel* panel : {table->ChatPhrases.Get(), table->ChatSmiles.Get(), table->ChatGifts.Get()})
+        if (panel && panel->CoversTable())
+            return "a chat picker is still open";
+    if (table->ChatUserGift && table->ChatUserGift->CoversTable())
+        return "the send-gift dialog is still open";
+    return {};
+}
+
+// The store panel of the in-game menu, with the user's chips.
+std::string StoreShows(bool alone) {
+    if (MenuState() != "store")
+        return "the in-game menu is " + MenuState() + ", not its store";
+    const GameMenuAnimations& menu = *HidePopups::Instance->MenuAnimator;
+    if (alone == menu.IsOpen())
+        return alone ? "the store shows with the menu's buttons" : "the store shows without the menu";
+    const std::string chips = std::to_string(Managers::Instance()->Preferences()->GetUserRating().Chips());
+    if (TextOf(StoreChips) != chips)
+        return "the store shows " + TextOf(StoreChips) + " chips, not the user's " + chips;
+    return {};
+}
+
+ChatGifts* GiftPicker() {
+    return Quorvane::Instance ? dynamic_cast<ChatGifts*>(Quorvane::Instance->ChatGifts.Get()) : nullptr;
+}
+
+ChatUserGift* GiftDialog() {
+    return Quorvane::Instance ? dynamic_cast<ChatUserGift*>(Quorvane::Instance->ChatUserGift.Get()) : nullptr;
+}
+
+// The dearest gift that the picker offers.
+const ProductDescription* DearestGift() {
+    const ChatCatalogue* catalogue = chat::Catalogue();
+    const std::vector<ProductDescription>* gifts = catalogue ? catalogue->VirtualGifts() : nullptr;
+    if (!gifts)
+        return nullptr;
+    const ProductDescription* dearest = nullptr;
+    for (const ProductDescription& gift : *gifts)
+        if (!gift.Hidden && (!dearest || gift.PriceChips > dearest->PriceChips))
+            dearest = &gift;
+    return dearest;
+}
+
+// The picker's tab that holds the dearest gift; empty when it shows none.
+std::string DearestGiftTab() {
+    const ChatGifts* picker = GiftPicker();
+    const ProductDescription* gift = DearestGift();
+    if (!picker || !picker->DlcPackTabs || !gift)
+        return {};
+    const std::vector<ChatTag>& tags = picker->DlcPackTabs->List();
+    for (const Ref<DlcPackTab>& tab : picker->DlcPackTabs->Tabs())
+        if (tab && tab->Index() >= 0 && tab->Index() < static_cast<int>(tags.size()) &&
+            gift->HasTag(tags[tab->Index()].Codename) && tab->GetGameObject().ActiveInHierarchy())
+            return "*/" + tab->GetGameObject().Path();
+    return {};
+}
+
+// The picker's cell that shows the dearest gift; empty while none does.
+std::string DearestGiftCell() {
+    ChatGifts* picker = GiftPicker();
+    const ProductDescription* gift = DearestGift();
+    if (!picker || !gift)
+        return {};
+    for (const ChatGiftRowCellView* cell : picker->GetGameObject().GetComponentsInChildren<ChatGiftRowCellView>())
+        if (const ChatRowCellData* data = cell->Data();
+            data && data->ProductDescription.Codename == gift->Codename && cell->GetGameObject().ActiveInHierarchy())
+            return "*/" + cell->GetGameObject().Path();
+    return {};
+}
+
+// What a press on the path would not reach, or that there is nothing to press.
+std::string Reached(const std::string& path, const char* what) {
+    if (path.empty())
+        return std::string("the gift picker shows no ") + what;
+    return tableplay::WhyNotPressable(journey::FindControl(path));
+}
+
 // One run of the client in a new engine, as `quorvane` starts it: the client's own start, the local back end in this
 // process when asked for, the first scene (or the line's).
 class ClientRun {
@@ -148,6 +278,7 @@ public:
                 return false;
             tableplay::LocalBackEnd()->Rating().TableOpened = [deals](server::GameTable& table) {
                 table.SetDealLimit(deals);
+                table.SetTurnScale(TurnScale);
             };
         }
         if (!LaunchClient(line))
@@ -168,7 +299,7 @@ int OnlineJourney(const Options& options) {
     ClientRun run(journey, options, &player, true);
     if (!run.Start({}, options.Deals, options.Seed))
         return 1;
-    std::string chipsBefore;
+    std::string chipsBefore, chipsAtTheGift;
     const std::vector<Step> steps = {
         {.Name = "terms", .Scene = "start", .Shown = {TermsAccept}, .Press = TermsAccept, .Limit = 60},
         {.Name = "main-menu",
@@ -183,8 +314,117 @@ int OnlineJourney(const Options& options) {
         {.Name = "rating-tab", .Scene = MainMenu, .Shown = {RatingFull}, .Press = RatingFull},
         {.Name = "table",
          .Scene = GamePlay,
-         .Shown = {TableMenu},
+         .Shown = {TableMenu, LeftAvatar},
          .Check = Dealt,
+         .Press = LeftAvatar,
+         .Limit = 60},
+        // A short press on a seat's avatar: the player's profile.
+        {.Name = "seat-profile",
+         .Scene = GamePlay,
+         .Shown = {ProfileClose},
+         .Check = [] {
+             const PlayerView* seat = Quorvane::Instance->Players.at(1).Get();
+             const std::string name = seat && seat->GetUserItem() ? seat->GetUserItem()->Username : "";
+             if (!IsOpen(PopupType::UserProfile))
+                 return std::string("the profile popup is not open");
+             return !name.empty() && TextOf(ProfileName) == name
+                        ? std::string()
+                        : "the profile shows \"" + TextOf(ProfileName) + "\", not \"" + name + "\"";
+         },
+         .Press = ProfileClose},
+        {.Name = "table-after-the-profile",
+         .Scene = GamePlay,
+         .Shown = {TableMenu},
+         .Check = TableClear,
+         .Press = TableMenu},
+        {.Name = "in-game-menu", .Scene = GamePlay, .Shown = {MenuStore}, .Press = MenuStore},
+        // The chips packs and the video to top up with, without leaving the table.
+        {.Name = "in-game-store",
+         .Scene = GamePlay,
+         .Shown = {StoreVideo, StorePack, StoreBack},
+         .Check = [] { return StoreShows(false); },
+         .Press = StoreBack},
+        {.Name = "in-game-menu-after-the-store",
+         .Scene = GamePlay,
+         .Shown = {MenuBack},
+         .Check = [] { return MenuState() == "open" ? std::string() : "the in-game menu is " + MenuState(); },
+         .Press = MenuBack},
+        {.Name = "table-after-the-menu",
+         .Scene = GamePlay,
+         .Shown = {ChatGiftsOpen},
+         .Check = TableClear,
+         .Press = ChatGiftsOpen},
+        // A gift dearer than the user's chips, through the chat's gift picker and its send-gift dialog.
+        {.Name = "gift-picker",
+         .Scene = GamePlay,
+         .Check = [] { return Reached(DearestGiftTab(), "tab of the dearest gift"); },
+         .PressFound = DearestGiftTab},
+        {.Name = "gift-picker-tab",
+         .Scene = GamePlay,
+         .Check = [] { return Reached(DearestGiftCell(), "dearest gift"); },
+         .PressFound = DearestGiftCell},
+        {.Name = "gift-dialog",
+         .Scene = GamePlay,
+         .Shown = {GiftReceiver, GiftCount, GiftSend},
+         .Check = [] {
+             const ChatUserGift* dialog = GiftDialog();
+             const ProductDescription* gift = DearestGift();
+             return dialog && gift && dialog->Product() && dialog->Product()->Codename == gift->Codename
+                        ? std::string()
+                        : std::string("the dialog is not the dearest gift's");
+         },
+         .Press = GiftReceiver},
+        {.Name = "gift-receiver",
+         .Scene = GamePlay,
+         .Shown = {GiftCount, GiftSend},
+         .Check = [] {
+             const ChatUserGift* dialog = GiftDialog();
+             const PlayerView* seat = Quorvane::Instance->Players.at(1).Get();
+             return dialog && dialog->Destinations && seat && seat->GetUserItem() &&
+                            dialog->Destinations->GetReceiverPosition() == seat->GetUserItem()->Position
+                        ? std::string()
+                        : std::string("the gift goes to nobody at the left");
+         },
+         .Press = GiftCount},
+        {.Name = "gift-count",
+         .Scene = GamePlay,
+         .Shown = {GiftSend},
+         .Check = [&] {
+             const ChatUserGift* dialog = GiftDialog();
+             const std::string chips = chipsAtTheGift = BackEnd("chips");
+             const std::int64_t price =
+                 dialog && dialog->Product() ? ChatUserGift::TotalPrice(dialog->Product()->PriceChips, dialog->Count())
+                                             : 0;
+             if (const auto held = ParseInt(chips); !held || price <= *held)
+                 return "the gifts cost " + std::to_string(price) + ", the user holds " + chips + " chips";
+             return std::string();
+         },
+         .Press = GiftSend},
+        // The back end refuses the gift for its price.
+        {.Name = "no-chips",
+         .Scene = GamePlay,
+         .Shown = {NoChipsBuyMore},
+         .Check = [&] {
+             if (!IsOpen(PopupType::NoChips))
+                 return std::string("the no-chips popup is not open");
+             return BackEnd("chips") == chipsAtTheGift ? std::string()
+                                                       : "the back end took " + chipsAtTheGift + " - " +
+                                                             BackEnd("chips") + " chips for a refused gift";
+         },
+         .Press = NoChipsBuyMore},
+        {.Name = "in-game-store-from-no-chips",
+         .Scene = GamePlay,
+         .Shown = {StoreVideo, StorePack, StoreBack},
+         .Check = [] {
+             if (IsOpen(PopupType::NoChips))
+                 return std::string("the no-chips popup is still open");
+             return StoreShows(true);
+         },
+         .Press = StoreBack},
+        {.Name = "table-to-play",
+         .Scene = GamePlay,
+         .Shown = {TableMenu},
+         .Check = TableClear,
          .Then = [&]() -> std::string {
              for (;;) {
                  Engine::Current().Step(1.0 / 60);
@@ -194,8 +434,7 @@ int OnlineJourney(const Options& options) {
                  if (progress == tableplay::TablePlayer::Progress::Failed)
                      return "the automatic user's game did not end on its podium (above)";
              }
-         },
-         .Limit = 60},
+         }},
         {.Name = "podium", .Scene = GamePlay, .Shown = {PodiumMenu, PodiumNewGame}, .Press = PodiumMenu},
         {.Name = "main-menu-after-the-game",
          .Scene = MainMenu,

@@ -255,11 +255,15 @@ void Referee::CheckSave(const GameCommand& state) {
     const std::size_t playersEnd = ValueEnd(text, players == std::string::npos ? players : players + PlayersKey.size());
     if (players != std::string::npos && playersEnd != std::string::npos) {
         const std::string_view member = std::string_view(text).substr(players, playersEnd - players);
-        if (_checkedPlayers.empty())
+        bool changed = false;
+        if (_checkedPlayers.empty()) {
             _checkedPlayers = member;
-        else
-            Require(member == _checkedPlayers, "the players have changed");
-        if (_dealsScored > 0)
+        } else if (member != _checkedPlayers) {
+            Require(_playersMayChange, "the players have changed");
+            _checkedPlayers = member;
+            changed = true;
+        }
+        if (_dealsScored > 0 && !changed)
             text.erase(players, member.size());
     }
 

@@ -21,8 +21,10 @@ public:
     // written, read and written again. Each save re-reads only what can have changed: the score lines that an
     // earlier save checked, and the players after the first save, must still have the text they had, and are cut
     // from the text that is read back. With `reloadEvery` > 0 the whole state is also checked after every so many
-    // moves, which costs far more.
-    explicit Referee(int reloadEvery = 0) : _reloadEvery(reloadEvery) {}
+    // moves, which costs far more. With `playersMayChange` (an online table, where a bot takes a dropped seat over)
+    // a save whose players differ is read back whole and its players are the ones checked from then on.
+    explicit Referee(int reloadEvery = 0, bool playersMayChange = false)
+        : _reloadEvery(reloadEvery), _playersMayChange(playersMayChange) {}
 
     void BeforeMove(const GameCommand& state, const BotMove& move) override;
     void AfterMove(const GameCommand& state) override;
@@ -52,6 +54,7 @@ private:
     void CheckSave(const GameCommand& state);
 
     int _reloadEvery;
+    bool _playersMayChange;
     int _moves = 0;
     int _dealsScored = 0;
     int _seat = 0;

@@ -8,6 +8,8 @@
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/layout/Layouts.h"
 
+#include <algorithm>
+
 namespace qv::tableplay {
 
 using namespace platform;
@@ -17,13 +19,24 @@ namespace {
 // Below this the object is not seen.
 constexpr float VisibleAlpha = 0.5f;
 
+// The most opaque graphic of the object and of what it holds, under their own canvas groups: a control's graphic
+// may be a clear area that takes the presses while its children draw it (a toggle's box and label).
+float DrawnAlpha(const GameObject& object) {
+    const auto* graphic = object.GetComponent<Graphic>();
+    float alpha = graphic ? graphic->DrawColor().a : 0;
+    for (const GameObject* child : object.Children())
+        if (child->ActiveSelf())
+            alpha = std::max(alpha, DrawnAlpha(*child));
+    if (const auto* group = object.GetComponent<CanvasGroup>())
+        alpha *= group->Alpha();
+    return alpha;
+}
+
 float AlphaOf(const GameObject& object) {
-    float alpha = 1;
-    for (const GameObject* at = &object; at; at = at->Parent())
+    float alpha = DrawnAlpha(object);
+    for (const GameObject* at = object.Parent(); at; at = at->Parent())
         if (const auto* group = at->GetComponent<CanvasGroup>())
             alpha *= group->Alpha();
-    if (const auto* graphic = object.GetComponent<Graphic>())
-        alpha *= graphic->DrawColor().a;
     return alpha;
 }
 

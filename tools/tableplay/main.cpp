@@ -11,6 +11,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/text/Strings.h"
+#include "server/GameTable.h"
+#include "server/Games.h"
+#include "server/Server.h"
 #include "tableplay/LocalBackEnd.h"
 #include "tableplay/TablePlayer.h"
 
@@ -27,17 +30,18 @@ using namespace qv;
 using namespace qv::platform;
 
 int Usage(std::ostream& out, int code) {
-    out << "Usage: tableplay [--seed S] [--shots DIR] [--idle] [--online]\n"
+    out << "Usage: tableplay [--seed S] [--shots DIR] [--idle] [--online [--deals N]]\n"
            "Plays one new offline game in the scene \"game play\" without a window, the user's seat by a bot's\n"
            "strategy through the table's buttons and card drags. --shots writes a picture per phase to DIR (deal,\n"
            "bidding, widow-up, discard-slots, final-bid, trick, last-trick, results, podium). Exits 0 at the\n"
            "podium, 1 with the seed, phase and last command when nothing moves for 30 s of game time or an error\n"
            "is logged. --idle leaves the user's turns unanswered, to show that report. --online signs the device in\n"
-           "to a local back end started in this process and plays a rating game against its bots instead.\n";
+           "to a local back end started in this process and plays a rating game against its bots instead; --deals N\n"
+           "ends that game after N deals, the leader first.\n";
     return code;
 }
 
-int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online) {
+int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online, int deals) {
     Engine engine;
     const Log::Sink previous = Log::SetSink([&player](LogLevel level, const std::string& line) {
         player.Observe(level == LogLevel::Error, line);
@@ -52,10 +56,15 @@ int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online) {
     } else if (online) {
         Random::Seed(seed);
         line.RatingGame = true;
-        if (tableplay::StartLocalBackEnd("tableplay") && LaunchClient(line)) {
-            QDebug::SetSwitches(true, std::getenv("QV_TABLEPLAY_LOG") != nullptr);
-            Managers::Instance()->Preferences()->SetLicenseTermsVersion(1);
-            result = player.Run();
+        if (tableplay::StartLocalBackEnd("tableplay")) {
+            tableplay::LocalBackEnd()->Rating().TableOpened = [deals](server::GameTable& table) {
+                table.SetDealLimit(deals);
+            };
+            if (LaunchClient(line)) {
+                QDebug::SetSwitches(true, std::getenv("QV_TABLEPLAY_LOG") != nullptr);
+                Managers::Instance()->Preferences()->SetLicenseTermsVersion(1);
+                result = player.Run();
+            }
         }
     } else {
         Managers::Instance()->Init();
@@ -74,6 +83,7 @@ int Play(tableplay::TablePlayer& player, std::uint64_t seed, bool online) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     tableplay::TablePlayer::Options options;
+    int deals = 0; // Of an online game; 0 for a whole one.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h")
@@ -94,6 +104,11 @@ int main(int argc, char** argv) {
             if (!seed || *seed < 0)
                 return Usage(std::cerr, 2);
             options.Seed = static_cast<std::uint64_t>(*seed);
+        } else if (option == "--deals") {
+            const auto number = ParseInt(value);
+            if (!number || *number < 0)
+                return Usage(std::cerr, 2);
+            deals = *number;
         } else if (option == "--shots") {
             std::error_code error;
             std::filesystem::create_directories(value, error);
@@ -119,7 +134,7 @@ int main(int argc, char** argv) {
         madeData = temp;
     }
     tableplay::TablePlayer player(options);
-    const int result = Play(player, options.Seed, options.Online);
+    const int result = Play(player, options.Seed, options.Online, deals);
     if (!madeData.empty()) {
         std::error_code error;
         std::filesystem::remove_all(madeData, error);

@@ -51,6 +51,17 @@ void UserPreferenceManager::SetPreferences() {
         Service<KeyValueStore>().SetString(DocumentKey, _document.ToString());
 }
 
+bool UserPreferenceManager::CheckNotificationRef(int ref) {
+    if (!_notificationRefs.insert(ref).second)
+        return false;
+    _notificationOrder.push_back(ref);
+    if (_notificationOrder.size() > RememberedRefs) {
+        _notificationRefs.erase(_notificationOrder.front());
+        _notificationOrder.pop_front();
+    }
+    return true;
+}
+
 void UserPreferenceManager::Save() {
     SetPreferences();
     Service<KeyValueStore>().Save();

@@ -13,6 +13,7 @@
 #include "platform/graphics/Texture.h"
 #include "platform/time/Clock.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,8 +58,9 @@ public:
     void SetPreferences();
     void Save();
 
-    // True the first time `ref` is offered in this run.
-    bool CheckNotificationRef(int ref) { return _notificationRefs.insert(ref).second; }
+    // True the first time `ref` is offered in this run. The last `RememberedRefs` refs are kept, no more.
+    bool CheckNotificationRef(int ref);
+    static constexpr std::size_t RememberedRefs = 256;
 
     // The user's own picture, kept as a file; null for none.
     platform::TexturePtr UserAvatar() const;
@@ -177,6 +179,7 @@ private:
     PreferencesDocument _document;
     bool _loaded = false;
     std::set<int> _notificationRefs;
+    std::deque<int> _notificationOrder; // The same refs, oldest first.
 };
 
 } // namespace qv

@@ -428,7 +428,8 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, RectTransform& flig
             AttachSeat(*seat, flights);
 }
 
-TableChat InstallTableChat(Quorvane& table, RectTransform& flights, HidePopups* overlays, int sortingOrder) {
+TableChat InstallTableChat(Quorvane& table, RectTransform& flights, HidePopups* overlays, int sortingOrder,
+                           int buttonsSortingOrder) {
     for (Component* standIn :
          {static_cast<Component*>(table.ChatPhrases.Get()), static_cast<Component*>(table.ChatSmiles.Get()),
           static_cast<Component*>(table.ChatGifts.Get()), static_cast<Component*>(table.ChatUserGift.Get()),
@@ -437,6 +438,8 @@ TableChat InstallTableChat(Quorvane& table, RectTransform& flights, HidePopups* 
             standIn->Destroy();
     Canvas& canvas = AddCanvas("Chat Canvas", sortingOrder);
     const TableChat chat = BuildTableChat(canvas, table.Packs.Get());
+    if (GameObject* buttons = canvas.GetGameObject().Find("Chat Buttons"))
+        buttons->SetParent(&AddCanvas("Chat Buttons Canvas", buttonsSortingOrder).GetGameObject(), false);
     AttachTableChat(chat, table, flights);
     if (overlays) {
         overlays->ChatPhrases = chat.Phrases;

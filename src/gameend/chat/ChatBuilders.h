@@ -48,10 +48,11 @@ void AttachTableChat(const TableChat& chat, Quorvane& table, platform::RectTrans
 void AttachSeat(PlayerView& seat, platform::RectTransform& flights);
 
 // For a table scene built with stand-ins: removes them, builds the chat on a canvas of its own above the table's
-// (`sortingOrder`), with the table's packs, attaches it as above and hands it to the overlay coordinator, if any. By
-// default the canvas lies under the end screens and the score list, which cover the table, its chat buttons included.
+// ("Chat Canvas", `sortingOrder`) with the open buttons on another ("Chat Buttons Canvas", `buttonsSortingOrder`),
+// with the table's packs, attaches it as above and hands it to the overlay coordinator, if any.
 TableChat InstallTableChat(Quorvane& table, platform::RectTransform& flights, HidePopups* overlays = nullptr,
-                           int sortingOrder = GamePlayScene::EndScreensSortingOrder - 1);
+                           int sortingOrder = GamePlayScene::ChatSortingOrder,
+                           int buttonsSortingOrder = GamePlayScene::ChatButtonsSortingOrder);
 
 } // namespace chat
 } // namespace qv

@@ -44,6 +44,8 @@ public:
     void OnClick();
 
     bool HasSprite() const { return *_hasSprite; }
+    // The item shown; none while the cell is hidden.
+    const ChatRowCellData* Data() const { return *_data ? &**_data : nullptr; }
 
 private:
     platform::Transient<std::optional<ChatRowCellData>> _data;

@@ -7,6 +7,7 @@ namespace qv {
 void DlcPackTab::Init(const ChatTag& tag, int index, Selected onSelected) {
     _onSelected = std::move(onSelected);
     _index = index;
+    GetGameObject().SetName("Tab " + tag.Codename);
     if (Name) {
         Name->GetGameObject().SetActive(true);
         Name->RichText = false;
@@ -28,6 +29,7 @@ void DlcPackTab::Init(const ChatTag& tag, int index, Selected onSelected) {
 void DlcPackTab::InitLastSelected(int index, Selected onSelected) {
     _onSelected = std::move(onSelected);
     _index = index;
+    GetGameObject().SetName("Tab Recent");
     if (Icon)
         Icon->SpriteNormalize(LastIconSprite);
     if (Name)

@@ -28,6 +28,7 @@ public:
     platform::Ref<platform::Button> Button;
     platform::Ref<TablePacks> Packs; // Where the tag's icon is looked up.
 
+    // Each names the tab's object: "Tab " and the tag's codename, or "Tab Recent".
     void Init(const ChatTag& tag, int index, Selected onSelected);
     void InitLastSelected(int index, Selected onSelected);
     int Index() const { return _index; }

@@ -21,6 +21,10 @@ struct GamePlayScene {
 
     // Under the score list's canvas, so that the list can lie over the podium.
     static constexpr int EndScreensSortingOrder = 9;
+    // The chat's pickers and send-gift dialog cover the table and its panels until the user's turn shrinks them; their
+    // open buttons lie under the end screens and the score list, which cover the table.
+    static constexpr int ChatSortingOrder = 30;
+    static constexpr int ChatButtonsSortingOrder = EndScreensSortingOrder - 1;
     // The scene's popups lie over the in-game menu, the photo of a seat's player over them, the blocks over all.
     static constexpr int PopupsSortingOrder = 55;
     static constexpr int PhotoViewerSortingOrder = 57;

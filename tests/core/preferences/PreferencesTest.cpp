@@ -326,5 +326,19 @@ TEST_F(PreferencesTest, ANotificationIsNewOncePerRun) {
     EXPECT_TRUE(Preferences().CheckNotificationRef(7));
 }
 
+TEST_F(PreferencesTest, TheRefsSeenAreTheLastFewOnlySoTheirMemoryStaysSmall) {
+    constexpr int remembered = static_cast<int>(UserPreferenceManager::RememberedRefs);
+    for (int ref = 1; ref <= remembered; ++ref)
+        ASSERT_TRUE(Preferences().CheckNotificationRef(ref));
+    EXPECT_FALSE(Preferences().CheckNotificationRef(1)) << "the oldest is still known";
+    EXPECT_TRUE(Preferences().CheckNotificationRef(remembered + 1));
+    EXPECT_TRUE(Preferences().CheckNotificationRef(1)) << "forgotten for the newest";
+    EXPECT_FALSE(Preferences().CheckNotificationRef(remembered + 1));
+    for (int ref = 0; ref < 100'000; ++ref)
+        Preferences().CheckNotificationRef(1'000'000 + ref);
+    EXPECT_TRUE(Preferences().CheckNotificationRef(2));
+    EXPECT_FALSE(Preferences().CheckNotificationRef(1'000'000 + 99'999));
+}
+
 } // namespace
 } // namespace qv::test
