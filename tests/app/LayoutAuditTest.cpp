@@ -3,13 +3,11 @@
 #include "core/popups/PopupController.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/base/Log.h"
-#include "server/ServerHarness.h"
 #include "support/ClientHarness.h"
-#include "support/ViewWalk.h"
+#include "support/SceneWalk.h"
 #include "tableplay/TablePlayer.h"
 
 #include <map>
-#include <thread>
 
 namespace qv::test {
 namespace {
@@ -40,12 +38,6 @@ std::vector<MeantOutside> OutsideIn(const std::string& view) {
     return found != Outside.end() ? found->second : std::vector<MeantOutside>{};
 }
 
-std::vector<View> ViewsWith(bool demoServer) {
-    std::vector<View> views = EveryView();
-    std::erase_if(views, [&](const View& view) { return view.DemoServer != demoServer; });
-    return views;
-}
-
 std::string ViewName(const testing::TestParamInfo<View>& info) {
     std::string name = info.param.Name;
     std::ranges::replace(name, '-', '_');
@@ -61,34 +53,15 @@ std::string Listed(const std::vector<std::string>& faults) {
 
 class LayoutAuditTest : public ClientHarness, public testing::WithParamInterface<View> {};
 
+// Against a local back end in demo mode where `screens` shows one.
 TEST_P(LayoutAuditTest, LaysOutWithinBounds) {
     const View& view = GetParam();
-    OpenView(*this, view);
+    SceneWalk(*this).Open(view);
     const std::vector<std::string> faults = AuditLayout(Covers, OutsideIn(view.Name));
     EXPECT_TRUE(faults.empty()) << view.Name << ":" << Listed(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, LayoutAuditTest, testing::ValuesIn(ViewsWith(false)), ViewName);
-
-// The views that `screens` shows against a local back end in demo mode: here an in-process one on the stepped
-// clock, each frame given the time its loopback transfers take.
-class DemoBackEndAuditTest : public ServerHarness, public testing::WithParamInterface<View> {};
-
-TEST_P(DemoBackEndAuditTest, LaysOutWithinBounds) {
-    const View& view = GetParam();
-    StartDemo(Folder.Path() / "demo");
-    OpenView(*this, view, [this] {
-        for (int i = 0; i < 20; ++i) {
-            Step(1, 0);
-            std::this_thread::yield();
-        }
-        Step();
-    });
-    const std::vector<std::string> faults = AuditLayout(Covers, OutsideIn(view.Name));
-    EXPECT_TRUE(faults.empty()) << view.Name << ":" << Listed(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(DemoBackEndViews, DemoBackEndAuditTest, testing::ValuesIn(ViewsWith(true)), ViewName);
+INSTANTIATE_TEST_SUITE_P(EveryView, LayoutAuditTest, testing::ValuesIn(EveryView()), ViewName);
 
 // Every popup that a scene of the real path holds, opened alone over the scene with no arguments.
 class PopupAuditTest : public ClientHarness, public testing::WithParamInterface<const char*> {};
@@ -97,25 +70,18 @@ TEST_P(PopupAuditTest, EachPopupLaysOutWithinBounds) {
     const std::string scene = GetParam();
     if (scene == SceneNames::MainMenu)
         MenuDemo::StoreSession(); // Else the menu leaves for the sign-in.
-    OpenView(*this, {scene, scene, scene == SceneNames::GamePlay ? 300 : 40,
-                     scene == SceneNames::GamePlay ? std::vector<std::string>{"--single-player"}
-                                                   : std::vector<std::string>{}});
+    SceneWalk walk(*this);
+    walk.Open(View{scene, scene, scene == SceneNames::GamePlay ? 300 : 40,
+                   scene == SceneNames::GamePlay ? std::vector<std::string>{"--single-player"}
+                                                 : std::vector<std::string>{}});
     if (!PopupController::Instance)
         GTEST_SKIP() << scene << " has no popups";
-    std::vector<Ref<Popup>> popups = PopupController::Instance->popups;
     std::string faults;
-    for (const Ref<Popup>& popup : popups) {
-        if (!popup)
-            continue;
-        const PopupType type = popup->Type();
-        PopupController::Instance->ShowImmediatelyPopup(type);
-        Step(30);
+    walk.OpenEachPopup([&](PopupType type) {
+        const Popup& popup = *PopupController::Instance->GetPopup(type);
         for (const std::string& fault : AuditLayout(Covers))
-            faults += "\n  " + popup->GetGameObject().Name() + ": " + fault;
-        if (PopupController::Instance)
-            PopupController::Instance->HideImmediatelyPopup(type);
-        Step(5);
-    }
+            faults += "\n  " + popup.GetGameObject().Name() + ": " + fault;
+    });
     EXPECT_TRUE(faults.empty()) << scene << ":" << faults;
 }
 
@@ -142,8 +108,7 @@ TEST_F(TableAuditTest, EachPhaseOfAGameLaysOutWithinBounds) {
         player.Observe(level == LogLevel::Error, line);
         previous(level, line);
     });
-    View view{"game-play", std::string(SceneNames::GamePlay), 1, {"--single-player"}};
-    OpenView(*this, view);
+    SceneWalk(*this).Open(View{"game-play", std::string(SceneNames::GamePlay), 1, {"--single-player"}});
     const int result = player.Run();
     Log::SetSink(previous);
     ASSERT_EQ(result, 0);

@@ -123,6 +123,13 @@ TEST_F(SinglePlayerServerTest, TheUserSitsWithTheStoredProfile) {
                 FieldsAre("main player", "Nino", "GEO", 1500, QLeague::platinum, 2));
 }
 
+TEST_F(SinglePlayerServerTest, AStoredProfileWithoutANameSitsAsTheGuest) {
+    Preferences().SetUserRating(UserRating(R"({"username":"","country":"GEO","rating":1500,"league":4})"));
+    Start();
+    const UserItem user = *Await().Command.GetPlayer(1);
+    EXPECT_THAT(std::tuple(user.Username, user.Rating), FieldsAre("Guest", 1500));
+}
+
 TEST_F(SinglePlayerServerTest, AContinuedGameStartsANewDealAndFindsPicturesByExactId) {
     Preferences().SetUserAvatar(std::make_shared<Texture>(Texture{.Width = 1, .Height = 1, .Pixels = {1, 2, 3, 255}}));
     StoreSave(300);

@@ -1,5 +1,10 @@
 #pragma once
 
+// Every view that the client shows a person, opened in a test as `screens` opens it, and the scenes as they are
+// registered.
+
+#include "app/CommandLine.h"
+#include "app/Content.h"
 #include "app/ServerOption.h"
 #include "backend/socket/RealtimeChannels.h"
 #include "core/managers/Managers.h"
@@ -9,17 +14,35 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/Localization.h"
+#include "screens/Shots.h"
 #include "server/ServerHarness.h"
 #include "support/ClientHarness.h"
 #include "support/ShownLabels.h"
 
 #include <chrono>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+namespace qv::screens {
+inline void PrintTo(const Shot& shot, std::ostream* out) {
+    *out << shot.Name;
+}
+} // namespace qv::screens
+
 namespace qv::test {
+
+// A view of `screens`: a scene after its frames, with further options of the client.
+using View = screens::Shot;
+
+// Every view that `screens` writes. Listed in an engine of their own, so that it may run before any test.
+inline std::vector<View> EveryView() {
+    const platform::Engine engine;
+    RegisterContent();
+    return screens::EveryShot(platform::Service<platform::SceneManager>().Names());
+}
 
 // One look at a registered scene, as `screens` takes it: the client's managers, the scene loader, then frames.
 struct SceneVisit {
@@ -70,20 +93,37 @@ public:
         platform::TypefaceMetrics::Install();
     }
 
-    // Runs the scene for its time. Against a back end, frames wait for the answers of requests that are under way.
+    // Runs the scene for its time.
     void Open(const SceneVisit& visit) {
-        if (visit.DemoServer)
-            StartDemoServer();
+        View view{visit.Name(), visit.Scene, static_cast<int>(visit.Seconds / Harness::Frame)};
+        if (visit.SinglePlayer)
+            view.Options = {"--single-player"};
+        view.DemoServer = visit.DemoServer;
+        Open(view);
+    }
+
+    // Opens the view as the client starts with its options, then runs its frames. Against a back end, frames wait
+    // for the answers of requests that are under way.
+    void Open(const View& view) {
+        std::vector<std::string> arguments = {"--headless", "--scene", view.Scene};
+        arguments.insert(arguments.end(), view.Options.begin(), view.Options.end());
+        const CommandLine line = CommandLine::Parse(arguments);
+        if (!line.Error.empty())
+            throw std::runtime_error(view.Name + ": " + line.Error);
+        if (!dynamic_cast<platform::TypefaceMetrics*>(platform::Engine::Current().Find<platform::FontMetrics>()))
+            platform::TypefaceMetrics::Install();
+        if (view.DemoServer)
+            StartDemoServer(view.DevelopmentControls);
         Managers::Instance()->Init();
         RealtimeChannels::Create();
-        if (visit.SinglePlayer) {
+        if (line.SinglePlayer) {
             UserPreferenceManager& preferences = *Managers::Instance()->Preferences();
-            preferences.SetSingleplayerGameOptions("new");
+            preferences.SetSingleplayerGameOptions(*line.SinglePlayer);
             preferences.SetSingleplayerEnabled(true);
         }
-        platform::Service<platform::SceneManager>().LoadImmediate(visit.Scene);
-        const int frames = static_cast<int>(visit.Seconds / Harness::Frame);
-        for (int i = 0; i < frames; ++i) {
+        if (!platform::Service<platform::SceneManager>().LoadImmediate(view.Scene))
+            throw std::runtime_error(view.Name + ": the scene \"" + view.Scene + "\" did not load");
+        for (int i = 0; i < view.Frames; ++i) {
             Settle();
             _harness.Step();
         }
@@ -112,7 +152,7 @@ public:
 
 private:
     // Before the registry starts.
-    void StartDemoServer() {
+    void StartDemoServer(bool developmentControls) {
         auto& engine = platform::Engine::Current();
         engine.Install<platform::HttpClient>(platform::CreateCurlHttpClient());
         engine.Install<platform::SocketBackend>(platform::CreateAsioSocketBackend());
@@ -121,23 +161,33 @@ private:
         options.DataFolder = _harness.Folder.Path() / "demo";
         options.PasswordRounds = 1000;
         options.Log = [](const std::string&) {};
+        options.DevelopmentControls = developmentControls;
         const server::Server& demo = backEnds.Start(std::move(options));
         UseOnlyServer(
             {.name = "local", .scheme = "http://", .host = "127.0.0.1", .port = demo.Ports().at(0), .isDefault = true});
         _settles = true;
     }
 
-    // Lets loopback answers come in without time passing; the wall clock only ends a wait that has gone wrong.
+    // Lets loopback answers and socket messages come in without time passing; the wall clock only ends a wait that
+    // has gone wrong.
     void Settle() {
         if (!_settles)
             return;
-        auto* http = platform::Engine::Current().Find<platform::HttpClient>();
+        auto& engine = platform::Engine::Current();
+        auto* http = engine.Find<platform::HttpClient>();
         const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (http && http->IsBusy() && std::chrono::steady_clock::now() < givenUp) {
-            platform::Engine::Current().Step(0);
+            engine.Step(0);
+            std::this_thread::yield();
+        }
+        for (int i = 0; i < SocketRounds; ++i) {
+            engine.Step(0);
             std::this_thread::yield();
         }
     }
+
+    // Frames of no time in which the socket's thread may hand over what came.
+    static constexpr int SocketRounds = 20;
 
     ClientHarness& _harness;
     bool _settles = false;

@@ -190,6 +190,12 @@ int main(int argc, char** argv) {
     for (const Shot& shot : shots) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), shot.Name) == wanted.end())
             continue;
+        // Each picture from a new user's client: what one run stored (accepted terms, a profile) is not in the next.
+        if (!madeData.empty()) {
+            const std::filesystem::path own = madeData / shot.Name;
+            std::filesystem::create_directories(own, error);
+            setenv("QUORVANE_DATA_DIR", own.c_str(), 1);
+        }
         const std::string path = (folder / (shot.Name + ".png")).string();
         std::vector<std::string> line = {"--screenshot", path,       "--scene",
                                          shot.Scene,     "--frames", std::to_string(shot.Frames)};

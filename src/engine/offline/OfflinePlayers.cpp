@@ -38,7 +38,7 @@ UserItem MakeUser() {
         return user;
     }
     const UserRating profile = preferences.GetUserRating();
-    user.Username = profile.Username();
+    user.Username = profile.Username().empty() ? platform::Translate("Popup/AuthGuest/Guest") : profile.Username();
     user.Country = profile.Country;
     user.Rating = profile.Rating;
     user.League = profile.League;

@@ -9,7 +9,6 @@
 #include "platform/input/EventTrigger.h"
 #include "platform/sprites/SpriteLibrary.h"
 #include "platform/ui/Builders.h"
-#include "platform/ui/layout/ContentSizeFitter.h"
 #include "table/views/CardsOnTable.h"
 #include "table/views/FilledTimer.h"
 #include "table/views/PlayerBacklight.h"
@@ -209,6 +208,7 @@ StatusBar& AddStatusBar(Canvas& canvas, Vector2 at, float width) {
     GameObject& root = ui::AddBox(canvas, "StatusBar", ui::At(at + Vector2{width / 2, 0}, {width, 24}));
     auto& bar = root.AddComponent<StatusBar>();
     bar.ContainerTransform = root.GetRectTransform();
+    bar.LinesFitText = true;
     // Standing on its lower edge, as high as its wrapped text: the lines above move up by the new line's height.
     GameObject& line = ui::AddBox(root, "Line", {Align::Center, Align::Center, Align::Bottom, {}, {width, 22}});
     auto& message = line.AddComponent<StatusBarMessage>();
@@ -216,7 +216,6 @@ StatusBar& AddStatusBar(Canvas& canvas, Vector2 at, float width) {
     text.FontSize = 18;
     text.RichText = false;
     text.Alignment = Align::Left;
-    line.AddComponent<ContentSizeFitter>().Vertical = FitMode::Preferred;
     message.TextMesh = &text;
     message.ThisTransform = line.GetRectTransform();
     line.SetActive(false);

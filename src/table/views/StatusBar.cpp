@@ -1,6 +1,7 @@
 #include "table/views/StatusBar.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/layout/Layouts.h"
 
 #include <algorithm>
 
@@ -31,6 +32,10 @@ void StatusBar::Forget(const StatusBarMessage& message) {
 Routine StatusBar::AddMessageEnum(std::string text) {
     Ref<StatusBarMessage> line = &InstantiateStatusMessage({0, 0});
     line->SetText(std::move(text));
+    // As high as its wrapped text, once: a line that rises is no layout to run again in every frame.
+    if (RectTransform* rect = line->ThisTransform.Get(); rect && LinesFitText)
+        rect->SizeDelta.y +=
+            Layouts::Measure(line->GetGameObject(), Axis::Vertical).Preferred - rect->Size()[Axis::Vertical];
     line->TextMesh->SetColor({1, 1, 1, 0});
     co_await WaitForFrames(1);
     if (!line)

@@ -13,6 +13,7 @@ namespace qv {
 class StatusBar : public platform::Component {
 public:
     platform::Ref<platform::GameObject> StatusMessageTemplate; // Switched off; carries a `StatusBarMessage`.
+    bool LinesFitText = false; // Each line as high as its wrapped text; else as high as the template.
     platform::Ref<platform::RectTransform> ContainerTransform;
     platform::Transient<std::vector<platform::Ref<StatusBarMessage>>> Messages; // Oldest first.
     float DeltaPosY = 21;

@@ -1,4 +1,5 @@
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/sprites/WidgetSprites.h"
 #include "support/CanvasHarness.h"
 
 namespace qv::test {
@@ -128,6 +129,13 @@ TEST_F(ImageTest, TakesItsShapeFromTheSprite) {
     auto& inWorld = Spawn<SpriteRenderer>();
     inWorld.SetSprite(HalfSprite());
     EXPECT_THAT(QuadArea(MeshOf(inWorld), 0), IsRect(-25, 0, 100, 50));
+}
+
+TEST_F(ImageTest, ABuiltImageOfThePlainFillCoversItsWholeStripAndAPictureKeepsItsShape) {
+    const Image& band = ui::AddImage(Root, "Band", ui::At(Align::Center, {}, {600, 80}), WidgetSprites::Fill);
+    EXPECT_THAT(QuadArea(MeshOf(band), 0), IsRect(-300, -40, 600, 80));
+    const Image& icon = ui::AddImage(Root, "Icon", ui::At(Align::Center, {}, {600, 80}), WidgetSprites::Circle);
+    EXPECT_THAT(QuadArea(MeshOf(icon), 0), IsRect(-40, -40, 80, 80));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ Image& AddImage(Parent parent, std::string name, const Place& place, std::string
     auto& image = Add<Image>(parent, std::move(name), place);
     image.SetColor(color);
     image.RaycastTarget = false;
-    image.PreserveAspect = true;
+    image.PreserveAspect = sprite != WidgetSprites::Fill; // A plain colour fills its whole rectangle.
     if (!sprite.empty()) {
         image.SetSprite(GetSprite(sprite));
         image.Type = image.GetSprite()->Border == Insets{} ? ImageType::Simple : ImageType::Sliced;
