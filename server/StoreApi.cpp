@@ -88,9 +88,9 @@ const Json& Seeded() {
         for (Json& skin : c["skins"])
             skin.update(Names(skin["codename"].get<std::string>(), "", ""));
         c["cups"] = Json::array({
-            Item("50", "cup_spring", 0, Names("Spring cup", "Весенний кубок", "")),
-            Item("51", "cup_autumn", 1, Names("Autumn cup", "Осенний кубок", "")),
-            Item("52", "cup_winter", 2, Names("Winter cup", "Зимний кубок", "")),
+            Item("50", "cup_spring", 0, Names("Spring cup", "Весенний кубок", "გაზაფხულის თასი")),
+            Item("51", "cup_autumn", 1, Names("Autumn cup", "Осенний кубок", "შემოდგომის თასი")),
+            Item("52", "cup_winter", 2, Names("Winter cup", "Зимний кубок", "ზამთრის თასი")),
         });
         // Cup pictures by an address relative to the back end, as the client takes them.
         for (Json& cup : c["cups"])
