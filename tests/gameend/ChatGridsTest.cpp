@@ -130,8 +130,15 @@ TEST_F(ChatGridsTest, PricesShowOnlyAboveNothing) {
     ChatCellView* row = &RowNamed(*chat.Gifts, "Cell 0 to 7");
     ASSERT_THAT(Codenames(*chat.Gifts->Scroller), ElementsAre("gift_heart", "gift_rose", "gift_cake"));
     const bool shown[] = {false, false, true};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(row->rowCellViews[i]->PriceText->GetGameObject().ActiveSelf(), shown[i]) << i;
+    for (int i = 0; i < 3; ++i) {
+        const GameObject& price = row->rowCellViews[i]->PriceText->GetGameObject();
+        EXPECT_EQ(price.ActiveSelf(), shown[i]) << i;
+        // The chips icon goes with the price.
+        const GameObject* icon = price.Find("Chips Icon");
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_EQ(icon->ActiveInHierarchy(), shown[i]) << i;
+        EXPECT_NE(icon->GetComponent<Image>()->GetSprite(), nullptr) << i;
+    }
     EXPECT_EQ(row->rowCellViews[2]->PriceText->GetText(), "5");
 }
 

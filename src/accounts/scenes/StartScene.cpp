@@ -5,6 +5,7 @@
 #include "accounts/start/AuthStarter.h"
 #include "accounts/start/CheckAuth.h"
 #include "accounts/start/LicenseTermsBlock.h"
+#include "core/text/widgets/SameTextSize.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 
@@ -27,10 +28,11 @@ void AddTermsPopup(PopupController& controller, LicenseTermsBlock& terms) {
     const AuthPopups::Card card = AuthPopups::AddCard(controller, PopupType::LicenseTermsVersion, "License Terms",
                                                       "Popup/LicenseTerms/Title", "Popup/LicenseTerms/Message");
     card.Dialog.OnShow.Wire(&terms, &LicenseTermsBlock::Show);
-    AuthPopups::AddCardButton(card, "Read", "Popup/LicenseTerms/Read", -140, Theme::Secondary)
-        .Clicked.Wire(&terms, &LicenseTermsBlock::ShowLicenseTerms);
-    AuthPopups::AddCardButton(card, "Accept", "Popup/LicenseTerms/Accept", 140)
-        .Clicked.Wire(&terms, &LicenseTermsBlock::Confirm);
+    Button& read = AuthPopups::AddCardButton(card, "Read", "Popup/LicenseTerms/Read", -140, Theme::Secondary);
+    read.Clicked.Wire(&terms, &LicenseTermsBlock::ShowLicenseTerms);
+    Button& accept = AuthPopups::AddCardButton(card, "Accept", "Popup/LicenseTerms/Accept", 140);
+    accept.Clicked.Wire(&terms, &LicenseTermsBlock::Confirm);
+    SameTextSize::ForLabelsOf(card.Face, {&read.GetGameObject(), &accept.GetGameObject()});
 }
 
 void BuildScene() {

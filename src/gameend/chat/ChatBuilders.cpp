@@ -204,8 +204,7 @@ Cell& AddCell(Parent row, int index, float x, TablePacks* packs, ChatPackKind ki
     picture.BoundingBox = box.GetComponent<RectTransform>();
     picture.Image = AddImage(box, "Picture", Fill(), {}, Color::White());
     cell.Smile = picture;
-    cell.PriceText = AddLabel(inside, "Price", Strip(Align::Bottom, 26, 4, 6), {},
-                              {.Size = 20, .Ink = Gold, .Alignment = Align::Right});
+    cell.PriceText = AddCellPrice(inside, Gold);
     MakeButton(face).Clicked.Wire(&cell, &ChatRowCellView::OnClick);
     return cell;
 }
@@ -244,6 +243,14 @@ Picker& BuildGridPicker(Parent canvas, const std::string& name, TablePacks* pack
 }
 
 } // namespace
+
+Text& AddCellPrice(Parent cell, Color ink) {
+    Text& price = AddLabel(cell, "Price", {{0, 0}, {1, 0}, {0.5f, 0}, {14, 4}, {-40, 26}}, {},
+                           {.Size = 20, .Ink = ink, .Alignment = Align::Left, .Shrink = true});
+    AddImage(price, "Chips Icon", At(Align::Left, {-28, 0}, {24, 24}), {}, Color::White())
+        .SetSprite(Service<SpriteLibrary>().GetAtlas(GameArt::Currency)->GetSprite("chips"));
+    return price;
+}
 
 ChatPhrases& BuildPhrases(Parent canvas) {
     auto [picker, animations] = AddPanelRoot<ChatPhrases, ChatPhrasesAnimations>(canvas, "ChatPhrases");

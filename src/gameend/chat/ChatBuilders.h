@@ -28,6 +28,9 @@ ChatGifts& BuildGifts(platform::ui::Parent canvas, TablePacks* packs, ChatUserGi
 ChatUserGiftAnimator& BuildGiftAnimator(platform::ui::Parent parent, platform::RectTransform& root,
                                         const platform::ui::Place& place = platform::ui::Sized(1, 1));
 
+// A gift cell's chips price along its bottom, after a chips icon; the icon hides with the label.
+platform::Text& AddCellPrice(platform::ui::Parent cell, platform::Color ink);
+
 // A seat's received smile, centred on `place`.
 PlayerSmileView& BuildSmileView(platform::ui::Parent seat, const platform::ui::Place& place);
 

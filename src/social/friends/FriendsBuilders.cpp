@@ -61,6 +61,16 @@ GameObject& Notice(Parent parent, std::string name, const char* term) {
         Cell(parent, std::move(name), Fill(), Term(term), 26, Theme::MutedText, Align::Center).GetGameObject());
 }
 
+// The name's line and the status line under it, at fractions of the row's height, so that both stay inside the
+// pinned row as its chain shrinks it.
+Place UpperLine(Vector2 position, Vector2 size) {
+    return {{0, 0.65f}, {0, 0.65f}, {0, 0.5f}, position, size};
+}
+
+Place LowerLine(Vector2 position, Vector2 size) {
+    return {{0, 0.31f}, {0, 0.31f}, {0, 0.5f}, position, size};
+}
+
 // The list's rows and the pinned own row: place, avatar, league, name, rating, chips, win rate, state, buttons.
 void FurnishRow(FriendItemView& row) {
     GameObject& content = AddBox(row, "Content", Fill());
@@ -88,15 +98,15 @@ void FurnishRow(FriendItemView& row) {
     row.LeagueAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
     // On the avatar's box, so that it shrinks with it in the pinned row.
     row.LeagueMark = AddImage(row.Avatar->GetGameObject(), "League Mark", At({47, -28}, {36, 36}));
-    row.UsernameLabel = Cell(content, "Username", At(Align::Left, {206, 18}, {250, 40}), "", 28);
-    GameObject& online = AddBox(content, "Online Status", At(Align::Left, {206, -22}, {300, 32}));
+    row.UsernameLabel = Cell(content, "Username", UpperLine({206, 0}, {250, 40}), "", 28);
+    GameObject& online = AddBox(content, "Online Status", LowerLine({206, 0}, {300, 32}));
     row.OnlineStatusObject = online;
     row.OnlineStatusLabel = Cell(online, "Label", Fill(), "", 20, Theme::MutedText);
     row.FriendsCountLabel =
-        Hidden(Cell(content, "Friends Count", At(Align::Left, {206, -22}, {300, 32}), "", 20, Theme::MutedText)
+        Hidden(Cell(content, "Friends Count", LowerLine({206, 0}, {300, 32}), "", 20, Theme::MutedText)
                    .GetGameObject());
     Text& you =
-        Cell(content, "You", At(Align::Left, {466, 18}, {80, 36}), Term("Friends/TabFriends/You"), 22, Theme::Gold);
+        Cell(content, "You", UpperLine({466, 0}, {80, 36}), Term("Friends/TabFriends/You"), 22, Theme::Gold);
     row.YouGO = Hidden(you.GetGameObject());
     // The figures end well left of the row's buttons.
     row.RatingLabel = Cell(content, "Rating", At(Align::Left, {560, 0}, {200, 44}), "", 26, Theme::Gold);
@@ -173,8 +183,9 @@ FriendRating& AddCard(Parent page, FriendsTab& tab, GameObject& list, GameObject
     card.AchievementsValue = figure("Achievements", "Friends/Card/Achievements");
     GameObject& rank = AddBox(figures, "Max League", Sized(520, 52));
     Cell(rank, "Title", At(Align::Left, {0, 0}, {300, 48}), Term("Friends/Card/MaxLeague"), 22, Theme::MutedText);
-    card.MaxLeagueMark = AddImage(rank, "Mark", At(Align::Right, {-80, 0}, {44, 44}));
-    card.MaxRankValue = Cell(rank, "Rank", At(Align::Right, {0, 0}, {70, 48}), ":?", 26, Theme::Gold, Align::Right);
+    // The mark and its division read as one figure: the mark, then ":3" right after it.
+    card.MaxLeagueMark = AddImage(rank, "Mark", At(Align::Right, {-40, 0}, {44, 44}));
+    card.MaxRankValue = Cell(rank, "Rank", At(Align::Right, {0, 0}, {40, 48}), ":?", 26, Theme::Gold, Align::Left);
     card.LeaguesAtlas = Service<SpriteLibrary>().GetAtlas(GameArt::Leagues);
 
     GameObject& league = AddBox(results, "League", At(Align::Right, {-20, 0}, {560, 300}));

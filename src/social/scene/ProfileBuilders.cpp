@@ -7,6 +7,7 @@
 #include "core/managers/Managers.h"
 #include "core/popups/animations/FromCellPopupBuilder.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "gameend/chat/ChatBuilders.h"
 #include "gameend/chat/DlcPackTab.h"
 #include "gameend/chat/DlcTablePacks.h"
 #include "menu/services/OwnProfileBlock.h"
@@ -671,8 +672,7 @@ void AddPickGiftPopup(PopupController& controller) {
         GameObject& cellInside = AddBox(cellFace, "Container");
         cell.Container = cellInside;
         cell.Smile = AddPicture(cellInside, "Gift", Fill(Insets::All(12)));
-        cell.PriceText = AddLabel(cellInside, "Price", Strip(Align::Bottom, 26, 4, 6), "",
-                                  {.Size = 20, .Ink = Theme::Gold, .Alignment = Align::Right});
+        cell.PriceText = chat::AddCellPrice(cellInside, Theme::Gold);
         MakeButton(cellFace).Clicked.Wire(&cell, &ChatRowCellView::OnClick);
         row.rowCellViews.push_back(cell);
     }
