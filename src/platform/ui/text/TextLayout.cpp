@@ -2,7 +2,6 @@
 
 #include "platform/text/Utf8.h"
 
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -34,7 +33,6 @@ struct Line {
     std::span<const Glyph> Glyphs;
     float Width = 0;
     LineExtent Extent;
-    std::optional<Glyph> Tail; // The ellipsis of a cut line.
 };
 
 class Typesetter {
@@ -69,8 +67,12 @@ public:
 
         const Vector2 anchor = _request.Area.At(_request.Alignment);
         float top = anchor.y + layout.Size.y * (1 - _request.Alignment.y);
-        for (const Line& line : _lines) {
-            AddRuns(line, {anchor.x - line.Width * _request.Alignment.x, top - line.Extent.Ascent}, layout.Runs);
+        auto tail = _tails.begin();
+        for (std::size_t i = 0; i < _lines.size(); ++i) {
+            const Line& line = _lines[i];
+            const Glyph* ellipsis = tail != _tails.end() && tail->first == i ? &(tail++)->second : nullptr;
+            AddRuns(line, ellipsis, {anchor.x - line.Width * _request.Alignment.x, top - line.Extent.Ascent},
+                    layout.Runs);
             top -= line.Extent.Ascent + line.Extent.Descent;
         }
         return layout;
@@ -172,7 +174,7 @@ private:
             line.Width = width + tailAdvance;
             if (!look)
                 continue; // Pictures alone: cut without an ellipsis.
-            line.Tail = Glyph{EllipsisCharacter, tailAdvance, look};
+            _tails.emplace_back(i, Glyph{EllipsisCharacter, tailAdvance, look});
             line.Extent.Ascent = std::max(line.Extent.Ascent, look->Extent.Ascent);
             line.Extent.Descent = std::max(line.Extent.Descent, look->Extent.Descent);
         }
@@ -189,13 +191,13 @@ private:
         return nullptr;
     }
 
-    static void AddRuns(const Line& line, Vector2 pen, std::vector<TextRun>& runs) {
+    static void AddRuns(const Line& line, const Glyph* ellipsis, Vector2 pen, std::vector<TextRun>& runs) {
         const Style* style = nullptr;
         std::vector<Glyph> withTail;
         std::span<const Glyph> glyphs = line.Glyphs;
-        if (line.Tail) {
+        if (ellipsis) {
             withTail.assign(glyphs.begin(), glyphs.end());
-            withTail.push_back(*line.Tail);
+            withTail.push_back(*ellipsis);
             glyphs = withTail;
         }
         for (const Glyph& glyph : glyphs) {
@@ -220,6 +222,8 @@ private:
     std::vector<Style> _styles;
     std::vector<Glyph> _glyphs;
     std::vector<Line> _lines;
+    // The ellipses of cut lines, by line and in order; kept apart, so that a line of a long text stays small.
+    std::vector<std::pair<std::size_t, Glyph>> _tails;
 };
 
 } // namespace
@@ -232,8 +236,11 @@ TextLayout TextLayout::Build(const Request& request, FontMetrics& metrics) {
         const bool fits = layout.Size.x <= request.Area.width + Slack && layout.Size.y <= request.Area.height + Slack;
         if (fits)
             return layout;
-        if (scale <= leastScale)
-            return request.Ellipsis ? Typesetter(request, spans, metrics, scale, true).Place() : layout;
+        if (scale > leastScale)
+            continue;
+        if (request.Ellipsis)
+            return Typesetter(request, spans, metrics, scale, true).Place();
+        return layout; // Moved, not copied: a conditional of the two would copy it.
     }
 }
 
