@@ -126,7 +126,8 @@ UserVirtualGiftsView& AddGiftList(Parent parent, OtherUserProfileView& view) {
     list.NumberOfCellsPerRow = 6;
     AddLabel(box, "Title", At(Align::Top, {0, -10}, {500, 50}), Term("Popup/Profile/GiftsTitle"), TitleStyle());
     list.Count = Value(box, "Count", At(Align::Top, {300, -10}, {120, 50}), 30, Theme::Gold);
-    AddIconButton(box, "Back", At(Align::TopLeft, {10, -10}, {56, 56}), WidgetSprites::Close, Theme::Text)
+    // Back to the profile: a cross here would read as a second close of the popup.
+    AddButton(box, "Back", At(Align::TopLeft, {10, -14}, {140, 50}), Term("Common/Back"), Theme::Secondary)
         .Clicked.Wire(&view, &OtherUserProfileView::HideUserVirtualGifts);
     VirtualList& scroll = AddList(box, "List", Fill({.Left = 20, .Bottom = 10, .Right = 20, .Top = 80}));
     list.Scroller = scroll;
