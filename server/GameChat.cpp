@@ -59,18 +59,12 @@ Json Games::SendChat(const std::string& userId, GameTable& table, const Json& pa
     const bool toSeat = receiver >= 1 && receiver <= SeatCount && receiver != seat;
     if (!type || (*type != Phrase && *type != Smile) || !(receiver == 0 || (toSeat && *type == Phrase)))
         return CommandReply(table.ViewFor(seat, "validation_error"));
-    for (int to = 1; to <= SeatCount; ++to) {
-        if (table.SeatAt(to).IsBot)
-            continue;
-        GameCommand command = table.ViewFor(to, "chat_message");
-        command.Player = command.Sender = seat;
-        command.SenderId = userId;
+    DeliverChat(table, seat, [&](GameCommand& command) {
         command.Receiver = receiver;
         command.ReceiverId = receiver > 0 ? table.SeatAt(receiver).UserId : "";
         command.ChatCodename = product.get<std::string>();
         command.ChatType = *type;
-        Deliver(table.Id(), to, command);
-    }
+    });
     return Channels::Ok();
 }
 

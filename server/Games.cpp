@@ -298,7 +298,7 @@ Json Games::FinalRecord(const std::string& gameId, GameTable& table, int seat) {
     return Channels::Ok({{"type", "command"}, {"command", command}});
 }
 
-Json Games::SendGift(const std::string& userId, const std::string& gameId, GameTable& table, const Json& payload) {
+Json Games::SendGift(const std::string& userId, GameTable& table, const Json& payload) {
     const int seat = *table.SeatOf(userId);
     const auto refused = [&] { return CommandReply(table.ViewFor(seat, "validation_error")); };
     const Json receiverId = payload.is_object() ? payload.value("receiver_id", Json()) : Json();
@@ -316,21 +316,27 @@ Json Games::SendGift(const std::string& userId, const std::string& gameId, GameT
         return refused();
     if (_bank && !_bank->Pay(userId, *price * *count))
         return ErrorReply(6, "not enough chips for the gift");
-    for (int to = 1; to <= SeatCount; ++to) {
-        if (table.SeatAt(to).IsBot)
-            continue;
-        GameCommand command = table.ViewFor(to, "chat_message");
-        command.Player = command.Sender = seat;
+    DeliverChat(table, seat, [&](GameCommand& command) {
         command.Receiver = receiver;
-        command.SenderId = userId;
         command.ReceiverId = receiverId.get<std::string>();
         command.ChatCodename = product.get<std::string>();
         command.ChatType = 2;
         command.Priv = payload.value("private", "0") == "1";
         command.Anon = payload.value("anon", "0") == "1";
-        Deliver(gameId, to, command);
-    }
+    });
     return Channels::Ok();
+}
+
+void Games::DeliverChat(GameTable& table, int seat, const std::function<void(GameCommand&)>& fill) {
+    for (int to = 1; to <= SeatCount; ++to) {
+        if (table.SeatAt(to).IsBot)
+            continue;
+        GameCommand command = table.ViewFor(to, "chat_message");
+        command.Player = command.Sender = seat;
+        command.SenderId = table.SeatAt(seat).UserId;
+        fill(command);
+        Deliver(table.Id(), to, command);
+    }
 }
 
 void Games::Deliver(const std::string& gameId, int seat, const GameCommand& command) {
@@ -457,7 +463,7 @@ Json Games::ReceiveGame(const std::string& userId, GameTable& table, const std::
     if (event == "gameplay:update_game_done")
         return table.IsFinished() ? FinalRecord(table.Id(), table, seat) : view("update_game");
     if (event == "gameplay:send_gift")
-        return SendGift(userId, table.Id(), table, payload);
+        return SendGift(userId, table, payload);
     if (event == "gameplay:ads_bonus")
         return ClaimAdsBonus(userId, table);
     if (event == "gameplay:bid") {

@@ -121,8 +121,7 @@ private:
     void Settle(const std::string& gameId);
     // The final record of a seat: the table's view and what the settling added.
     platform::Json FinalRecord(const std::string& gameId, GameTable& table, int seat);
-    platform::Json SendGift(const std::string& userId, const std::string& gameId, GameTable& table,
-                            const platform::Json& payload);
+    platform::Json SendGift(const std::string& userId, GameTable& table, const platform::Json& payload);
     // A phrase or a smile of the catalogue to the table (GameChat.cpp).
     platform::Json SendChat(const std::string& userId, GameTable& table, const platform::Json& payload);
     // A seat's own switch for phrases and smiles, or for gifts, which every later command tells the others.
@@ -139,6 +138,8 @@ private:
     platform::Json ReceiveGame(const std::string& userId, GameTable& table, const std::string& event,
                                const platform::Json& payload);
     void Deliver(const std::string& gameId, int seat, const GameCommand& command);
+    // A "chat_message" of `seat` to every user seat, each in its own view; `fill` sets what the message carries.
+    void DeliverChat(GameTable& table, int seat, const std::function<void(GameCommand&)>& fill);
 
     Push _push;
     bool _scripted;

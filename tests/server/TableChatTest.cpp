@@ -66,11 +66,13 @@ TEST_F(TableChatTest, TheCatalogueListsPhrasesAndSmilesUnderTagsOfTheirKindAndSm
         })) << smile.Codename;
     }
     // The smile tabs' icons are smiles of the packs.
-    for (const ChatTag& tag : catalogue.ChatTags)
-        if (tag.Type == ChatTag::Smiles)
+    for (const ChatTag& tag : catalogue.ChatTags) {
+        if (tag.Type == ChatTag::Smiles) {
             EXPECT_TRUE(std::ranges::any_of(catalogue.ChatSmiles, [&](const auto& s) {
                 return s.Codename == tag.Icon;
             })) << tag.Codename;
+        }
+    }
 }
 
 TEST_F(TableChatTest, APhraseOrASmileReachesEverySeatWithItsKindAndAnythingElseIsRefused) {
